@@ -1,0 +1,152 @@
+// Every fixed text of the calculator in one place: the dialogue prompts, the
+// console warnings, the stop message, the error message texts and the report
+// templates. Trailing blanks are part of the texts.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace rodheat {
+
+// ---- Console dialogue -------------------------------------------------------
+
+inline constexpr std::string_view kModePrompt =
+    "ENTER LOCAL LINEAR HEAT RATE OR:  0  TO END OR 1 TO READ  FROM THE INPUT FILE";
+
+// The prompts of the eighteen fields after QLIN, in case-record order.
+inline constexpr std::array<std::string_view, 18> kValuePrompts = {
+    "ENTER FORCED CONV HEAT TRANS COEFF = ",
+    "ENTER LOCAL COOLANT TEMP = ",
+    "ENTER FUEL PELLET DIA = ",
+    "ENTER FUEL ROD DIA = ",
+    "ENTER CLAD THICK = ",
+    "ENTER MOLE FRAC OF HELIUM = ",
+    "ENTER MOLE FRAC OF XEON = ",
+    "ENTER FLUX DEPRESSION FACT = ",
+    "ENTER CONTACT PRESSURE = ",
+    "IF CLAD IS STAINLESS ENTER 1 IF NOT ENTER 0",
+    "ENTER ALPHA FOR ZIRC OR SS = ",
+    "ENTER FUEL EMISSIVITY = ",
+    "ENTER CLAD EMISSIVITY = ",
+    "ENTER EMPERICAL CONSTANT = ",
+    "ENTER MEYER HARDNESS OF SOFTER MAT FOR ZIRC OR SS = ",
+    "ENTER RMS ROUGHNESS OF PELLET = ",
+    "ENTER RMS ROUGHNESS OF CLAD = ",
+    "ENTER DIAMETRICAL GAP = ",
+};
+
+inline constexpr std::string_view kStopMessage = "Stop - Program terminated.";
+
+// ---- Non-convergence warnings -----------------------------------------------
+
+// Interior stage, standard form: centre, quarter, half, three-quarter radius.
+inline constexpr std::array<std::string_view, 4> kInteriorWarnings = {
+    "DID NOT CONVERGE AFTER 500 ITERATIONS XXX",
+    "DID NOT CONVERGE AFTER 500 ITERATIONS XX1",
+    "DID NOT CONVERGE AFTER 500 ITERATIONS XX2",
+    "DID NOT CONVERGE AFTER 500 ITERATIONS XX3",
+};
+
+// Interior stage, conductivity-factor form.
+inline constexpr std::array<std::string_view, 4> kFactorInteriorWarnings = {
+    "DID NOT CONVERGE AFTER 500 ITERATIONS YYY",
+    "DID NOT CONVERGE AFTER 500 ITERATIONS YY1",
+    "DID NOT CONVERGE AFTER 500 ITERATIONS YY2",
+    "DID NOT CONVERGE AFTER 500 ITERATIONS YY3",
+};
+
+// The pass bound of the cladding and gap-conductance loops.
+inline constexpr std::string_view kCladdingWarning = "DID NOT CONVERGE AFTER 10000 ITERATIONS CLADDING";
+inline constexpr std::string_view kDeanWarning = "DID NOT CONVERGE AFTER 10000 ITERATIONS DEAN";
+inline constexpr std::string_view kRossStouteWarning =
+    "DID NOT CONVERGE AFTER 10000 ITERATIONS ROSS/STOUTE";
+inline constexpr std::string_view kWeismanMcDonaldWarning =
+    "DID NOT CONVERGE AFTER 10000 ITERATIONS WEISMAN/McDONALD";
+
+// ---- Arithmetic error messages ----------------------------------------------
+
+inline constexpr std::string_view kFloatingInvalid = "floating-point error: invalid";
+inline constexpr std::string_view kFloatingDivideByZero = "floating-point error: divide by zero";
+inline constexpr std::string_view kFloatingOverflow = "floating-point error: overflow";
+inline constexpr std::string_view kPowerDomain = "**: DOMAIN error";
+inline constexpr std::string_view kPowerSingularity = "**: SING error";
+inline constexpr std::string_view kPowerOverflow = "**: OVERFLOW error";
+inline constexpr std::string_view kLogDomain = "log: DOMAIN error";
+inline constexpr std::string_view kLogSingularity = "log: SING error";
+
+// ---- Input/output error messages --------------------------------------------
+
+// The message line of each numbered input/output error.
+constexpr std::string_view io_error_text(int number) {
+  switch (number) {
+    case 6100: return "integer overflow";
+    case 6101: return "invalid integer";
+    case 6102: return "invalid number: exponent or magnitude beyond double precision";
+    case 6103: return "invalid real";
+    case 6104: return "real value too large for single precision";
+    case 6302: return "invalid integer: second # in radix form";
+    case 6303: return "invalid integer: radix outside 2 to 36";
+    case 6405: return "operation not possible after end of file";
+    case 6407: return "console input line longer than 130 characters";
+    case 6412: return "invalid file name or argument";
+    case 6413: return "file already connected to another unit";
+    case 6414: return "access denied";
+    case 6415: return "file already exists";
+    case 6416: return "file or path not found";
+    case 6417: return "too many open files";
+    case 6421: return "write not allowed on this file";
+    case 6422: return "no space left on device";
+    case 6500: return "file read error";
+    case 6501: return "end of file encountered";
+    case 6502: return "repeat count of zero";
+    case 6503: return "more than one repeat count in a value";
+    case 6504: return "text or complex constant where a number is expected";
+    default: return "input/output error";
+  }
+}
+
+// ---- Report templates -------------------------------------------------------
+
+inline constexpr std::string_view FMT_HEADING =
+    "(1X,'****************************        ',/,3X,'THERMAL MODEL FOR FUEL ROD',/,1X,"
+    "'***************************',/,/,3X,'INPUT DATA',/,/)";
+
+inline constexpr std::string_view FMT_INPUT =
+    "(3X,'LOC LIN HR',4X,'FILM COEFF',4X,'BULK TEMP',6X,'PEL DIA',8X,'ROD DIA',6X,'CLAD THK',/,"
+    "3X,E10.4,4X,E10.4,4X,E10.4,4X,E10.4,4X,E10.4,4X,E10.4,/,/,3X,'MOL FRAC HEL',2X,"
+    "'MOL FRAC XEON',4X,'FLUX DEPR FAC',4X,'CONT PRES',8X,'ALPHA',/,3X,E10.4,4X,E10.4,8X,E10.4,"
+    "6X,E10.4,6X,E10.4,/,/,3X,'FUEL EMS',6X,'CLAD EMS',8X,'EMP CONST',8X,'MEYER H',/,3X,E10.4,4X,"
+    "E10.4,4X,E10.4,10X,E10.4,/,/,3X,'RMS PEL',8X,'RMS CLAD',6X,'DIAM GAP',/,3X,E10.4,4X,E10.4,"
+    "4X,E10.4,/,/,3X,'******************* E N D  O F  I N P U T  D A T A ',3X,"
+    "'*******************',/,/,/,/,/)";
+
+inline constexpr std::string_view FMT_DEAN_TITLE =
+    "(1X,'****** RESULTS FOR DEANS MODEL ******',/,/)";
+
+inline constexpr std::string_view FMT_DEAN =
+    "(3X,'BULK TEMP',4X,'CLAD OD TEMP',4X,'CLAD ID TEMP',4X,'PEL SURF TEMP',8X,'T 3/4',/,3X,"
+    "E10.4,4X,E10.4,6X,E10.4,6X,E10.4,8X,E10.4,/,/,6X,'T 1/2',8X,'T 1/4',10X,'TO',10X,'HGAPM1',"
+    "10X,'HGAPR',8X,'XKMIX',/,3X,E10.4,4X,E10.4,4X,E10.4,4X,E10.4,4X,E10.4,4X,E10.4,/,/,3X,"
+    "'************ E N D  O F ',' R E S U L T S *************',/,/,/,/,/)";
+
+inline constexpr std::string_view FMT_RS_TITLE =
+    "(1X,'****** RESULTS FOR ROSS/STOUTE MODEL ******',/,/)";
+
+inline constexpr std::string_view FMT_RS =
+    "(3X,'BULK TEMP',4X,'CLAD OD TEMP',4X,'CLAD ID TEMP',4X,'PEL SURF TEMP',8X,'T 3/4',/,3X,"
+    "E10.4,4X,E10.4,6X,E10.4,6X,E10.4,8X,E10.4,/,/,6X,'T 1/2',8X,'T 1/4',10X,'TO',10X,'HGAPM2',"
+    "10X,'HSOLID',8X,'HGAS',/,3X,E10.4,4X,E10.4,4X,E10.4,4X,E10.4,4X,E10.4,4X,E10.4,/,/,6X,"
+    "'XKMIX',/,3X,E10.4,/,/,3X,'************ E N D  O F  R E S U L T S ************  ',/,/,/,/,"
+    "/)";
+
+inline constexpr std::string_view FMT_WM_TITLE =
+    "(1X,'****** RESULTS FOR WEISMAN/McDONALD MODEL ******',/,/)";
+
+inline constexpr std::string_view FMT_WM =
+    "(3X,'BULK TEMP',4X,'CLAD OD TEMP',4X,'CLAD ID TEMP',4X,'PEL SURF TEMP',8X,'T 3/4',/,3X,"
+    "E10.4,4X,E10.4,6X,E10.4,6X,E10.4,8X,E10.4,/,/,6X,'T 1/2',8X,'T 1/4',10X,'TO',10X,'HGAPM3',"
+    "10X,'FCON',10X,'FAC',/,3X,E10.4,4X,E10.4,4X,E10.4,4X,E10.4,4X,E10.4,4X,E10.4,/,/,6X,"
+    "'XKMIX',/,3X,E10.4,/,/,3X,'************ E N D  O F  R E S U L T S ************ ',/,/,/,/,"
+    "/)";
+
+}  // namespace rodheat
