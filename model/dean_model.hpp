@@ -1,0 +1,15 @@
+// Dean gap model: the pellet surface temperature TSD from a gap conductance of
+// gas conduction and radiation, plus solid contact when the gap is closed.
+#pragma once
+
+#include "model/warnings.hpp"
+#include "model/working_store.hpp"
+
+namespace rodheat {
+
+// Reads the cladding stage's results and the case record; writes TSD, TGAP,
+// XKMIX, SIGMA, EMFAC, HGAPR, HGAPM1, TSNEW and ERR (and through KGAS may
+// floor XHE and XXE).
+void dean_model(WorkingStore& w, WarningSink& sink);
+
+}  // namespace rodheat
