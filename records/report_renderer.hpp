@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "records/report_template.hpp"
 #include "records/units.hpp"
 
 namespace rodheat {
@@ -18,6 +19,11 @@ std::string render_records(std::string_view report_template, std::span<const flo
 
 // Renders a template with its values and appends the records to the unit.
 void render_template(Units& units, int unit, std::string_view report_template,
+                     std::span<const float> values);
+
+// The same for a template prepared once; the report writes use these.
+std::string render_records(const PreparedTemplate& report_template, std::span<const float> values);
+void render_template(Units& units, int unit, const PreparedTemplate& report_template,
                      std::span<const float> values);
 
 }  // namespace rodheat
