@@ -1,0 +1,39 @@
+// Runs the calculator as a user would: in a fresh working directory, with
+// given keyboard input and, optionally, a case file and a report file already
+// there; captures what it writes to standard output and standard error, its
+// exit status and the two files it leaves.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace rodheat::testing {
+
+struct BinaryInput {
+  std::string stdin_bytes;
+  std::optional<std::string> case_file_before;    // rodheat.in before the run
+  std::optional<std::string> report_file_before;  // rodheat.out before the run
+};
+
+struct BinaryOutcome {
+  std::string stdout_bytes;
+  std::string stderr_bytes;
+  int exit_status = -1;    // the exit code; -1 when the process did not exit by itself
+  int signal = 0;          // the signal that ended the process, if any
+  bool timed_out = false;  // killed after the time limit
+  std::optional<std::string> case_file;    // rodheat.in after the run, if present
+  std::optional<std::string> report_file;  // rodheat.out after the run, if present
+};
+
+inline constexpr std::chrono::seconds kDefaultRunLimit{20};
+
+// Runs the binary (RODHEAT_BINARY by default) without arguments in a new
+// temporary directory, which is removed afterwards. Standard input is a file
+// holding stdin_bytes, so the run sees no terminal. A run still going at the
+// time limit is killed and reported as timed out.
+BinaryOutcome run_binary(const BinaryInput& input,
+                         std::chrono::milliseconds limit = kDefaultRunLimit,
+                         const std::string& binary = RODHEAT_BINARY);
+
+}  // namespace rodheat::testing
