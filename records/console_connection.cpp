@@ -85,33 +85,29 @@ int ConsoleConnection::raw_byte() {
 // One refill: a line of at most 132 bytes, line end included. A line typed on
 // a terminal arrives with LF alone and is taken as its characters and CR LF,
 // so it may hold at most 130 characters. Redirected input is taken as it
-// comes, and a longer line simply continues in the next refill.
+// comes, and a longer line simply continues in the next refill. A read that
+// obtains no bytes is the end of the input: Ctrl-D on a terminal, or an
+// exhausted pipe or file after its last line.
 void ConsoleConnection::take_line() {
   fill_ = next_ = 0;
   for (int byte = raw_byte(); byte >= 0; byte = raw_byte()) {
     if (interactive_input_ && byte == '\n') {
-      if (fill_ + 2 > buffer_.size()) io_error(6407, StatementKind::Read, name_);
       buffer_[fill_++] = '\r';
       buffer_[fill_++] = '\n';
       return;
     }
-    if (interactive_input_ && fill_ + 2 >= buffer_.size()) {
+    // A terminal line that leaves no room for its CR LF is too long.
+    if (interactive_input_ && fill_ + 2 == buffer_.size()) {
       io_error(6407, StatementKind::Read, name_);
     }
     buffer_[fill_++] = static_cast<char>(byte);
     if (byte == '\n' || fill_ == buffer_.size()) return;
   }
+  if (interactive_input_ || fill_ == 0) io_error(6501, StatementKind::Read, name_);
 }
 
 void ConsoleConnection::refill() {
   take_line();
-  if (fill_ == 0) {
-    // End of input; a last line without a line end is still complete.
-    if (at_line_start_) io_error(6501, StatementKind::Read, name_);
-    buffer_[0] = '\n';
-    fill_ = 1;
-  }
-  at_line_start_ = buffer_[fill_ - 1] == '\n';
   // A line ending in Ctrl-Z marks the end of the input.
   if (fill_ >= 3 && buffer_[fill_ - 3] == kCtrlZ) io_error(6501, StatementKind::Read, name_);
 }

@@ -33,7 +33,6 @@ class ConsoleConnection final : public Connection {
   bool interactive_input_;  // standard input is a terminal
   bool shared_;             // standard input and output are one terminal console
   bool line_open_ = false;
-  bool at_line_start_ = true;
   std::string output_;
   std::vector<char> raw_;
   std::size_t raw_next_ = 0;
