@@ -8,6 +8,7 @@
 #include <string_view>
 #include <variant>
 
+#include "records/free_form_real.hpp"
 #include "records/units.hpp"
 
 namespace rodheat {
@@ -21,9 +22,6 @@ using ReadTarget = std::variant<float*, std::int32_t*>;
 std::string free_form_record(std::string_view text);
 std::string free_form_record(float value);
 std::string free_form_record(std::int32_t value);
-
-// The free-form real form of a value: "1.000000", "5.000000E-01", ...
-std::string free_form_real(float value);
 
 // Writes one record holding one item to the unit; returns the file position
 // at which the record begins (-1 on the console).
