@@ -66,6 +66,8 @@ RecordSource& Units::begin_read(int unit) {
 
 void Units::end_read(int unit) { connection(unit).end_read(); }
 
+const std::string& Units::connection_name(int unit) { return connection(unit).name(); }
+
 bool Units::write_would_cut_unread(int unit) {
   Connection* file = file_connection(unit);
   return file != nullptr && static_cast<FileConnection*>(file)->write_would_cut_unread();

@@ -71,6 +71,10 @@ class Units {
   RecordSource& begin_read(int unit);
   void end_read(int unit);
 
+  // The name of the unit's connection, as error reports show it ("CON" for
+  // the console).
+  const std::string& connection_name(int unit);
+
   // True when a write on the unit would cut bytes not read yet.
   bool write_would_cut_unread(int unit);
 
