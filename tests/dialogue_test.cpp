@@ -2,6 +2,7 @@
 // and every way the keyboard input can end a run early.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "support/run_binary.hpp"
@@ -91,6 +92,8 @@ struct EarlyEnd {
   std::string error_report;
   std::optional<std::string> case_file;
 };
+
+void PrintTo(const EarlyEnd& end, std::ostream* out) { *out << end.name; }
 
 class DialogueEarlyEnd : public ::testing::TestWithParam<EarlyEnd> {};
 
