@@ -7,10 +7,17 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace rodheat::testing {
 
 struct BinaryInput {
+  BinaryInput(std::string stdin_text = {}, std::optional<std::string> case_file = std::nullopt,
+              std::optional<std::string> report_file = std::nullopt)
+      : stdin_bytes(std::move(stdin_text)),
+        case_file_before(std::move(case_file)),
+        report_file_before(std::move(report_file)) {}
+
   std::string stdin_bytes;
   std::optional<std::string> case_file_before;    // rodheat.in before the run
   std::optional<std::string> report_file_before;  // rodheat.out before the run
