@@ -10,6 +10,8 @@ namespace {
 
 constexpr char kCtrlZ = 26;
 constexpr std::size_t kReadAhead = 4096;
+// Redirected output is written in blocks of about this size.
+constexpr std::size_t kOutputBlock = 4096;
 
 }  // namespace
 
@@ -25,7 +27,8 @@ off_t ConsoleConnection::write_record(std::string_view record) {
   if (line_open_) output_ += "\r\n";
   output_ += record.substr(1);
   line_open_ = true;
-  if (output_.size() >= kReadAhead && !flush()) {
+  // On a terminal a record is seen at once; redirected output waits for a block.
+  if ((shared_ || output_.size() >= kOutputBlock) && !flush()) {
     io_error(write_error_number(errno), StatementKind::Write, name_);
   }
   return -1;
@@ -43,6 +46,7 @@ bool ConsoleConnection::flush() {
     const ssize_t n = ::write(streams_.output_fd, output_.data() + done, output_.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
+      if (n == 0) errno = ENOSPC;
       written = false;
       break;
     }
