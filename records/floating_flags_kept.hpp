@@ -1,7 +1,8 @@
-// Keeps the floating-point exception flags as they were across a number
-// conversion. The library routines behind a conversion may raise flags of
-// their own, which would otherwise be taken for a fault of the model's next
-// statement.
+// Keeps the floating-point flags that end the run (invalid operation,
+// division by zero, overflow) as they were across a number conversion. The
+// library routines behind a conversion might raise one of their own, which
+// would otherwise be taken for a fault of the model's next statement.
+// Underflow and inexact flags pass silently in the model and are left alone.
 #pragma once
 
 #include <cfenv>
@@ -10,13 +11,18 @@ namespace rodheat {
 
 class FloatingFlagsKept {
  public:
-  FloatingFlagsKept() { std::fegetexceptflag(&saved_, FE_ALL_EXCEPT); }
-  ~FloatingFlagsKept() { std::fesetexceptflag(&saved_, FE_ALL_EXCEPT); }
+  FloatingFlagsKept() : before_(std::fetestexcept(kTrapped)) {}
+  ~FloatingFlagsKept() {
+    // Testing is cheap; clearing only happens when a flag was raised.
+    const int raised = std::fetestexcept(kTrapped) & ~before_;
+    if (raised != 0) std::feclearexcept(raised);
+  }
   FloatingFlagsKept(const FloatingFlagsKept&) = delete;
   FloatingFlagsKept& operator=(const FloatingFlagsKept&) = delete;
 
  private:
-  std::fexcept_t saved_{};
+  static constexpr int kTrapped = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+  int before_;
 };
 
 }  // namespace rodheat

@@ -26,8 +26,8 @@ bool opens_constant(int byte) {
 }
 
 // The characters of one value. A value of up to 128 characters stays in the
-// fixed buffer; a longer one, possible only on a case file line, goes to the
-// heap.
+// fixed buffer; a longer one, possible in a file or in redirected input, goes
+// to the heap.
 class ValueText {
  public:
   void clear() {
@@ -56,6 +56,17 @@ class ValueText {
 // What ended the latest value; before the first value of a read it counts as
 // a comma, so that a comma there stands for a null value.
 enum class ValueEnd { Blank, LineEnd, Comma, Slash };
+
+bool ends_value(int byte) {
+  return byte == kLineEnd || is_blank(byte) || byte == ',' || byte == '/';
+}
+
+ValueEnd value_end(int byte) {
+  if (byte == kLineEnd) return ValueEnd::LineEnd;
+  if (byte == ',') return ValueEnd::Comma;
+  if (byte == '/') return ValueEnd::Slash;
+  return ValueEnd::Blank;
+}
 
 class ListRead {
  public:
@@ -114,12 +125,8 @@ class ListRead {
     bool repeated = false;
     bool at_start = true;
     for (;; byte = source_.next_byte()) {
-      if (byte == kLineEnd) {
-        end_ = ValueEnd::LineEnd;
-        return;
-      }
-      if (is_blank(byte) || byte == ',' || byte == '/') {
-        end_ = is_blank(byte) ? ValueEnd::Blank : byte == ',' ? ValueEnd::Comma : ValueEnd::Slash;
+      if (ends_value(byte)) {
+        end_ = value_end(byte);
         return;
       }
       if (byte == '*') {

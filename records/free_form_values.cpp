@@ -161,18 +161,14 @@ RealValue convert_real(std::string_view text) {
   DecimalNumber number;
   if (!parse_real(text, number)) return {0.0f, kInvalidReal};
   if (number.written_exponent > kExponentLimit) return {0.0f, kBeyondDouble};
+  const FloatingFlagsKept flags;
   double magnitude = 0.0;
   if (number.count > 0 && number.written_exponent >= -kExponentLimit) {
     round_to_considered_digits(number);
-    const FloatingFlagsKept flags;
     if (nearest_double(number, magnitude) != 0) return {0.0f, kBeyondDouble};
   }
   if (magnitude > FLT_MAX) return {0.0f, kBeyondFloat};
-  float value;
-  {
-    const FloatingFlagsKept flags;
-    value = static_cast<float>(magnitude);
-  }
+  const float value = static_cast<float>(magnitude);
   return {number.negative ? -value : value, 0};
 }
 
