@@ -56,9 +56,16 @@ bool ConsoleConnection::flush() {
   return written;
 }
 
-// On a shared console the answer is typed on the line below its prompt.
+// On a shared console the answer is typed on the line below its prompt. A
+// keyboard read shows what was written before it; redirected input shows it
+// when the next block of input is fetched, the only moment the calculator can
+// wait for its input.
 void ConsoleConnection::begin_read() {
   if (shared_ && line_open_) output_ += "\r\n";
+  if (interactive_input_) show_pending_output();
+}
+
+void ConsoleConnection::show_pending_output() {
   if (!flush()) io_error(write_error_number(errno), StatementKind::Write, name_);
 }
 
@@ -74,6 +81,7 @@ void ConsoleConnection::close() {
 
 int ConsoleConnection::raw_byte() {
   if (raw_next_ == raw_fill_) {
+    show_pending_output();
     ssize_t got;
     do {
       got = ::read(streams_.input_fd, raw_.data(), raw_.size());

@@ -26,6 +26,8 @@ class ConsoleConnection final : public Connection {
 
  private:
   void refill() override;
+  // Writes out pending output before the calculator may wait for input.
+  void show_pending_output();
   int raw_byte();
   void take_line();
 
