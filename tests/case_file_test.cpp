@@ -104,6 +104,10 @@ const std::string kTwoCases = lines({kCase6, kCase7});
 const std::string kSplitCase6 =
     lines({"6 5000 580 .36 .42 .024 1 0 1 0", "0 1 .8 .8 1 1 40 20 .006 99"});
 
+// The first case padded with blanks so that its CR is the last byte of the
+// first 1024-byte block and its LF the first byte of the next.
+const std::string kCase6AcrossTheBlock = kCase6 + std::string(1023 - kCase6.size(), ' ') + "\r\n";
+
 // The second case one value per line, as the echo writes them.
 const std::string kCase7OnePerLine = "        7.000000\r\n" + kEchoAfterTheHeatRate;
 
@@ -144,6 +148,23 @@ INSTANTIATE_TEST_SUITE_P(
                 kSplitCase6 + kEchoOfCase9 + kEchoOfZero,
                 {".6000E+01", ".9000E+01"},
                 1},
+        DeckRun{"ReadAcrossTheBlockThenInteractive",
+                kCase6AcrossTheBlock + lines({kCase7, kCase8}),
+                "1\n1\n" + kTypedCase9 + "0\n",
+                0,
+                "",
+                kCase6AcrossTheBlock + lines({kCase7}) + kEchoOfCase9 + kEchoOfZero,
+                {".6000E+01", ".7000E+01", ".9000E+01"},
+                1},
+        // A 1 there is a heat rate like any other.
+        DeckRun{"HeatRateOfOneFromTheDeck",
+                lines({"1" + kCase6.substr(1)}),
+                "1\n0\n",
+                0,
+                "",
+                lines({"1" + kCase6.substr(1)}) + kEchoOfZero,
+                {".1000E+01"},
+                0},
         DeckRun{"InteractiveFirstOnADeck",
                 kThreeCases,
                 kTypedCase9 + "0\n",
@@ -164,6 +185,14 @@ INSTANTIATE_TEST_SUITE_P(
         // The answer 0 never cuts cases not yet read.
         DeckRun{"StopAtOnceOnADeck", kThreeCases, "0\n", 0, "", kThreeCases, {}, 0},
         DeckRun{"StopWithCasesUnread", kThreeCases, "1\n0\n", 0, "", kThreeCases, {".6000E+01"}, 0},
+        DeckRun{"StopWithABlankLineUnread",
+                lines({kCase6, ""}),
+                "1\n0\n",
+                0,
+                "",
+                lines({kCase6, ""}),
+                {".6000E+01"},
+                0},
         DeckRun{"StopOnAnEmptyDeck", "", "0\n", 0, "", kEchoOfZero, {}, 0},
         DeckRun{"StopOnNoDeck", std::nullopt, "0\n", 0, "", kEchoOfZero, {}, 0},
         DeckRun{"MissingDeckIsCreatedEmpty", std::nullopt, "1\n", 1, kEndOfDeck, "", {}, 0},
