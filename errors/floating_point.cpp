@@ -1,7 +1,10 @@
 #include "errors/floating_point.hpp"
 
+#include <array>
+#include <bit>
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 
 #include "errors/run_end.hpp"
 #include "records/fixed_texts.hpp"
@@ -17,9 +20,52 @@ constexpr int kTrappedFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
   fatal_error(number, StatementKind::Math, "", text);
 }
 
+// The powers computed lately, so that a power asked for again with the same
+// base and exponent (a constant of a correlation, the pellet diameter of the
+// case) is not computed again. A power is a function of its two arguments
+// alone, so a kept result is the very double that computing it would give.
+class RecentPowers {
+ public:
+  const double* find(double x, double y) const {
+    const Entry& entry = entries_[slot(x, y)];
+    if (entry.x != std::bit_cast<std::uint64_t>(x) || entry.y != std::bit_cast<std::uint64_t>(y)) {
+      return nullptr;
+    }
+    return &entry.result;
+  }
+
+  void keep(double x, double y, double result) {
+    entries_[slot(x, y)] = {std::bit_cast<std::uint64_t>(x), std::bit_cast<std::uint64_t>(y),
+                            result};
+  }
+
+ private:
+  static constexpr int kSlotBits = 8;
+
+  // An empty slot holds a zero base, which is never looked up: a power of
+  // zero is settled before the table is consulted.
+  struct Entry {
+    std::uint64_t x = 0;
+    std::uint64_t y = 0;
+    double result = 0;
+  };
+
+  static std::size_t slot(double x, double y) {
+    const std::uint64_t key =
+        std::bit_cast<std::uint64_t>(x) ^ std::rotl(std::bit_cast<std::uint64_t>(y), 29);
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> (64 - kSlotBits));
+  }
+
+  std::array<Entry, std::size_t{1} << kSlotBits> entries_{};
+};
+
+RecentPowers recent_powers;
+
 }  // namespace
 
-void clear_arithmetic_faults() { std::feclearexcept(FE_ALL_EXCEPT); }
+void clear_arithmetic_faults() {
+  std::feclearexcept(FE_ALL_EXCEPT);
+}
 
 void check_arithmetic_faults() {
   const int raised = std::fetestexcept(kTrappedFaults);
@@ -45,8 +91,10 @@ double real_power(double x, double y) {
   if (x == 0 && y < 0) arithmetic_error(6202, kPowerSingularity);
   if (y == 0) return 1.0;
   if (x == 0) return 0.0;
+  if (const double* kept = recent_powers.find(x, y)) return *kept;
   const double result = std::pow(x, y);
   if (std::isinf(result)) arithmetic_error(6203, kPowerOverflow);
+  recent_powers.keep(x, y, result);
   return result;
 }
 
