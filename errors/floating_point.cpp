@@ -15,6 +15,20 @@ namespace {
 
 constexpr int kTrappedFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
+// The trapped flags now raised. On x86-64 this reads the x87 status word and
+// the SSE status register directly, as fetestexcept does, without the library
+// call: the test runs after every stored quantity.
+int raised_faults() {
+#if defined(__x86_64__) && defined(__GNUC__)
+  unsigned short x87_status;
+  unsigned int sse_status;
+  __asm__ volatile("fnstsw %0\n\tstmxcsr %1" : "=m"(x87_status), "=m"(sse_status) : : "memory");
+  return (x87_status | sse_status) & kTrappedFaults;
+#else
+  return std::fetestexcept(kTrappedFaults);
+#endif
+}
+
 [[noreturn]] void arithmetic_error(int number, std::string_view text) {
   std::feclearexcept(FE_ALL_EXCEPT);
   fatal_error(number, StatementKind::Math, "", text);
@@ -68,7 +82,7 @@ void clear_arithmetic_faults() {
 }
 
 void check_arithmetic_faults() {
-  const int raised = std::fetestexcept(kTrappedFaults);
+  const int raised = raised_faults();
   if (raised == 0) return;
   // An infinity made by a division by zero or an overflow can only turn into
   // an invalid operation later in the same expression, so those come first.
