@@ -1,8 +1,8 @@
 #include "records/free_form_real.hpp"
 
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "records/floating_flags_kept.hpp"
@@ -29,7 +29,8 @@ DecimalDigits exact_digits(float magnitude) {
   std::array<char, 160> text{};
   {
     const FloatingFlagsKept flags;
-    std::snprintf(text.data(), text.size(), "%.120e", static_cast<double>(magnitude));
+    std::to_chars(text.data(), text.data() + text.size(), static_cast<double>(magnitude),
+                  std::chars_format::scientific, 120);
   }
   DecimalDigits decimal{};
   std::size_t next = 0;
