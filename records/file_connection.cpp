@@ -109,7 +109,9 @@ void FileConnection::cut() {
   const off_t position = logical_position();
   char previous = '\n';
   if (position > 0 && ::pread(fd_, &previous, 1, position - 1) != 1) previous = '\n';
-  if (::ftruncate(fd_, position) != 0) {
+  // Only a regular file has a length to cut; a device (a link to /dev/full,
+  // say) takes the records as they come, and its write errors tell the rest.
+  if (S_ISREG(identity_.st_mode) && ::ftruncate(fd_, position) != 0) {
     io_error(write_error_number(errno), StatementKind::Write, name_);
   }
   offset_ = position;
