@@ -137,7 +137,13 @@ void FileConnection::write_out(StatementKind kind) {
   while (done < fill_) {
     const ssize_t written = ::pwrite(fd_, buffer_.data() + done, fill_ - done, offset_);
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) io_error(write_error_number(written < 0 ? errno : ENOSPC), kind, name_);
+    if (written <= 0) {
+      // The records that could not be written go with the report of the
+      // error, so the end of the run does not report the same failure again.
+      const int error_code = written < 0 ? errno : ENOSPC;
+      fill_ = next_ = 0;
+      io_error(write_error_number(error_code), kind, name_);
+    }
     done += static_cast<std::size_t>(written);
     offset_ += written;
   }
