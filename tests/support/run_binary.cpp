@@ -18,7 +18,8 @@ constexpr const char* kCaseFileName = "rodheat.in";
 constexpr const char* kReportFileName = "rodheat.out";
 
 std::optional<std::string> file_if_present(const std::string& path) {
-  if (!file_exists(path)) return std::nullopt;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
   return read_file(path);
 }
 
@@ -64,8 +65,10 @@ void wait_for(pid_t child, std::chrono::milliseconds limit, BinaryOutcome& outco
 BinaryOutcome run_binary(const BinaryInput& input, std::chrono::milliseconds limit,
                          const std::string& binary) {
   TempDir scratch;
-  const std::string work_dir = scratch.file("work");
-  if (::mkdir(work_dir.c_str(), 0700) != 0) throw std::runtime_error("mkdir failed");
+  const std::string work_dir = input.work_dir.value_or(scratch.file("work"));
+  if (!input.work_dir && ::mkdir(work_dir.c_str(), 0700) != 0) {
+    throw std::runtime_error("mkdir failed");
+  }
   const std::string stdin_path = scratch.file("stdin");
   const std::string stdout_path = scratch.file("stdout");
   const std::string stderr_path = scratch.file("stderr");

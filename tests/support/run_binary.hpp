@@ -1,7 +1,8 @@
 // Runs the calculator as a user would: in a fresh working directory, with
 // given keyboard input and, optionally, a case file and a report file already
-// there; captures what it writes to standard output and standard error, its
-// exit status and the two files it leaves.
+// there (or in a directory the test prepared itself); captures what it writes
+// to standard output and standard error, its exit status and the two files it
+// leaves.
 #pragma once
 
 #include <chrono>
@@ -21,6 +22,9 @@ struct BinaryInput {
   std::string stdin_bytes;
   std::optional<std::string> case_file_before;    // rodheat.in before the run
   std::optional<std::string> report_file_before;  // rodheat.out before the run
+  // An existing directory to run in instead of a fresh one; the test that
+  // prepares it (links, mounts, attributes) also cleans it up.
+  std::optional<std::string> work_dir;
 };
 
 struct BinaryOutcome {
@@ -29,16 +33,18 @@ struct BinaryOutcome {
   int exit_status = -1;    // the exit code; -1 when the process did not exit by itself
   int signal = 0;          // the signal that ended the process, if any
   bool timed_out = false;  // killed after the time limit
-  std::optional<std::string> case_file;    // rodheat.in after the run, if present
-  std::optional<std::string> report_file;  // rodheat.out after the run, if present
+  // rodheat.in and rodheat.out after the run, if present as regular files (a
+  // link to a device such as /dev/full is not read).
+  std::optional<std::string> case_file;
+  std::optional<std::string> report_file;
 };
 
 inline constexpr std::chrono::seconds kDefaultRunLimit{20};
 
 // Runs the binary (RODHEAT_BINARY by default) without arguments in a new
-// temporary directory, which is removed afterwards. Standard input is a file
-// holding stdin_bytes, so the run sees no terminal. A run still going at the
-// time limit is killed and reported as timed out.
+// temporary directory, which is removed afterwards, or in input.work_dir.
+// Standard input is a file holding stdin_bytes, so the run sees no terminal.
+// A run still going at the time limit is killed and reported as timed out.
 BinaryOutcome run_binary(const BinaryInput& input,
                          std::chrono::milliseconds limit = kDefaultRunLimit,
                          const std::string& binary = RODHEAT_BINARY);
