@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
 
 #include "records/floating_flags_kept.hpp"
 
@@ -115,9 +116,31 @@ void round_to_considered_digits(DecimalNumber& number) {
   ++number.scale;
 }
 
+// Up to 15 digits with a power of ten up to 22 either way: the digits as an
+// integer and the power are both exact doubles, so one multiplication or
+// division, rounded to nearest, gives the nearest double itself. Most values
+// of a case file take this way; false for the others.
+bool nearest_double_at_once(const DecimalNumber& number, double& magnitude) {
+  constexpr int kExactDigits = 15;
+  constexpr long kExactPower = 22;
+  static constexpr std::array<double, kExactPower + 1> kPowersOfTen = {
+      1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (number.count > kExactDigits) return false;
+  const long power = number.scale + number.written_exponent - number.count;
+  if (power < -kExactPower || power > kExactPower) return false;
+  std::int64_t digits = 0;
+  for (int i = 0; i < number.count; ++i) digits = digits * 10 + (number.digits[i] - '0');
+  const double whole = static_cast<double>(digits);
+  magnitude = power >= 0 ? whole * kPowersOfTen[static_cast<std::size_t>(power)]
+                         : whole / kPowersOfTen[static_cast<std::size_t>(-power)];
+  return true;
+}
+
 // The nearest double of the digits, or kBeyondDouble. Values too small for
 // double precision become 0.
 int nearest_double(const DecimalNumber& number, double& magnitude) {
+  if (nearest_double_at_once(number, magnitude)) return 0;
   // "0.<digits>e<exponent>", composed without any locale.
   std::array<char, 64> text{};
   char* end = text.data();
