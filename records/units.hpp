@@ -12,9 +12,11 @@
 #include <sys/types.h>
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "errors/run_end.hpp"
 
@@ -34,7 +36,10 @@ struct ConsoleStreams {
   int output_fd = 1;
 };
 
-// Byte-level reading of one unit's records, for the free-form reader.
+// Byte-level reading of one unit's records, for the free-form reader: the
+// connection's block buffer, taken byte by byte, refilled by the connection
+// when it is used up. Taking a byte is inline; only a refill goes to the
+// connection.
 class RecordSource {
  public:
   static constexpr int kLineEnd = -1;
@@ -42,10 +47,32 @@ class RecordSource {
   // The next data byte of the current record, or kLineEnd once the record's
   // line end has been consumed (a CR ends the data; the rest up to LF is
   // skipped). Ends the run with 6501 at the end of the input.
-  virtual int next_byte() = 0;
+  int next_byte() {
+    const int byte = fetch();
+    if (byte == '\n') return kLineEnd;
+    if (byte == '\r') {
+      while (fetch() != '\n') {
+      }
+      return kLineEnd;
+    }
+    return byte;
+  }
 
  protected:
+  explicit RecordSource(std::size_t buffer_size) : buffer_(buffer_size) {}
   ~RecordSource() = default;
+
+  // Refills the buffer with at least one byte, or ends the run.
+  virtual void refill() = 0;
+
+  int fetch() {
+    if (next_ == fill_) refill();
+    return static_cast<unsigned char>(buffer_[next_++]);
+  }
+
+  std::vector<char> buffer_;
+  std::size_t fill_ = 0;  // valid bytes in the buffer
+  std::size_t next_ = 0;  // index of the next byte to read
 };
 
 class Connection;
