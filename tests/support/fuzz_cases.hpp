@@ -1,0 +1,48 @@
+// What the fuzzing harnesses feed the calculator and what every input must
+// give, shared by the harnesses under fuzz/ and by the replay of their seeds
+// and findings in the test suite.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "errors/run_end.hpp"
+
+namespace rodheat::testing {
+
+// A whole run's input: the keyboard bytes up to the first '~', and after it
+// the bytes of a case file found in the working directory at the start. An
+// input without '~' is keyboard input alone, with no case file.
+inline constexpr char kCaseFileMark = '~';
+
+struct RunInput {
+  std::string stdin_bytes;
+  std::optional<std::string> case_file;
+};
+
+RunInput split_run_input(std::string_view data);
+
+// True when the text holds "NAN", "INF", "nan" or "inf", as a number that is
+// not finite would be shown.
+bool holds_non_finite_mark(std::string_view text);
+
+// Reading a case file nineteen values at a time, as answer 1 does, until an
+// error ends the reading.
+struct CaseFileReading {
+  int cases_read = 0;
+  std::optional<RunError> end;  // what ended the reading; empty if it never ended
+  bool values_finite = true;    // every value read into a real field was finite
+};
+
+// Connects the case unit to the file at path and reads case after case. A
+// read always consumes at least its line, so a file of n bytes ends the
+// reading within n + 1 reads; reading that goes on longer is given up and
+// left without an end.
+CaseFileReading read_case_file(const std::string& path);
+
+// True for the errors that a free-form read of a file may end with: the
+// conversion and list errors and the end of the file, statement kind READ.
+bool is_reader_error(const RunError& error);
+
+}  // namespace rodheat::testing
