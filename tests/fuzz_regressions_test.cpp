@@ -1,0 +1,75 @@
+// The fuzzing harnesses' seed inputs (fuzz/corpus/<harness>/) and every input
+// that once made a harness fail (tests/fuzz_regressions/<harness>/), replayed
+// through the same code paths by the normal test build. A new finding is kept
+// by adding its file.
+//
+// free_form_reader: the input is a case file read nineteen values at a time,
+// which must end with one of the reader's own errors and give finite values.
+// whole_run: the input is split into keyboard input and a starting case file
+// as the harness splits it, and the real binary runs it: it must end by
+// itself with status 0 or 1 and show no number that is not finite.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/fuzz_cases.hpp"
+#include "support/run_binary.hpp"
+#include "support/temp_dir.hpp"
+
+namespace rodheat::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSourceDir = RODHEAT_SOURCE_DIR;
+
+// Every input file kept for the harness, seeds first.
+std::vector<fs::path> kept_inputs(const std::string& harness) {
+  std::vector<fs::path> inputs;
+  for (const fs::path& folder : {kSourceDir / "fuzz" / "corpus" / harness,
+                                 kSourceDir / "tests" / "fuzz_regressions" / harness}) {
+    if (!fs::is_directory(folder)) continue;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    inputs.insert(inputs.end(), files.begin(), files.end());
+  }
+  return inputs;
+}
+
+TEST(FuzzRegressions, CaseFileReadingEndsWithAReaderErrorAndFiniteValues) {
+  const std::vector<fs::path> inputs = kept_inputs("free_form_reader");
+  ASSERT_FALSE(inputs.empty());
+  for (const fs::path& input : inputs) {
+    const TempDir scratch;
+    const std::string case_file = scratch.file("rodheat.in");
+    write_file(case_file, read_file(input.string()));
+    const CaseFileReading reading = read_case_file(case_file);
+    ASSERT_TRUE(reading.end.has_value()) << input;
+    EXPECT_TRUE(is_reader_error(*reading.end))
+        << input << ": error " << reading.end->number << " " << reading.end->text;
+    EXPECT_TRUE(reading.values_finite) << input;
+  }
+}
+
+TEST(FuzzRegressions, WholeRunEndsByItselfAndShowsOnlyFiniteNumbers) {
+  const std::vector<fs::path> inputs = kept_inputs("whole_run");
+  ASSERT_FALSE(inputs.empty());
+  for (const fs::path& input : inputs) {
+    const RunInput split = split_run_input(read_file(input.string()));
+    const BinaryOutcome run = run_binary({split.stdin_bytes, split.case_file});
+    EXPECT_FALSE(run.timed_out) << input;
+    EXPECT_EQ(run.signal, 0) << input;
+    EXPECT_TRUE(run.exit_status == 0 || run.exit_status == 1) << input;
+    EXPECT_FALSE(holds_non_finite_mark(run.stdout_bytes)) << input;
+    EXPECT_FALSE(holds_non_finite_mark(run.report_file.value_or(""))) << input;
+  }
+}
+
+}  // namespace
+}  // namespace rodheat::testing
