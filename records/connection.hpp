@@ -23,6 +23,15 @@ class Connection : public RecordSource {
   // Appends one record and returns the file position at which it begins
   // (-1 on the console).
   virtual off_t write_record(std::string_view record) = 0;
+  // Appends whole records, each already followed by its CR LF. The console
+  // shows them one by one.
+  virtual void write_records(std::string_view records) {
+    while (!records.empty()) {
+      const std::size_t line_end = records.find("\r\n");
+      write_record(records.substr(0, line_end));
+      records.remove_prefix(line_end + 2);
+    }
+  }
   virtual void begin_read() = 0;
   virtual void end_read() {}
   // Writes out the buffer and closes; throws RunError with kind CLOSE.

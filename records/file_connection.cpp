@@ -102,6 +102,11 @@ off_t FileConnection::write_record(std::string_view record) {
   return start;
 }
 
+void FileConnection::write_records(std::string_view records) {
+  if (!write_state_) cut();
+  append(records);
+}
+
 // Enters write state: everything from the logical position on is removed.
 // A last line read without a line end gets one, so the records written next
 // stand on lines of their own.

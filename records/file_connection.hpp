@@ -21,6 +21,7 @@ class FileConnection final : public Connection {
   ~FileConnection() override;
 
   off_t write_record(std::string_view record) override;
+  void write_records(std::string_view records) override;
   void begin_read() override;
   void close() override;
 

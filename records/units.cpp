@@ -58,6 +58,10 @@ off_t Units::write_record(int unit, std::string_view record) {
   return connection(unit).write_record(record);
 }
 
+void Units::write_records(int unit, std::string_view records) {
+  connection(unit).write_records(records);
+}
+
 RecordSource& Units::begin_read(int unit) {
   Connection& source = connection(unit);
   source.begin_read();

@@ -93,6 +93,10 @@ class Units {
   // the record starts on a new line and is shown without it.
   off_t write_record(int unit, std::string_view record);
 
+  // Appends whole records, each already followed by its CR LF (the rendered
+  // report records); on the console they are shown as write_record shows them.
+  void write_records(int unit, std::string_view records);
+
   // Starts a read statement on the unit and returns its byte source; the
   // statement ends with end_read.
   RecordSource& begin_read(int unit);
