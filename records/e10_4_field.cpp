@@ -1,5 +1,6 @@
 #include "records/e10_4_field.hpp"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
@@ -26,29 +27,38 @@ BinaryValue binary_value(float value) {
   return {fraction | 0x800000u, biased_exponent - 150, negative};
 }
 
-Wide power_of(unsigned base, int count) {
-  Wide result = 1;
-  for (int i = 0; i < count; ++i) result *= base;
-  return result;
-}
+// 5^0 to 5^55, the powers of five that the digit search below asks for.
+constexpr std::array<Wide, 56> kPowersOfFive = [] {
+  std::array<Wide, 56> powers{};
+  powers[0] = 1;
+  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 5;
+  return powers;
+}();
 
 // floor(value * 10^scale), exactly. With value = m * 2^e the product is
 // m * 2^(e+scale) * 5^scale; the powers of two and five are split between
 // numerator and denominator so that both stay within 128 bits for every
-// float and every scale that the digit search below asks for.
+// float and every scale that the digit search below asks for. A denominator
+// that is a power of two is a shift; a quotient within 64 bits is a 64-bit
+// division.
 std::uint64_t scaled_floor(BinaryValue value, int scale) {
   const int twos = value.exponent + scale;
   Wide numerator = value.significand;
   Wide denominator = 1;
   if (scale >= 0) {
-    numerator *= power_of(5, scale);
+    numerator *= kPowersOfFive[static_cast<std::size_t>(scale)];
   } else {
-    denominator *= power_of(5, -scale);
+    denominator = kPowersOfFive[static_cast<std::size_t>(-scale)];
   }
   if (twos >= 0) {
     numerator <<= twos;
+  } else if (denominator == 1) {
+    return static_cast<std::uint64_t>(numerator >> -twos);
   } else {
     denominator <<= -twos;
+  }
+  if ((numerator >> 64) == 0 && (denominator >> 64) == 0) {
+    return static_cast<std::uint64_t>(numerator) / static_cast<std::uint64_t>(denominator);
   }
   return static_cast<std::uint64_t>(numerator / denominator);
 }
@@ -61,18 +71,16 @@ struct LeadingDigits {
 };
 
 LeadingDigits leading_digits(BinaryValue value) {
-  // 2^top <= value < 2^(top+1); with 1233/4096 close to log10(2) the first
-  // estimate of q is within one of the true exponent.
+  // 2^top <= value < 2^(top+1). With 1233/4096 just below log10(2), q lies
+  // between this estimate and two above it, so the digits taken at the
+  // estimate number five to seven, and cutting them to five truncates the
+  // exact value all the same.
   const int top = value.exponent + std::bit_width(value.significand) - 1;
-  int exponent = ((top * 1233) >> 12) + 1;
+  int exponent = (top * 1233) >> 12;
   std::uint64_t digits = scaled_floor(value, 5 - exponent);
   while (digits >= 100000) {
+    digits /= 10;
     ++exponent;
-    digits = scaled_floor(value, 5 - exponent);
-  }
-  while (digits < 10000) {
-    --exponent;
-    digits = scaled_floor(value, 5 - exponent);
   }
   return {digits, exponent};
 }
