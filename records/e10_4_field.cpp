@@ -87,7 +87,7 @@ LeadingDigits leading_digits(BinaryValue value) {
 
 }  // namespace
 
-std::array<char, kE10_4Width> e10_4_field(float value) {
+void put_e10_4_field(float value, std::span<char, kE10_4Width> field) {
   const BinaryValue magnitude = binary_value(value);
   int digits = 0;
   int exponent = 0;
@@ -103,16 +103,16 @@ std::array<char, kE10_4Width> e10_4_field(float value) {
   }
   const bool negative = magnitude.negative && magnitude.significand != 0;
   const int exponent_size = std::abs(exponent);
-  return {negative ? '-' : ' ',
-          '.',
-          static_cast<char>('0' + digits / 1000),
-          static_cast<char>('0' + digits / 100 % 10),
-          static_cast<char>('0' + digits / 10 % 10),
-          static_cast<char>('0' + digits % 10),
-          'E',
-          exponent < 0 ? '-' : '+',
-          static_cast<char>('0' + exponent_size / 10),
-          static_cast<char>('0' + exponent_size % 10)};
+  field[0] = negative ? '-' : ' ';
+  field[1] = '.';
+  field[2] = static_cast<char>('0' + digits / 1000);
+  field[3] = static_cast<char>('0' + digits / 100 % 10);
+  field[4] = static_cast<char>('0' + digits / 10 % 10);
+  field[5] = static_cast<char>('0' + digits % 10);
+  field[6] = 'E';
+  field[7] = exponent < 0 ? '-' : '+';
+  field[8] = static_cast<char>('0' + exponent_size / 10);
+  field[9] = static_cast<char>('0' + exponent_size % 10);
 }
 
 }  // namespace rodheat

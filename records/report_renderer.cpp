@@ -23,6 +23,14 @@ class RenderedRecords {
     pending_blanks_ = 0;
   }
 
+  // An E10.4 number field, formatted straight into the record.
+  void append_number(float value) {
+    char* field = std::fill_n(bytes_.data() + size_, pending_blanks_, ' ');
+    put_e10_4_field(value, std::span<char, kE10_4Width>(field, kE10_4Width));
+    size_ += pending_blanks_ + kE10_4Width;
+    pending_blanks_ = 0;
+  }
+
   void end_record() {
     bytes_[size_++] = '\r';
     bytes_[size_++] = '\n';
@@ -65,8 +73,7 @@ void walk_items(const PreparedTemplate& report_template, std::span<const float> 
           break;
         case TemplateItemKind::kNumberField: {
           if (next_value == values.size()) return;
-          const std::array<char, kE10_4Width> field = e10_4_field(values[next_value++]);
-          records.append({field.data(), field.size()});
+          records.append_number(values[next_value++]);
           break;
         }
       }
@@ -97,8 +104,9 @@ void render(const PreparedTemplate& report_template, std::span<const float> valu
 }  // namespace
 
 std::string e10_4(float value) {
-  const std::array<char, kE10_4Width> field = e10_4_field(value);
-  return {field.data(), field.size()};
+  std::string field(kE10_4Width, ' ');
+  put_e10_4_field(value, std::span<char, kE10_4Width>(field.data(), kE10_4Width));
+  return field;
 }
 
 std::string render_records(const PreparedTemplate& report_template, std::span<const float> values) {
