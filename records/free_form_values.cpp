@@ -141,6 +141,9 @@ bool nearest_double_at_once(const DecimalNumber& number, double& magnitude) {
 // double precision become 0.
 int nearest_double(const DecimalNumber& number, double& magnitude) {
   if (nearest_double_at_once(number, magnitude)) return 0;
+  // The library conversion may raise flags of its own; the exact arithmetic
+  // above raises none that matter.
+  const FloatingFlagsKept flags;
   // "0.<digits>e<exponent>", composed without any locale.
   std::array<char, 64> text{};
   char* end = text.data();
@@ -184,7 +187,6 @@ RealValue convert_real(std::string_view text) {
   DecimalNumber number;
   if (!parse_real(text, number)) return {0.0f, kInvalidReal};
   if (number.written_exponent > kExponentLimit) return {0.0f, kBeyondDouble};
-  const FloatingFlagsKept flags;
   double magnitude = 0.0;
   if (number.count > 0 && number.written_exponent >= -kExponentLimit) {
     round_to_considered_digits(number);
