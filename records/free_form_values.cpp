@@ -72,6 +72,10 @@ bool parse_real(std::string_view text, DecimalNumber& number) {
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) number.negative = text[i++] == '-';
   bool any_digit = false;
   bool point = false;
+  // Counted in locals: a digit stored into the number might otherwise be
+  // taken to change them, and they would be read back after every digit.
+  int count = 0;
+  long scale = 0;
   for (; i < text.size(); ++i) {
     const char c = text[i];
     if (c == '.') {
@@ -81,14 +85,16 @@ bool parse_real(std::string_view text, DecimalNumber& number) {
     }
     if (!is_digit(c)) break;
     any_digit = true;
-    if (number.count == 0 && c == '0') {
+    if (count == 0 && c == '0') {
       // Zeros before the first significant digit only place the point.
-      if (point) --number.scale;
+      if (point) --scale;
       continue;
     }
-    if (!point) ++number.scale;
-    if (number.count < static_cast<int>(number.digits.size())) number.digits[number.count++] = c;
+    if (!point) ++scale;
+    if (count < static_cast<int>(number.digits.size())) number.digits[count++] = c;
   }
+  number.count = count;
+  number.scale = scale;
   if (!any_digit) return false;
   if (i == text.size()) return true;
   // The exponent: a letter and a signed integer, or a sign and an integer.
