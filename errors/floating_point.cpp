@@ -29,6 +29,20 @@ int raised_faults() {
 #endif
 }
 
+// Rounds to single precision so that the rounding, which raises the overflow
+// flag, is done before the flags are next read. On x86-64 an empty statement
+// that takes the rounded value keeps the order; elsewhere a volatile store.
+float rounded_before_flag_test(double value) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  float rounded = static_cast<float>(value);
+  __asm__ volatile("" : "+x"(rounded));
+  return rounded;
+#else
+  volatile float rounded = static_cast<float>(value);
+  return rounded;
+#endif
+}
+
 [[noreturn]] void arithmetic_error(int number, std::string_view text) {
   std::feclearexcept(FE_ALL_EXCEPT);
   fatal_error(number, StatementKind::Math, "", text);
@@ -92,8 +106,7 @@ void check_arithmetic_faults() {
 }
 
 float store_single(double value) {
-  // volatile keeps the rounding (which raises the overflow flag) before the test.
-  volatile float stored = static_cast<float>(value);
+  const float stored = rounded_before_flag_test(value);
   check_arithmetic_faults();
   return stored;
 }
