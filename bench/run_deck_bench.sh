@@ -27,6 +27,7 @@ make_deck="$(realpath "$build/bench/rodheat_make_deck")"
 if [ ! -x /usr/bin/time ]; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq </dev/null >/dev/null
   $sudo apt-get install -y -qq time </dev/null >/dev/null
 fi
 
