@@ -11,18 +11,13 @@
 #include <string_view>
 
 #include "errors/floating_point.hpp"
-#include "model/cladding_stage.hpp"
-#include "model/dean_model.hpp"
-#include "model/interior_stage.hpp"
-#include "model/ross_stoute_model.hpp"
 #include "model/warnings.hpp"
-#include "model/weisman_mcdonald_model.hpp"
 #include "model/working_store.hpp"
-#include "records/fixed_texts.hpp"
 #include "records/report_renderer.hpp"
-#include "records/report_template.hpp"
+#include "records/report_templates.hpp"
 #include "records/report_writes.hpp"
 #include "records/units.hpp"
+#include "support/model_stages.hpp"
 
 namespace rodheat {
 namespace {
@@ -66,19 +61,6 @@ WorkingStore closed_gap_case() {
   return w;
 }
 
-// The model stages of one case, in the order the case loop runs them.
-void run_model_stages(WorkingStore& w, WarningSink& sink) {
-  cladding_stage(w, sink);
-  dean_model(w, sink);
-  interior_stage(w, sink, w.TSD);
-  ross_stoute_model(w, sink);
-  interior_stage(w, sink, w.TSR);
-  if (w.PCON <= 0) {
-    weisman_mcdonald_model(w, sink);
-    interior_stage_with_factor(w, sink, w.TSW);
-  }
-}
-
 void model_stages(benchmark::State& state, WorkingStore (*make_case)()) {
   clear_arithmetic_faults();
   const WorkingStore input = make_case();
@@ -110,15 +92,6 @@ WorkingStore modelled_case() {
   run_model_stages(w, sink);
   return w;
 }
-
-constexpr PreparedTemplate kHeading{FMT_HEADING};
-constexpr PreparedTemplate kInput{FMT_INPUT};
-constexpr PreparedTemplate kDeanTitle{FMT_DEAN_TITLE};
-constexpr PreparedTemplate kDean{FMT_DEAN};
-constexpr PreparedTemplate kRossStouteTitle{FMT_RS_TITLE};
-constexpr PreparedTemplate kRossStoute{FMT_RS};
-constexpr PreparedTemplate kWeismanMcDonaldTitle{FMT_WM_TITLE};
-constexpr PreparedTemplate kWeismanMcDonald{FMT_WM};
 
 // The eight templates of an open-gap case rendered into records in memory.
 void BM_RenderReportToMemory(benchmark::State& state) {

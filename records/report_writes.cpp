@@ -2,24 +2,11 @@
 
 #include <span>
 
-#include "records/fixed_texts.hpp"
 #include "records/report_renderer.hpp"
-#include "records/report_template.hpp"
+#include "records/report_templates.hpp"
 
 namespace rodheat {
 namespace {
-
-constexpr PreparedTemplate kHeading{FMT_HEADING};
-constexpr PreparedTemplate kInput{FMT_INPUT};
-constexpr PreparedTemplate kDeanTitle{FMT_DEAN_TITLE};
-constexpr PreparedTemplate kDean{FMT_DEAN};
-constexpr PreparedTemplate kRossStouteTitle{FMT_RS_TITLE};
-constexpr PreparedTemplate kRossStoute{FMT_RS};
-constexpr PreparedTemplate kWeismanMcDonaldTitle{FMT_WM_TITLE};
-constexpr PreparedTemplate kWeismanMcDonald{FMT_WM};
-
-static_assert(kInput.number_fields() == 18 && kDean.number_fields() == 11 &&
-              kRossStoute.number_fields() == 12 && kWeismanMcDonald.number_fields() == 12);
 
 void render(Units& units, const PreparedTemplate& report_template,
             std::span<const float> values = {}) {
