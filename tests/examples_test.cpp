@@ -7,12 +7,10 @@
 // zircaloy-open-and-closed-gap its worked closed-gap case.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <string>
-#include <vector>
 
+#include "support/case_folders.hpp"
 #include "support/run_binary.hpp"
 #include "support/temp_dir.hpp"
 
@@ -23,15 +21,6 @@ const std::filesystem::path kExamplesDir = std::filesystem::path(RODHEAT_SOURCE_
 
 // The record that the answer 0 leaves at the end of a deck read to its end.
 constexpr const char* kZeroRecord = "    0.000000E+00\r\n";
-
-std::vector<std::string> example_names() {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(kExamplesDir)) {
-    if (entry.is_directory()) names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 struct Example {
   std::string deck;
@@ -88,15 +77,8 @@ TEST_P(ExampleDeck, StoppingBeforeTheLastCaseLeavesTheDeckAsItWas) {
       << "the report holds the cases read before the stop";
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, ExampleDeck, ::testing::ValuesIn(example_names()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                           std::string name = info.param;
-                           std::replace_if(
-                               name.begin(), name.end(),
-                               [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
-                               '_');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Folders, ExampleDeck, ::testing::ValuesIn(folder_names(kExamplesDir)),
+                         folder_test_name);
 
 }  // namespace
 }  // namespace rodheat::testing

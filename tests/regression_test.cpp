@@ -7,13 +7,11 @@
 // no such file. A new case is added by adding a folder.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "support/case_folders.hpp"
 #include "support/run_binary.hpp"
 #include "support/temp_dir.hpp"
 
@@ -22,16 +20,6 @@ namespace {
 
 const std::filesystem::path kRegressionDir =
     std::filesystem::path(RODHEAT_SOURCE_DIR) / "tests" / "regression";
-
-std::vector<std::string> regression_cases() {
-  std::vector<std::string> names;
-  if (!std::filesystem::is_directory(kRegressionDir)) return names;
-  for (const auto& entry : std::filesystem::directory_iterator(kRegressionDir)) {
-    if (entry.is_directory()) names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 std::optional<std::string> kept_file(const std::filesystem::path& path) {
   if (!file_exists(path.string())) return std::nullopt;
@@ -57,15 +45,8 @@ TEST_P(RegressionRun, MatchesTheKeptResults) {
   EXPECT_EQ(outcome.report_file, kept_file(folder / "rodheat.out"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, RegressionRun, ::testing::ValuesIn(regression_cases()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                           std::string name = info.param;
-                           std::replace_if(
-                               name.begin(), name.end(),
-                               [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
-                               '_');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Folders, RegressionRun, ::testing::ValuesIn(folder_names(kRegressionDir)),
+                         folder_test_name);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RegressionRun);
 
 }  // namespace

@@ -1,0 +1,21 @@
+// Test runs kept as folders: the folder names below a directory, and a test
+// name made from a folder name.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace rodheat::testing {
+
+// The names of the folders directly below a directory, sorted; none when the
+// directory does not exist.
+std::vector<std::string> folder_names(const std::filesystem::path& directory);
+
+// A folder name with every character that is not a letter or digit replaced
+// by '_', as test names require.
+std::string folder_test_name(const ::testing::TestParamInfo<std::string>& info);
+
+}  // namespace rodheat::testing
