@@ -22,8 +22,8 @@ Single KGAS(WorkingStore& w, Single TGAP) {
   w.XMHE = 4.0026f;
   w.XMXE = 131.3f;
   // Pure-gas conductivities at the absolute gap temperature.
-  w.XKXE = 1.395E-05f * real_power(TGAP + 460, 0.872);
-  w.XKHE = 0.001314f * real_power(TGAP + 460, 0.668);
+  w.XKXE = 1.395E-05f * real_power(TGAP + 460, 0.872f);
+  w.XKHE = 0.001314f * real_power(TGAP + 460, 0.668f);
   // Mixture coefficients of the two gases.
   w.PHIHX = (1 + real_power(w.XKHE / w.XKXE, 0.5) * real_power(w.XMHE / w.XMXE, 0.25)) /
             (2.8284f * real_power(1 + w.XMHE / w.XMXE, 0.5));

@@ -39,6 +39,15 @@ int open_file(const std::string& name, int flags) {
   return fd;
 }
 
+// How a name that does not lead to a file is created: exclusively, unless the
+// name is a symbolic link to a file not made yet. Exclusive creation refuses
+// the link itself, so the target is created through the link, as a new file.
+int creation_flags(const std::string& name) {
+  struct stat link {};
+  const bool is_link = ::lstat(name.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+  return is_link ? O_CREAT : O_CREAT | O_EXCL;
+}
+
 }  // namespace
 
 int write_error_number(int error_code) {
@@ -57,7 +66,7 @@ int write_error_number(int error_code) {
 std::unique_ptr<FileConnection> FileConnection::open(const std::string& name) {
   struct stat existing {};
   const bool exists = ::stat(name.c_str(), &existing) == 0;
-  const int create = exists ? 0 : O_CREAT | O_EXCL;
+  const int create = exists ? 0 : creation_flags(name);
   // Read-write first; then read-only; then write-only.
   for (const int access : {O_RDWR, O_RDONLY, O_WRONLY}) {
     const int fd = open_file(name, access | create);

@@ -56,6 +56,30 @@ TEST_F(PropertiesTest, GasMixtureConductivityAt540F) {
   }
 }
 
+struct PureGasBits {
+  float TGAP;
+  float XKHE;
+  float XKXE;
+};
+
+TEST_F(PropertiesTest, PureGasConductivitiesHoldToTheLastBit) {
+  // The exponents 0.872 and 0.668 are single-precision constants widened
+  // exactly; a double constant moves the last bit, which the Weisman/McDonald
+  // loops amplify. Reference bits: an independent re-computation of the
+  // correlation with float exponents.
+  const PureGasBits cases[] = {
+      {400, 0x1.eb225ep-4f, 0x1.4b1538p-8f},
+      {540, 0x1.0f98e2p-3f, 0x1.799e84p-8f},
+  };
+  for (const PureGasBits& c : cases) {
+    w.XHE = 1;
+    w.XXE = 0;
+    KGAS(w, c.TGAP);
+    EXPECT_EQ(w.XKHE.value(), c.XKHE) << "TGAP " << c.TGAP;
+    EXPECT_EQ(w.XKXE.value(), c.XKXE) << "TGAP " << c.TGAP;
+  }
+}
+
 TEST_F(PropertiesTest, GasLeavesItsMolarMassesInTheStore) {
   KGAS(w, 540);
   EXPECT_EQ(w.XMHE, 4.0026f);

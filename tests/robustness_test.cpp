@@ -176,6 +176,7 @@ struct DiskFilling {
   int status;
   std::string standard_error;
   bool stops;  // the final answer 0 is reached and echoed
+  bool target_made = true;  // false: the link names a file not made yet
 };
 
 void PrintTo(const DiskFilling& filling, std::ostream* out) {
@@ -192,7 +193,7 @@ TEST_P(ReportFileOnAFullDisk, KeepsWhatFitAndEveryEchoRecord) {
   ASSERT_EQ(::mkdir(disk.c_str(), 0755), 0);
   const TmpfsMount mount(disk, 0, "size=4k");
   if (!mount.why_not().empty()) GTEST_SKIP() << mount.why_not();
-  write_file(disk + "/rodheat.out", "");
+  if (filling.target_made) write_file(disk + "/rodheat.out", "");
   make_link(disk + "/rodheat.out", dir.file("rodheat.out"));
 
   const BinaryOutcome run =
@@ -210,8 +211,35 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DiskFilling{"LastBlockAtTheEnd", 2, 0,
                                   error_report("F6422: CLOSE(rodheat.out)", 6422), true},
                       DiskFilling{"BlockDuringTheRun", 3, 1,
-                                  error_report("F6422: WRITE(rodheat.out)", 6422), false}),
+                                  error_report("F6422: WRITE(rodheat.out)", 6422), false},
+                      DiskFilling{"LinkToAFileNotMadeYet", 3, 1,
+                                  error_report("F6422: WRITE(rodheat.out)", 6422), false, false}),
     [](const ::testing::TestParamInfo<DiskFilling>& info) { return std::string(info.param.name); });
+
+// ---- Links to files not made yet -------------------------------------------
+
+// A file name that is a link to a file not made yet is a new file: the target
+// is created through the link and takes the records.
+TEST(LinkedFiles, BothFilesAreCreatedThroughLinksToFilesNotMadeYet) {
+  const WorkDir dir;
+  const std::string elsewhere = dir.file("elsewhere");
+  ASSERT_EQ(::mkdir(elsewhere.c_str(), 0755), 0);
+  make_link(elsewhere + "/report", dir.file("rodheat.out"));
+  make_link(elsewhere + "/cases", dir.file("rodheat.in"));
+  const BinaryOutcome run = run_binary(dir.input(worked_run().answers + "0\n"));
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.stderr_bytes, "");
+  EXPECT_EQ(read_file(elsewhere + "/report"), worked_run().report);
+  EXPECT_EQ(read_file(elsewhere + "/cases"), worked_run().echoes + worked_run().zero_echo);
+}
+
+TEST(LinkedFiles, ALinkIntoADirectoryNotMadeYetIsNotFound) {
+  const WorkDir dir;
+  make_link(dir.file("no-such-directory/report"), dir.file("rodheat.out"));
+  const BinaryOutcome run = run_binary(dir.input("0\n"));
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.stderr_bytes, error_report("F6416: OPEN(rodheat.out)", 6416));
+}
 
 // ---- Refused access ---------------------------------------------------------
 
