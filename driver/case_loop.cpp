@@ -2,7 +2,7 @@
 
 #include "driver/case_record.hpp"
 #include "driver/run_case.hpp"
-#include "records/fixed_texts.hpp"
+#include "texts/fixed_texts.hpp"
 #include "records/free_form.hpp"
 
 namespace rodheat {

@@ -5,7 +5,7 @@
 #include "driver/case_loop.hpp"
 #include "errors/floating_point.hpp"
 #include "model/working_store.hpp"
-#include "records/fixed_texts.hpp"
+#include "texts/fixed_texts.hpp"
 
 namespace rodheat {
 

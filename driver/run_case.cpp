@@ -1,36 +1,34 @@
 #include "driver/run_case.hpp"
 
 #include "driver/console_warnings.hpp"
-#include "errors/floating_point.hpp"
-#include "model/cladding_stage.hpp"
-#include "model/dean_model.hpp"
-#include "model/interior_stage.hpp"
-#include "model/ross_stoute_model.hpp"
-#include "model/weisman_mcdonald_model.hpp"
+#include "model/case_stages.hpp"
 #include "records/report_writes.hpp"
 
 namespace rodheat {
 
+namespace {
+
+// Each finished block goes to the report file: the heading and input block
+// come with the Dean block.
+class ReportBlocks final : public BlockSink {
+ public:
+  explicit ReportBlocks(Units& units) : units_(units) {}
+  void dean_finished(const WorkingStore& w) override { write_dean_report(units_, w); }
+  void ross_stoute_finished(const WorkingStore& w) override { write_ross_stoute_report(units_, w); }
+  void weisman_mcdonald_finished(const WorkingStore& w) override {
+    write_weisman_mcdonald_report(units_, w);
+  }
+
+ private:
+  Units& units_;
+};
+
+}  // namespace
+
 void run_case(Units& units, WorkingStore& w) {
   ConsoleWarnings warnings(units);
-  // Only the model's own arithmetic is judged by its statements.
-  clear_arithmetic_faults();
-  cladding_stage(w, warnings);
-
-  dean_model(w, warnings);
-  interior_stage(w, warnings, w.TSD);
-  write_dean_report(units, w);
-
-  ross_stoute_model(w, warnings);
-  interior_stage(w, warnings, w.TSR);
-  write_ross_stoute_report(units, w);
-
-  // Only an open gap has a Weisman/McDonald block.
-  if (w.PCON <= 0) {
-    weisman_mcdonald_model(w, warnings);
-    interior_stage_with_factor(w, warnings, w.TSW);
-    write_weisman_mcdonald_report(units, w);
-  }
+  ReportBlocks blocks(units);
+  run_case_stages(w, warnings, blocks);
 }
 
 }  // namespace rodheat

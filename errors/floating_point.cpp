@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "errors/run_end.hpp"
-#include "records/fixed_texts.hpp"
+#include "texts/fixed_texts.hpp"
 
 namespace rodheat {
 
@@ -87,7 +87,8 @@ class RecentPowers {
   std::array<Entry, std::size_t{1} << kSlotBits> entries_{};
 };
 
-RecentPowers recent_powers;
+// Each thread keeps its own, so cases may be solved on many threads at once.
+thread_local RecentPowers recent_powers;
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "records/fixed_texts.hpp"
+#include "texts/fixed_texts.hpp"
 
 namespace rodheat {
 

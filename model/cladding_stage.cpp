@@ -5,7 +5,7 @@
 #include "errors/floating_point.hpp"
 #include "model/pass_limits.hpp"
 #include "model/properties.hpp"
-#include "records/fixed_texts.hpp"
+#include "texts/fixed_texts.hpp"
 
 namespace rodheat {
 

@@ -1,7 +1,7 @@
 // The eight report templates, prepared once while compiling.
 #pragma once
 
-#include "records/fixed_texts.hpp"
+#include "texts/fixed_texts.hpp"
 #include "records/report_template.hpp"
 
 namespace rodheat {

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "records/fixed_texts.hpp"
+#include "texts/fixed_texts.hpp"
 #include "support/pty_session.hpp"
 #include "support/temp_dir.hpp"
 

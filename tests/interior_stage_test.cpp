@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "records/fixed_texts.hpp"
+#include "texts/fixed_texts.hpp"
 #include "support/model_case.hpp"
 
 namespace rodheat::model_test {

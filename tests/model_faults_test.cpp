@@ -6,7 +6,7 @@
 #include <string>
 
 #include "errors/run_end.hpp"
-#include "records/fixed_texts.hpp"
+#include "texts/fixed_texts.hpp"
 #include "support/model_case.hpp"
 
 namespace rodheat::model_test {

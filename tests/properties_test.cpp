@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "errors/run_end.hpp"
-#include "records/fixed_texts.hpp"
+#include "texts/fixed_texts.hpp"
 #include "support/model_case.hpp"
 
 namespace rodheat::model_test {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/working_store.hpp"
-#include "records/fixed_texts.hpp"
+#include "texts/fixed_texts.hpp"
 #include "records/report_renderer.hpp"
 #include "records/report_writes.hpp"
 #include "records/units.hpp"

@@ -23,7 +23,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "records/fixed_texts.hpp"
+#include "texts/fixed_texts.hpp"
 #include "support/run_binary.hpp"
 #include "support/temp_dir.hpp"
 

@@ -105,6 +105,21 @@ constexpr std::string_view io_error_text(int number) {
   }
 }
 
+// ---- Checks of the scriptable interface --------------------------------------
+
+inline constexpr std::string_view kNotFinite = "is not a finite number";
+inline constexpr std::string_view kNotPositive = "must be greater than 0";
+inline constexpr std::string_view kCladdingTooThick = "must be less than half the rod diameter DROD";
+inline constexpr std::string_view kPelletTooLarge =
+    "must be less than the cladding inner diameter DROD - 2 CLTHK";
+inline constexpr std::string_view kFractionOutOfRange = "must lie between 0 and 1";
+inline constexpr std::string_view kEmissivityOutOfRange = "must be greater than 0 and at most 1";
+inline constexpr std::string_view kCladdingFlag = "must be 0 (Zircaloy) or 1 (stainless steel)";
+inline constexpr std::string_view kWideGapWarning =
+    "GAP is larger than the geometric gap DROD - 2 CLTHK - DPEL";
+inline constexpr std::string_view kMeltingWarning =
+    "centre temperature at or above the UO2 melting point (5144 F, 2840 C)";
+
 // ---- Report templates -------------------------------------------------------
 
 inline constexpr std::string_view FMT_HEADING =

@@ -1,0 +1,138 @@
+// The named quantities of a case and of its result: names as the report
+// labels them, readable aliases, units, and their conversion to SI.
+//
+// The model works in English engineering units. In SI, inputs are converted to
+// the model's units when they are read and results when they are written:
+// kW/ft <-> kW/m, BTU/hr-ft2-F <-> W/m2K, F <-> C, in <-> mm, micro-inch <->
+// micrometre, BTU/hr-ft-F <-> W/mK. PCON, ALPHA, EMPC and HMEYER are used by
+// the model in whatever units they were entered, so they pass unchanged.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "rodheat/rodheat.hpp"
+
+namespace rodheat {
+
+enum class UnitSystem { us, si };
+
+// The kind of a quantity fixes its units and its conversion.
+enum class QuantityKind {
+  heat_rate,     // kW/ft, kW/m
+  conductance,   // BTU/hr-ft2-F, W/m2K
+  temperature,   // F, C
+  length,        // in, mm
+  roughness,     // micro-inch, micrometre
+  conductivity,  // BTU/hr-ft-F, W/mK
+  ratio,         // dimensionless
+  as_entered,    // whatever units the user chose; never converted
+  flag,          // the cladding flag ISS
+};
+
+struct InputQuantity {
+  std::string_view name;   // report name: QLIN
+  std::string_view alias;  // readable name: heat-rate
+  QuantityKind kind;
+  std::string_view label;  // what it is
+};
+
+inline constexpr std::size_t kInputCount = 19;
+
+inline constexpr std::array<InputQuantity, kInputCount> kInputQuantities = {{
+    {"QLIN", "heat-rate", QuantityKind::heat_rate, "local linear heat rate"},
+    {"HFILM", "film-coefficient", QuantityKind::conductance, "film coefficient"},
+    {"TBULK", "coolant-temperature", QuantityKind::temperature, "coolant bulk temperature"},
+    {"DPEL", "pellet-diameter", QuantityKind::length, "pellet diameter"},
+    {"DROD", "rod-diameter", QuantityKind::length, "rod diameter"},
+    {"CLTHK", "clad-thickness", QuantityKind::length, "cladding thickness"},
+    {"XHE", "helium-fraction", QuantityKind::ratio, "helium mole fraction"},
+    {"XXE", "xenon-fraction", QuantityKind::ratio, "xenon mole fraction"},
+    {"FDF", "flux-depression", QuantityKind::ratio, "flux depression factor"},
+    {"PCON", "contact-pressure", QuantityKind::as_entered, "contact pressure (0: open gap)"},
+    {"ISS", "stainless", QuantityKind::flag, "cladding: 1 stainless steel, 0 Zircaloy"},
+    {"ALPHA", "alpha", QuantityKind::as_entered, "contact conductance factor"},
+    {"EMFUEL", "fuel-emissivity", QuantityKind::ratio, "fuel emissivity"},
+    {"EMCLAD", "clad-emissivity", QuantityKind::ratio, "cladding emissivity"},
+    {"EMPC", "empirical-constant", QuantityKind::as_entered, "empirical constant"},
+    {"HMEYER", "meyer-hardness", QuantityKind::as_entered, "Meyer hardness"},
+    {"RPEL", "pellet-roughness", QuantityKind::roughness, "pellet RMS roughness"},
+    {"RCLAD", "clad-roughness", QuantityKind::roughness, "cladding RMS roughness"},
+    {"GAP", "gap", QuantityKind::length, "diametral gap"},
+}};
+
+// The input at a position of the table, as a double (ISS included).
+double input_value(const CaseInput& input, std::size_t index);
+// Sets the input at a position of the table; ISS takes the value's integer part.
+void set_input_value(CaseInput& input, std::size_t index, double value);
+
+// The position of an input named by its report name or alias, in any case,
+// with '-' and '_' alike.
+std::optional<std::size_t> find_input(std::string_view name);
+
+// The gap models of a result, in report order.
+enum class GapModel { dean, ross_stoute, weisman_mcdonald };
+inline constexpr std::array<GapModel, 3> kGapModels = {GapModel::dean, GapModel::ross_stoute,
+                                                       GapModel::weisman_mcdonald};
+std::string_view model_name(GapModel model);  // dean, ross_stoute, weisman_mcdonald
+
+// A result column of the rows of a case and gap model.
+struct ResultColumn {
+  std::string_view name;
+  QuantityKind kind;
+  std::string_view label;
+};
+
+// Every result column of the CSV: each name once, in report order.
+inline constexpr std::size_t kResultColumnCount = 18;
+inline constexpr std::array<ResultColumn, kResultColumnCount> kResultColumns = {{
+    {"TCO", QuantityKind::temperature, "clad OD temperature"},
+    {"TCI", QuantityKind::temperature, "clad ID temperature"},
+    {"TSD", QuantityKind::temperature, "pellet surface (Dean)"},
+    {"TSR", QuantityKind::temperature, "pellet surface (Ross/Stoute)"},
+    {"TSW", QuantityKind::temperature, "pellet surface (Weisman/McDonald)"},
+    {"T34", QuantityKind::temperature, "T at r/R 3/4"},
+    {"T12", QuantityKind::temperature, "T at r/R 1/2"},
+    {"T14", QuantityKind::temperature, "T at r/R 1/4"},
+    {"TO", QuantityKind::temperature, "centre temperature"},
+    {"HGAPM1", QuantityKind::conductance, "gap conductance (Dean)"},
+    {"HGAPR", QuantityKind::conductance, "radiation conductance"},
+    {"HGAPM2", QuantityKind::conductance, "gap conductance (Ross/Stoute)"},
+    {"HSOLID", QuantityKind::conductance, "solid conductance"},
+    {"HGAS", QuantityKind::conductance, "gas conductance"},
+    {"HGAPM3", QuantityKind::conductance, "gap conductance (Weisman/McDonald)"},
+    {"FCON", QuantityKind::ratio, "contact fraction"},
+    {"FAC", QuantityKind::ratio, "conductivity factor"},
+    {"XKMIX", QuantityKind::conductivity, "gas conductivity"},
+}};
+
+// The value of each result column for one gap model of a case, in the model's
+// units; absent where the column does not apply or the block was not finished.
+std::array<std::optional<float>, kResultColumnCount> result_row(const CaseResult& result,
+                                                               GapModel model);
+
+// True when the case has a row for the model: Weisman/McDonald for an open gap only.
+bool has_model_row(const CaseInput& input, GapModel model);
+
+// Units of a kind in a unit system ("F", "W/m2K", "" for a ratio).
+std::string_view unit_name(QuantityKind kind, UnitSystem units);
+
+// A value of the model's units in the unit system, and back. Plain double
+// arithmetic: the boundary conversions are not part of the model.
+double to_units(QuantityKind kind, double model_value, UnitSystem units);
+double from_units(QuantityKind kind, double value, UnitSystem units);
+
+// "us" or "si"; nullopt for anything else.
+std::optional<UnitSystem> parse_unit_system(std::string_view text);
+std::string_view unit_system_name(UnitSystem units);
+
+// "classic" / "integral", "classic" / "grey-body"; nullopt for anything else.
+std::optional<InteriorMethod> parse_interior(std::string_view text);
+std::optional<RadiationForm> parse_radiation(std::string_view text);
+std::string_view interior_name(InteriorMethod method);
+std::string_view radiation_name(RadiationForm form);
+
+}  // namespace rodheat

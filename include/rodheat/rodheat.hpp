@@ -1,0 +1,146 @@
+// rodheat as a library: one axial slice of a fuel rod in, the temperatures and
+// gap conductances of the three gap models out.
+//
+// solve() runs the very stages of the classic console on a fresh working
+// store, so every value is the single-precision value the classic report
+// prints. All quantities are in the model's English engineering units; see
+// rodheat/quantities.hpp for names, units and the SI conversion.
+//
+// solve() is re-entrant and may be called from many threads at once. It never
+// writes to the console and never ends the process: an arithmetic fault ends
+// the case with an error value.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/physics_options.hpp"
+
+namespace rodheat {
+
+// The nineteen inputs of a case, in case-record order. The defaults are the
+// reference rod: a PWR-like Zircaloy rod at 6 kW/ft with a helium-filled open
+// gap of 0.006 in.
+struct CaseInput {
+  float QLIN = 6;         // local linear heat rate                  kW/ft
+  float HFILM = 5000;     // forced-convection film coefficient      BTU/hr-ft2-F
+  float TBULK = 580;      // coolant bulk temperature                F
+  float DPEL = 0.36f;     // fuel pellet diameter                    in
+  float DROD = 0.42f;     // fuel rod (cladding outer) diameter      in
+  float CLTHK = 0.024f;   // cladding wall thickness                 in
+  float XHE = 1;          // helium mole fraction of the gap gas     -
+  float XXE = 0;          // xenon mole fraction of the gap gas      -
+  float FDF = 1;          // flux depression factor                  -
+  float PCON = 0;         // contact pressure; 0 or less: open gap   as entered
+  std::int32_t ISS = 0;   // cladding: 1 stainless steel, 0 Zircaloy -
+  float ALPHA = 1;        // contact conductance factor              as entered
+  float EMFUEL = 0.8f;    // fuel surface emissivity                 -
+  float EMCLAD = 0.8f;    // cladding inner surface emissivity       -
+  float EMPC = 1;         // empirical constant of the solid term    as entered
+  float HMEYER = 1;       // Meyer hardness of the softer material   as entered
+  float RPEL = 40;        // pellet RMS roughness                    micro-inch
+  float RCLAD = 20;       // cladding RMS roughness                  micro-inch
+  float GAP = 0.006f;     // diametral gap                           in
+
+  PhysicsOptions physics;  // classic unless the case opts in
+};
+
+struct CladdingResult {
+  float TCO;  // cladding outer surface temperature   F
+  float TCI;  // cladding inner surface temperature   F
+};
+
+struct DeanResult {
+  float TSD;     // pellet surface temperature        F
+  float T34;     // temperature at r/R = 3/4          F
+  float T12;     // temperature at r/R = 1/2          F
+  float T14;     // temperature at r/R = 1/4          F
+  float TO;      // pellet centre temperature         F
+  float HGAPM1;  // gap conductance                   BTU/hr-ft2-F
+  float HGAPR;   // radiation conductance             BTU/hr-ft2-F
+  float XKMIX;   // gas mixture conductivity          BTU/hr-ft-F
+};
+
+struct RossStouteResult {
+  float TSR;     // pellet surface temperature        F
+  float T34;
+  float T12;
+  float T14;
+  float TO;
+  float HGAPM2;  // gap conductance                   BTU/hr-ft2-F
+  float HSOLID;  // solid-contact conductance         BTU/hr-ft2-F
+  float HGAS;    // gas conductance                   BTU/hr-ft2-F
+  float XKMIX;
+};
+
+struct WeismanMcDonaldResult {
+  float TSW;     // pellet surface temperature        F
+  float T34;
+  float T12;
+  float T14;
+  float TO;
+  float HGAPM3;  // gap conductance                   BTU/hr-ft2-F
+  float FCON;    // contact fraction of the gap       -
+  float FAC;     // conductivity factor               -
+  float XKMIX;
+};
+
+enum class WarningKind {
+  non_convergence,  // a loop of the model ended at its pass limit
+  wide_gap,         // GAP larger than the geometric gap of the rod
+  melting,          // a centre temperature at or above the UO2 melting point
+};
+
+struct CaseWarning {
+  WarningKind kind;
+  std::string text;
+};
+
+// Why a case has no complete result. An arithmetic fault carries its number
+// (6101, 6103, 6104, 6201 ...) and message; an impossible input carries the
+// number 0 and names its quantity.
+struct CaseError {
+  int number = 0;
+  std::string quantity;
+  std::string text;
+};
+
+// The report's quantities, grouped as the report groups them. A block is
+// present when its stages finished: after an error, the blocks finished
+// before the fault stay; the Weisman/McDonald block is absent for a closed gap.
+struct CaseResult {
+  std::optional<CladdingResult> cladding;
+  std::optional<DeanResult> dean;
+  std::optional<RossStouteResult> ross_stoute;
+  std::optional<WeismanMcDonaldResult> weisman_mcdonald;
+  std::vector<CaseWarning> warnings;  // in the order they arose
+  std::optional<CaseError> error;
+
+  // The case record as the model left it: mole fractions below 0.0001 raised
+  // to 1E-08, roughnesses in feet once the Ross/Stoute model has run. A
+  // classic deck's next case keeps these values in the fields it leaves empty.
+  CaseInput record;
+};
+
+// The model alone, on any input, exactly as the classic console computes it.
+CaseResult solve(const CaseInput& input);
+
+// The inputs no rod can have, each naming its quantity: a diameter or
+// thickness of 0 or less, CLTHK >= DROD/2, DPEL >= DROD - 2 CLTHK, a mole
+// fraction outside [0, 1], an emissivity outside (0, 1], HFILM <= 0, a value
+// that is not finite, ISS other than 0 or 1.
+std::vector<CaseError> impossible_inputs(const CaseInput& input);
+
+// The UO2 melting temperature used for the melting warning: 3113 K (2840 C)
+// for unirradiated UO2, MATPRO (NUREG/CR-6150, FMELT), in F.
+inline constexpr double kFuelMeltingTemperature = 5144.0;
+
+// The checked solve of the commands and the Python package: an impossible
+// input ends the case with its first problem as the error; otherwise the case
+// is solved and the plausibility warnings (a gap wider than the rod leaves,
+// a centre at or above melting) follow the model's own.
+CaseResult solve_checked(const CaseInput& input);
+
+}  // namespace rodheat

@@ -1,0 +1,76 @@
+#include <cmath>
+#include <string>
+
+#include "rodheat/quantities.hpp"
+#include "rodheat/rodheat.hpp"
+#include "texts/fixed_texts.hpp"
+
+namespace rodheat {
+
+namespace {
+
+void problem(std::vector<CaseError>& problems, std::string_view quantity, std::string_view text) {
+  problems.push_back({0, std::string(quantity), std::string(quantity) + " " + std::string(text)});
+}
+
+}  // namespace
+
+std::vector<CaseError> impossible_inputs(const CaseInput& input) {
+  std::vector<CaseError> problems;
+  for (std::size_t i = 0; i < kInputCount; ++i) {
+    if (!std::isfinite(input_value(input, i))) problem(problems, kInputQuantities[i].name, kNotFinite);
+  }
+  if (!problems.empty()) return problems;
+
+  if (input.HFILM <= 0) problem(problems, "HFILM", kNotPositive);
+  if (input.DPEL <= 0) problem(problems, "DPEL", kNotPositive);
+  if (input.DROD <= 0) problem(problems, "DROD", kNotPositive);
+  if (input.CLTHK <= 0) problem(problems, "CLTHK", kNotPositive);
+  // The geometry is judged in double precision, as the model would combine it.
+  const double DROD = input.DROD;
+  const double CLTHK = input.CLTHK;
+  if (input.CLTHK > 0 && CLTHK >= DROD / 2) problem(problems, "CLTHK", kCladdingTooThick);
+  if (input.DPEL > 0 && CLTHK < DROD / 2 && input.DPEL >= DROD - 2 * CLTHK) {
+    problem(problems, "DPEL", kPelletTooLarge);
+  }
+  if (input.XHE < 0 || input.XHE > 1) problem(problems, "XHE", kFractionOutOfRange);
+  if (input.XXE < 0 || input.XXE > 1) problem(problems, "XXE", kFractionOutOfRange);
+  if (input.EMFUEL <= 0 || input.EMFUEL > 1) problem(problems, "EMFUEL", kEmissivityOutOfRange);
+  if (input.EMCLAD <= 0 || input.EMCLAD > 1) problem(problems, "EMCLAD", kEmissivityOutOfRange);
+  if (input.ISS != 0 && input.ISS != 1) problem(problems, "ISS", kCladdingFlag);
+  return problems;
+}
+
+namespace {
+
+void warn_if_melting(CaseResult& result, std::string_view model, std::optional<float> TO) {
+  if (!TO || *TO < kFuelMeltingTemperature) return;
+  result.warnings.push_back(
+      {WarningKind::melting, std::string(model) + ": " + std::string(kMeltingWarning)});
+}
+
+}  // namespace
+
+CaseResult solve_checked(const CaseInput& input) {
+  const std::vector<CaseError> problems = impossible_inputs(input);
+  if (!problems.empty()) {
+    CaseResult refused;
+    refused.error = problems.front();
+    refused.record = input;
+    return refused;
+  }
+  CaseResult result = solve(input);
+  const double geometric_gap = double(input.DROD) - 2 * double(input.CLTHK) - input.DPEL;
+  if (input.GAP > geometric_gap) {
+    result.warnings.push_back({WarningKind::wide_gap, std::string(kWideGapWarning)});
+  }
+  warn_if_melting(result, "Dean", result.dean ? std::optional(result.dean->TO) : std::nullopt);
+  warn_if_melting(result, "Ross/Stoute",
+                  result.ross_stoute ? std::optional(result.ross_stoute->TO) : std::nullopt);
+  warn_if_melting(result, "Weisman/McDonald",
+                  result.weisman_mcdonald ? std::optional(result.weisman_mcdonald->TO)
+                                          : std::nullopt);
+  return result;
+}
+
+}  // namespace rodheat

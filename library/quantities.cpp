@@ -1,0 +1,196 @@
+#include "rodheat/quantities.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+namespace rodheat {
+
+namespace {
+
+// The float inputs by table position; ISS (position 10) is the integer flag.
+constexpr std::size_t kIssIndex = 10;
+constexpr std::array<float CaseInput::*, kInputCount> kFloatFields = {
+    &CaseInput::QLIN,  &CaseInput::HFILM,  &CaseInput::TBULK,  &CaseInput::DPEL,
+    &CaseInput::DROD,  &CaseInput::CLTHK,  &CaseInput::XHE,    &CaseInput::XXE,
+    &CaseInput::FDF,   &CaseInput::PCON,   nullptr,            &CaseInput::ALPHA,
+    &CaseInput::EMFUEL, &CaseInput::EMCLAD, &CaseInput::EMPC,  &CaseInput::HMEYER,
+    &CaseInput::RPEL,  &CaseInput::RCLAD,  &CaseInput::GAP};
+
+// Conversion factors to SI, each from the exact definitions of the units:
+// 1 ft = 0.3048 m, 1 in = 25.4 mm, 1 BTU/hr = 0.29307107 W.
+constexpr double kKilowattPerMetrePerKilowattPerFoot = 1 / 0.3048;
+constexpr double kWattPerMetre2KelvinPerBtu = 5.678263341;  // W/m2K per BTU/hr-ft2-F
+constexpr double kWattPerMetreKelvinPerBtu = 1.730734666;   // W/mK per BTU/hr-ft-F
+constexpr double kMillimetrePerInch = 25.4;
+constexpr double kMicrometrePerMicroInch = 0.0254;
+
+double si_scale(QuantityKind kind) {
+  switch (kind) {
+    case QuantityKind::heat_rate:
+      return kKilowattPerMetrePerKilowattPerFoot;
+    case QuantityKind::conductance:
+      return kWattPerMetre2KelvinPerBtu;
+    case QuantityKind::length:
+      return kMillimetrePerInch;
+    case QuantityKind::roughness:
+      return kMicrometrePerMicroInch;
+    case QuantityKind::conductivity:
+      return kWattPerMetreKelvinPerBtu;
+    default:
+      return 1;
+  }
+}
+
+bool same_name(std::string_view a, std::string_view b) {
+  auto fold = [](char c) {
+    return c == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
+}
+
+}  // namespace
+
+double input_value(const CaseInput& input, std::size_t index) {
+  if (index == kIssIndex) return input.ISS;
+  return input.*kFloatFields[index];
+}
+
+void set_input_value(CaseInput& input, std::size_t index, double value) {
+  if (index == kIssIndex) {
+    input.ISS = static_cast<std::int32_t>(value);
+  } else {
+    input.*kFloatFields[index] = static_cast<float>(value);
+  }
+}
+
+std::optional<std::size_t> find_input(std::string_view name) {
+  for (std::size_t i = 0; i < kInputCount; ++i) {
+    if (same_name(name, kInputQuantities[i].name) || same_name(name, kInputQuantities[i].alias)) {
+      return i;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string_view model_name(GapModel model) {
+  switch (model) {
+    case GapModel::dean:
+      return "dean";
+    case GapModel::ross_stoute:
+      return "ross_stoute";
+    case GapModel::weisman_mcdonald:
+      return "weisman_mcdonald";
+  }
+  return "dean";
+}
+
+bool has_model_row(const CaseInput& input, GapModel model) {
+  return model != GapModel::weisman_mcdonald || input.PCON <= 0;
+}
+
+std::array<std::optional<float>, kResultColumnCount> result_row(const CaseResult& result,
+                                                               GapModel model) {
+  // Positions in kResultColumns.
+  enum : std::size_t { TCO, TCI, TSD, TSR, TSW, T34, T12, T14, TO, HGAPM1, HGAPR, HGAPM2,
+                       HSOLID, HGAS, HGAPM3, FCON, FAC, XKMIX };
+  std::array<std::optional<float>, kResultColumnCount> row;
+  if (result.cladding) {
+    row[TCO] = result.cladding->TCO;
+    row[TCI] = result.cladding->TCI;
+  }
+  auto interior = [&row](const auto& block) {
+    row[T34] = block.T34;
+    row[T12] = block.T12;
+    row[T14] = block.T14;
+    row[TO] = block.TO;
+    row[XKMIX] = block.XKMIX;
+  };
+  if (model == GapModel::dean && result.dean) {
+    interior(*result.dean);
+    row[TSD] = result.dean->TSD;
+    row[HGAPM1] = result.dean->HGAPM1;
+    row[HGAPR] = result.dean->HGAPR;
+  } else if (model == GapModel::ross_stoute && result.ross_stoute) {
+    interior(*result.ross_stoute);
+    row[TSR] = result.ross_stoute->TSR;
+    row[HGAPM2] = result.ross_stoute->HGAPM2;
+    row[HSOLID] = result.ross_stoute->HSOLID;
+    row[HGAS] = result.ross_stoute->HGAS;
+  } else if (model == GapModel::weisman_mcdonald && result.weisman_mcdonald) {
+    interior(*result.weisman_mcdonald);
+    row[TSW] = result.weisman_mcdonald->TSW;
+    row[HGAPM3] = result.weisman_mcdonald->HGAPM3;
+    row[FCON] = result.weisman_mcdonald->FCON;
+    row[FAC] = result.weisman_mcdonald->FAC;
+  }
+  return row;
+}
+
+std::string_view unit_name(QuantityKind kind, UnitSystem units) {
+  const bool si = units == UnitSystem::si;
+  switch (kind) {
+    case QuantityKind::heat_rate:
+      return si ? "kW/m" : "kW/ft";
+    case QuantityKind::conductance:
+      return si ? "W/m2K" : "BTU/hr-ft2-F";
+    case QuantityKind::temperature:
+      return si ? "C" : "F";
+    case QuantityKind::length:
+      return si ? "mm" : "in";
+    case QuantityKind::roughness:
+      return si ? "um" : "micro-in";
+    case QuantityKind::conductivity:
+      return si ? "W/mK" : "BTU/hr-ft-F";
+    case QuantityKind::as_entered:
+      return "as entered";
+    case QuantityKind::ratio:
+    case QuantityKind::flag:
+      return "";
+  }
+  return "";
+}
+
+double to_units(QuantityKind kind, double model_value, UnitSystem units) {
+  if (units == UnitSystem::us) return model_value;
+  if (kind == QuantityKind::temperature) return (model_value - 32) / 1.8;
+  return model_value * si_scale(kind);
+}
+
+double from_units(QuantityKind kind, double value, UnitSystem units) {
+  if (units == UnitSystem::us) return value;
+  if (kind == QuantityKind::temperature) return value * 1.8 + 32;
+  return value / si_scale(kind);
+}
+
+std::optional<UnitSystem> parse_unit_system(std::string_view text) {
+  if (same_name(text, "us")) return UnitSystem::us;
+  if (same_name(text, "si")) return UnitSystem::si;
+  return std::nullopt;
+}
+
+std::string_view unit_system_name(UnitSystem units) {
+  return units == UnitSystem::si ? "si" : "us";
+}
+
+std::optional<InteriorMethod> parse_interior(std::string_view text) {
+  if (same_name(text, "classic")) return InteriorMethod::classic;
+  if (same_name(text, "integral")) return InteriorMethod::integral;
+  return std::nullopt;
+}
+
+std::optional<RadiationForm> parse_radiation(std::string_view text) {
+  if (same_name(text, "classic")) return RadiationForm::classic;
+  if (same_name(text, "grey-body")) return RadiationForm::grey_body;
+  return std::nullopt;
+}
+
+std::string_view interior_name(InteriorMethod method) {
+  return method == InteriorMethod::integral ? "integral" : "classic";
+}
+
+std::string_view radiation_name(RadiationForm form) {
+  return form == RadiationForm::grey_body ? "grey-body" : "classic";
+}
+
+}  // namespace rodheat
