@@ -2,8 +2,9 @@
 
 namespace rodheat {
 
-CaseFile read_case_file(const std::string& path, std::optional<UnitSystem>) {
-  throw CaseFileError(path + ": case files are not read yet");
+CaseFile read_case_file(const std::string& path, std::optional<UnitSystem> units) {
+  if (path.ends_with(".toml")) return read_labelled_case_file(path, units.value_or(UnitSystem::us));
+  return read_classic_deck(path);
 }
 
 }  // namespace rodheat

@@ -18,7 +18,8 @@ void problem(std::vector<CaseError>& problems, std::string_view quantity, std::s
 std::vector<CaseError> impossible_inputs(const CaseInput& input) {
   std::vector<CaseError> problems;
   for (std::size_t i = 0; i < kInputCount; ++i) {
-    if (!std::isfinite(input_value(input, i))) problem(problems, kInputQuantities[i].name, kNotFinite);
+    if (!std::isfinite(input_value(input, i)))
+      problem(problems, kInputQuantities[i].name, kNotFinite);
   }
   if (!problems.empty()) return problems;
 
@@ -67,9 +68,9 @@ CaseResult solve_checked(const CaseInput& input) {
   warn_if_melting(result, "Dean", result.dean ? std::optional(result.dean->TO) : std::nullopt);
   warn_if_melting(result, "Ross/Stoute",
                   result.ross_stoute ? std::optional(result.ross_stoute->TO) : std::nullopt);
-  warn_if_melting(result, "Weisman/McDonald",
-                  result.weisman_mcdonald ? std::optional(result.weisman_mcdonald->TO)
-                                          : std::nullopt);
+  warn_if_melting(
+      result, "Weisman/McDonald",
+      result.weisman_mcdonald ? std::optional(result.weisman_mcdonald->TO) : std::nullopt);
   return result;
 }
 

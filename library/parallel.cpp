@@ -33,8 +33,7 @@ unsigned default_jobs() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
-void solve_all(std::size_t count, unsigned jobs,
-               const std::function<CaseInput(std::size_t)>& make,
+void solve_all(std::size_t count, unsigned jobs, const std::function<CaseInput(std::size_t)>& make,
                const std::function<void(std::size_t, const CaseInput&, const CaseResult&)>& take) {
   // Blocks small enough to balance the threads, large enough that taking one
   // costs nothing beside the cases in it.

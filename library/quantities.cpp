@@ -10,11 +10,11 @@ namespace {
 // The float inputs by table position; ISS (position 10) is the integer flag.
 constexpr std::size_t kIssIndex = 10;
 constexpr std::array<float CaseInput::*, kInputCount> kFloatFields = {
-    &CaseInput::QLIN,  &CaseInput::HFILM,  &CaseInput::TBULK,  &CaseInput::DPEL,
-    &CaseInput::DROD,  &CaseInput::CLTHK,  &CaseInput::XHE,    &CaseInput::XXE,
-    &CaseInput::FDF,   &CaseInput::PCON,   nullptr,            &CaseInput::ALPHA,
+    &CaseInput::QLIN,   &CaseInput::HFILM,  &CaseInput::TBULK, &CaseInput::DPEL,
+    &CaseInput::DROD,   &CaseInput::CLTHK,  &CaseInput::XHE,   &CaseInput::XXE,
+    &CaseInput::FDF,    &CaseInput::PCON,   nullptr,           &CaseInput::ALPHA,
     &CaseInput::EMFUEL, &CaseInput::EMCLAD, &CaseInput::EMPC,  &CaseInput::HMEYER,
-    &CaseInput::RPEL,  &CaseInput::RCLAD,  &CaseInput::GAP};
+    &CaseInput::RPEL,   &CaseInput::RCLAD,  &CaseInput::GAP};
 
 // Conversion factors to SI, each from the exact definitions of the units:
 // 1 ft = 0.3048 m, 1 in = 25.4 mm, 1 BTU/hr = 0.29307107 W.
@@ -45,8 +45,8 @@ bool same_name(std::string_view a, std::string_view b) {
   auto fold = [](char c) {
     return c == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   };
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [&](char x, char y) { return fold(x) == fold(y); });
 }
 
 }  // namespace
@@ -90,10 +90,28 @@ bool has_model_row(const CaseInput& input, GapModel model) {
 }
 
 std::array<std::optional<float>, kResultColumnCount> result_row(const CaseResult& result,
-                                                               GapModel model) {
+                                                                GapModel model) {
   // Positions in kResultColumns.
-  enum : std::size_t { TCO, TCI, TSD, TSR, TSW, T34, T12, T14, TO, HGAPM1, HGAPR, HGAPM2,
-                       HSOLID, HGAS, HGAPM3, FCON, FAC, XKMIX };
+  enum : std::size_t {
+    TCO,
+    TCI,
+    TSD,
+    TSR,
+    TSW,
+    T34,
+    T12,
+    T14,
+    TO,
+    HGAPM1,
+    HGAPR,
+    HGAPM2,
+    HSOLID,
+    HGAS,
+    HGAPM3,
+    FCON,
+    FAC,
+    XKMIX
+  };
   std::array<std::optional<float>, kResultColumnCount> row;
   if (result.cladding) {
     row[TCO] = result.cladding->TCO;

@@ -35,10 +35,11 @@ WorkingStore store_of(const CaseInput& input) {
 }
 
 CaseInput record_of(const WorkingStore& w, const PhysicsOptions& physics) {
-  return {w.QLIN.value(),   w.HFILM.value(), w.TBULK.value(),  w.DPEL.value(),  w.DROD.value(),
-          w.CLTHK.value(),  w.XHE.value(),   w.XXE.value(),    w.FDF.value(),   w.PCON.value(),
-          w.ISS,            w.ALPHA.value(), w.EMFUEL.value(), w.EMCLAD.value(), w.EMPC.value(),
-          w.HMEYER.value(), w.RPEL.value(),  w.RCLAD.value(),  w.GAP.value(),   physics};
+  return {w.QLIN.value(),   w.HFILM.value(),  w.TBULK.value(), w.DPEL.value(),
+          w.DROD.value(),   w.CLTHK.value(),  w.XHE.value(),   w.XXE.value(),
+          w.FDF.value(),    w.PCON.value(),   w.ISS,           w.ALPHA.value(),
+          w.EMFUEL.value(), w.EMCLAD.value(), w.EMPC.value(),  w.HMEYER.value(),
+          w.RPEL.value(),   w.RCLAD.value(),  w.GAP.value(),   physics};
 }
 
 // Keeps the non-convergence warnings of the case in order.
@@ -59,21 +60,18 @@ class ResultBlocks final : public BlockSink {
   explicit ResultBlocks(CaseResult& result) : result_(result) {}
   void dean_finished(const WorkingStore& w) override {
     result_.cladding = CladdingResult{w.TCO.value(), w.TCI.value()};
-    result_.dean = DeanResult{w.TSD.value(),    w.T34.value(),   w.T12.value(),
-                              w.T14.value(),    w.TO.value(),    w.HGAPM1.value(),
-                              w.HGAPR.value(),  w.XKMIX.value()};
+    result_.dean = DeanResult{w.TSD.value(), w.T34.value(),    w.T12.value(),   w.T14.value(),
+                              w.TO.value(),  w.HGAPM1.value(), w.HGAPR.value(), w.XKMIX.value()};
   }
   void ross_stoute_finished(const WorkingStore& w) override {
-    result_.ross_stoute =
-        RossStouteResult{w.TSR.value(),    w.T34.value(),    w.T12.value(),
-                         w.T14.value(),    w.TO.value(),     w.HGAPM2.value(),
-                         w.HSOLID.value(), w.HGAS.value(),   w.XKMIX.value()};
+    result_.ross_stoute = RossStouteResult{w.TSR.value(),    w.T34.value(),  w.T12.value(),
+                                           w.T14.value(),    w.TO.value(),   w.HGAPM2.value(),
+                                           w.HSOLID.value(), w.HGAS.value(), w.XKMIX.value()};
   }
   void weisman_mcdonald_finished(const WorkingStore& w) override {
-    result_.weisman_mcdonald =
-        WeismanMcDonaldResult{w.TSW.value(),    w.T34.value(),  w.T12.value(),
-                              w.T14.value(),    w.TO.value(),   w.HGAPM3.value(),
-                              w.FCON.value(),   w.FAC.value(),  w.XKMIX.value()};
+    result_.weisman_mcdonald = WeismanMcDonaldResult{
+        w.TSW.value(),    w.T34.value(),  w.T12.value(), w.T14.value(),  w.TO.value(),
+        w.HGAPM3.value(), w.FCON.value(), w.FAC.value(), w.XKMIX.value()};
   }
 
  private:

@@ -42,8 +42,7 @@ unsigned default_jobs();
 // the call returns when all are. Threads take consecutive indices in blocks.
 // An exception thrown by make or take is rethrown here once every thread has
 // stopped.
-void solve_all(std::size_t count, unsigned jobs,
-               const std::function<CaseInput(std::size_t)>& make,
+void solve_all(std::size_t count, unsigned jobs, const std::function<CaseInput(std::size_t)>& make,
                const std::function<void(std::size_t, const CaseInput&, const CaseResult&)>& take);
 
 }  // namespace rodheat

@@ -112,7 +112,7 @@ inline constexpr std::array<ResultColumn, kResultColumnCount> kResultColumns = {
 // The value of each result column for one gap model of a case, in the model's
 // units; absent where the column does not apply or the block was not finished.
 std::array<std::optional<float>, kResultColumnCount> result_row(const CaseResult& result,
-                                                               GapModel model);
+                                                                GapModel model);
 
 // True when the case has a row for the model: Weisman/McDonald for an open gap only.
 bool has_model_row(const CaseInput& input, GapModel model);

@@ -24,25 +24,25 @@ namespace rodheat {
 // reference rod: a PWR-like Zircaloy rod at 6 kW/ft with a helium-filled open
 // gap of 0.006 in.
 struct CaseInput {
-  float QLIN = 6;         // local linear heat rate                  kW/ft
-  float HFILM = 5000;     // forced-convection film coefficient      BTU/hr-ft2-F
-  float TBULK = 580;      // coolant bulk temperature                F
-  float DPEL = 0.36f;     // fuel pellet diameter                    in
-  float DROD = 0.42f;     // fuel rod (cladding outer) diameter      in
-  float CLTHK = 0.024f;   // cladding wall thickness                 in
-  float XHE = 1;          // helium mole fraction of the gap gas     -
-  float XXE = 0;          // xenon mole fraction of the gap gas      -
-  float FDF = 1;          // flux depression factor                  -
-  float PCON = 0;         // contact pressure; 0 or less: open gap   as entered
-  std::int32_t ISS = 0;   // cladding: 1 stainless steel, 0 Zircaloy -
-  float ALPHA = 1;        // contact conductance factor              as entered
-  float EMFUEL = 0.8f;    // fuel surface emissivity                 -
-  float EMCLAD = 0.8f;    // cladding inner surface emissivity       -
-  float EMPC = 1;         // empirical constant of the solid term    as entered
-  float HMEYER = 1;       // Meyer hardness of the softer material   as entered
-  float RPEL = 40;        // pellet RMS roughness                    micro-inch
-  float RCLAD = 20;       // cladding RMS roughness                  micro-inch
-  float GAP = 0.006f;     // diametral gap                           in
+  float QLIN = 6;        // local linear heat rate                  kW/ft
+  float HFILM = 5000;    // forced-convection film coefficient      BTU/hr-ft2-F
+  float TBULK = 580;     // coolant bulk temperature                F
+  float DPEL = 0.36f;    // fuel pellet diameter                    in
+  float DROD = 0.42f;    // fuel rod (cladding outer) diameter      in
+  float CLTHK = 0.024f;  // cladding wall thickness                 in
+  float XHE = 1;         // helium mole fraction of the gap gas     -
+  float XXE = 0;         // xenon mole fraction of the gap gas      -
+  float FDF = 1;         // flux depression factor                  -
+  float PCON = 0;        // contact pressure; 0 or less: open gap   as entered
+  std::int32_t ISS = 0;  // cladding: 1 stainless steel, 0 Zircaloy -
+  float ALPHA = 1;       // contact conductance factor              as entered
+  float EMFUEL = 0.8f;   // fuel surface emissivity                 -
+  float EMCLAD = 0.8f;   // cladding inner surface emissivity       -
+  float EMPC = 1;        // empirical constant of the solid term    as entered
+  float HMEYER = 1;      // Meyer hardness of the softer material   as entered
+  float RPEL = 40;       // pellet RMS roughness                    micro-inch
+  float RCLAD = 20;      // cladding RMS roughness                  micro-inch
+  float GAP = 0.006f;    // diametral gap                           in
 
   PhysicsOptions physics;  // classic unless the case opts in
 };
@@ -64,7 +64,7 @@ struct DeanResult {
 };
 
 struct RossStouteResult {
-  float TSR;     // pellet surface temperature        F
+  float TSR;  // pellet surface temperature        F
   float T34;
   float T12;
   float T14;
@@ -76,7 +76,7 @@ struct RossStouteResult {
 };
 
 struct WeismanMcDonaldResult {
-  float TSW;     // pellet surface temperature        F
+  float TSW;  // pellet surface temperature        F
   float T34;
   float T12;
   float T14;

@@ -1,0 +1,112 @@
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <string>
+
+#include "driver/case_record.hpp"
+#include "errors/run_end.hpp"
+#include "records/free_form.hpp"
+#include "records/units.hpp"
+#include "rodheat/case_files.hpp"
+
+namespace rodheat {
+
+namespace {
+
+// A field that the read did not assign still holds this pattern (a NaN that
+// no number read from text can be), and takes the carried value instead.
+constexpr std::uint32_t kUnassignedBits = 0x7fc0dec0u;
+constexpr std::int32_t kUnassignedFlag = std::numeric_limits<std::int32_t>::min();
+
+bool unassigned(float value) {
+  return std::bit_cast<std::uint32_t>(value) == kUnassignedBits;
+}
+
+// The case record as fields of a store, so that the classic reader fills them.
+WorkingStore unassigned_record() {
+  WorkingStore w;
+  for (const ReadTarget& target : case_record_targets(w)) {
+    if (auto* real = std::get_if<float*>(&target)) **real = std::bit_cast<float>(kUnassignedBits);
+  }
+  w.ISS = kUnassignedFlag;
+  return w;
+}
+
+std::size_t assigned_count(WorkingStore& w) {
+  std::size_t count = 0;
+  const auto targets = case_record_targets(w);
+  for (std::size_t i = 0; i < kCaseFieldCount; ++i) {
+    if (auto* real = std::get_if<float*>(&targets[i])) {
+      count += unassigned(**real) ? 0 : 1;
+    } else {
+      count += w.ISS != kUnassignedFlag ? 1 : 0;
+    }
+  }
+  return count;
+}
+
+// The case read: assigned fields as read, the others carried from the
+// previous case as the model left it (the cladding flag is 0, as every pass
+// of the classic case loop resets it).
+CaseInput completed(WorkingStore& read, const CaseInput& carried) {
+  CaseInput input = carried;
+  input.ISS = read.ISS == kUnassignedFlag ? 0 : read.ISS;
+  const auto targets = case_record_targets(read);
+  for (std::size_t i = 0; i < kCaseFieldCount; ++i) {
+    if (i == kIssPosition) continue;
+    const float value = **std::get_if<float*>(&targets[i]);
+    if (!unassigned(value)) set_input_value(input, i, value);
+  }
+  return input;
+}
+
+// The classic case record before any case: every field zero.
+CaseInput zero_record() {
+  CaseInput zero;
+  for (std::size_t i = 0; i < kInputCount; ++i) set_input_value(zero, i, 0);
+  return zero;
+}
+
+std::string run_error_text(const RunError& error) {
+  return "F" + std::to_string(error.number) + " " + error.text;
+}
+
+}  // namespace
+
+CaseFile read_classic_deck(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    throw CaseFileError(path + ": no such case file");
+  }
+  CaseFile file{UnitSystem::us, {}};
+  CaseInput carried = zero_record();
+  Units deck_units(ConsoleStreams{-1, -1});
+  try {
+    deck_units.connect_unit(kCaseUnit, path);
+  } catch (const RunError& open_error) {
+    throw CaseFileError(path + ": " + run_error_text(open_error));
+  }
+  for (;;) {
+    WorkingStore read = unassigned_record();
+    try {
+      read_free_form(deck_units, kCaseUnit, case_record_targets(read));
+    } catch (const RunError& read_error) {
+      const std::size_t count = assigned_count(read);
+      // The end of the deck, or the stop answer's lone 0 echoed after it.
+      const bool at_end = count == 0 || (count == 1 && read.QLIN == 0);
+      if (read_error.number == 6501 && at_end) break;
+      throw CaseFileError(path + ": case " + std::to_string(file.cases.size() + 1) + ": " +
+                          run_error_text(read_error));
+    }
+    const CaseInput input = completed(read, carried);
+    // A field the next case leaves empty keeps what this case's field holds
+    // once the model has run.
+    carried = solve(input).record;
+    file.cases.push_back({"", input});
+  }
+  return file;
+}
+
+}  // namespace rodheat

@@ -1,0 +1,121 @@
+#include <toml++/toml.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "rodheat/case_files.hpp"
+
+namespace rodheat {
+
+namespace {
+
+// An error at a place of the file: "FILE:LINE: KEY: what".
+[[noreturn]] void fail(const std::string& path, const toml::source_region& where,
+                       std::string_view key, std::string_view what) {
+  std::string message = path + ":" + std::to_string(where.begin.line) + ": ";
+  if (!key.empty()) message += std::string(key) + ": ";
+  throw CaseFileError(message + std::string(what));
+}
+
+std::string string_of(const std::string& path, const toml::key& key, const toml::node& node) {
+  const std::optional<std::string> text = node.value<std::string>();
+  if (!text) fail(path, node.source(), key.str(), "must be a string");
+  return *text;
+}
+
+// One key of a [defaults] or [[case]] table, applied to the case.
+void apply(const std::string& path, UnitSystem units, const toml::key& key, const toml::node& node,
+           CaseInput& input) {
+  const std::string_view name = key.str();
+  if (name == "interior") {
+    const auto method = parse_interior(string_of(path, key, node));
+    if (!method) fail(path, node.source(), name, "must be \"classic\" or \"integral\"");
+    input.physics.interior = *method;
+    return;
+  }
+  if (name == "radiation") {
+    const auto form = parse_radiation(string_of(path, key, node));
+    if (!form) fail(path, node.source(), name, "must be \"classic\" or \"grey-body\"");
+    input.physics.radiation = *form;
+    return;
+  }
+  const std::optional<std::size_t> index = find_input(name);
+  if (!index) fail(path, key.source(), name, "unknown quantity");
+  const std::optional<double> value = node.value<double>();
+  if (!value || node.is_boolean()) fail(path, node.source(), name, "must be a number");
+  const InputQuantity& quantity = kInputQuantities[*index];
+  if (quantity.kind == QuantityKind::flag && std::trunc(*value) != *value) {
+    fail(path, node.source(), name, "must be 0 or 1");
+  }
+  set_input_value(input, *index, from_units(quantity.kind, *value, units));
+}
+
+// Applies a table's keys; `title`, when allowed, names the case.
+void apply_table(const std::string& path, UnitSystem units, const toml::table& table,
+                 CaseInput& input, std::string* title) {
+  std::vector<std::size_t> seen;
+  for (auto&& [key, node] : table) {
+    if (title != nullptr && key.str() == "title") {
+      *title = string_of(path, key, node);
+      continue;
+    }
+    if (const auto index = find_input(key.str())) {
+      if (std::find(seen.begin(), seen.end(), *index) != seen.end()) {
+        fail(path, key.source(), key.str(), "given twice (by its name and its alias)");
+      }
+      seen.push_back(*index);
+    }
+    apply(path, units, key, node, input);
+  }
+}
+
+const toml::table& table_of(const std::string& path, const toml::key& key, const toml::node& node) {
+  if (!node.is_table()) fail(path, node.source(), key.str(), "must be a table");
+  return *node.as_table();
+}
+
+}  // namespace
+
+CaseFile read_labelled_case_file(const std::string& path, UnitSystem units) {
+  toml::table document;
+  try {
+    document = toml::parse_file(path);
+  } catch (const toml::parse_error& error) {
+    fail(path, error.source(), "", error.description());
+  }
+  CaseFile file{units, {}};
+  CaseInput defaults;
+  const toml::array* cases = nullptr;
+  // The units first: every value of the file is in them.
+  if (const toml::node* stated = document.get("units")) {
+    const auto system = parse_unit_system(string_of(path, toml::key("units"), *stated));
+    if (!system) fail(path, stated->source(), "units", "must be \"us\" or \"si\"");
+    file.units = *system;
+  }
+  for (auto&& [key, node] : document) {
+    if (key.str() == "units") continue;
+    if (key.str() == "defaults") {
+      apply_table(path, file.units, table_of(path, key, node), defaults, nullptr);
+    } else if (key.str() == "case") {
+      cases = node.as_array();
+      if (cases == nullptr || !cases->is_array_of_tables()) {
+        fail(path, node.source(), "case", "must be [[case]] tables");
+      }
+    } else {
+      fail(path, key.source(), key.str(), "unknown key (units, [defaults] or [[case]])");
+    }
+  }
+  if (cases == nullptr) {
+    file.cases.push_back({"", defaults});
+    return file;
+  }
+  for (const toml::node& node : *cases) {
+    NamedCase named{"", defaults};
+    apply_table(path, file.units, *node.as_table(), named.input, &named.title);
+    file.cases.push_back(std::move(named));
+  }
+  return file;
+}
+
+}  // namespace rodheat
