@@ -9,7 +9,45 @@
 
 namespace rodheat {
 
-void dean_model(WorkingStore& w, WarningSink& sink) {
+namespace {
+
+// Radiation between the pellet surface and the cladding inner surface,
+// linearised; a closed gap takes it at the starting estimate TS0 in every pass.
+// The emissivity bracket multiplies SIGMA.
+void classic_radiation(WorkingStore& w) {
+  w.SIGMA = 1.714E-09f;  // Stefan-Boltzmann constant
+  w.EMFAC = (1 / w.EMCLAD + 1 / w.EMFUEL - 1) * w.SIGMA;
+  if (w.PCON <= 0) {
+    w.HGAPR =
+        (real_power(w.TSD + 460, 4.0) - real_power(w.TCI + 460, 4.0)) * w.EMFAC / (w.TSD - w.TCI);
+  } else {
+    w.HGAPR =
+        (real_power(w.TS0 + 460, 4.0) - real_power(w.TCI + 460, 4.0)) * w.EMFAC / (w.TS0 - w.TCI);
+  }
+}
+
+// Grey-body exchange between long concentric cylinders, the pellet (radius
+// R_f = DPEL/2) inside the cladding (inner radius R_c = DROD/2 - CLTHK), per
+// unit pellet surface (Incropera and DeWitt, Fundamentals of Heat and Mass
+// Transfer, Table 13.3, long concentric cylinders):
+//   q'' = SIGMA (T_f^4 - T_c^4) / (1/EMFUEL + (R_f/R_c)(1/EMCLAD - 1)),
+// linearised exactly as SIGMA (T_f^2 + T_c^2)(T_f + T_c) / (...) at absolute
+// temperatures. The surface temperatures are those of the classic form (TS0
+// for a closed gap), so that the two forms differ in the exchange factor alone.
+// Plain double arithmetic, rounded when stored.
+void grey_body_radiation(WorkingStore& w) {
+  const double fuel_radius = w.DPEL / 2;
+  const double cladding_radius = w.DROD / 2 - w.CLTHK;
+  w.SIGMA = 1.714E-09f;  // Stefan-Boltzmann constant
+  w.EMFAC = w.SIGMA / (1 / w.EMFUEL + fuel_radius / cladding_radius * (1 / w.EMCLAD - 1));
+  const double fuel = (w.PCON <= 0 ? w.TSD : w.TS0) + 460.0;
+  const double cladding = w.TCI + 460.0;
+  w.HGAPR = w.EMFAC * (fuel * fuel + cladding * cladding) * (fuel + cladding);
+}
+
+}  // namespace
+
+void dean_model(WorkingStore& w, WarningSink& sink, RadiationForm radiation) {
   w.TSD = w.TS0;
   // Each pass starts from the estimate TSD; TSD takes the pass's TSNEW only
   // when the pass fails its test, so on leaving TSD is the last pass's estimate.
@@ -23,16 +61,10 @@ void dean_model(WorkingStore& w, WarningSink& sink) {
       // Closed gap: solid contact plus conduction across 1.44E-05 ft.
       w.HGAPM1 = w.PCON * w.ALPHA + w.XKMIX / 1.44E-05f;
     }
-    w.SIGMA = 1.714E-09f;  // Stefan-Boltzmann constant
-    w.EMFAC = (1 / w.EMCLAD + 1 / w.EMFUEL - 1) * w.SIGMA;
-    // Radiation between the pellet surface and the cladding inner surface,
-    // linearised; a closed gap takes it at the starting estimate TS0 in every pass.
-    if (w.PCON <= 0) {
-      w.HGAPR =
-          (real_power(w.TSD + 460, 4.0) - real_power(w.TCI + 460, 4.0)) * w.EMFAC / (w.TSD - w.TCI);
+    if (radiation == RadiationForm::grey_body) {
+      grey_body_radiation(w);
     } else {
-      w.HGAPR =
-          (real_power(w.TS0 + 460, 4.0) - real_power(w.TCI + 460, 4.0)) * w.EMFAC / (w.TS0 - w.TCI);
+      classic_radiation(w);
     }
     w.HGAPM1 = w.HGAPM1 + w.HGAPR;
     // The surface temperature that carries the heat rate across this conductance.
@@ -45,6 +77,10 @@ void dean_model(WorkingStore& w, WarningSink& sink) {
     }
     w.TSD = w.TSNEW;
   }
+}
+
+void dean_model(WorkingStore& w, WarningSink& sink) {
+  dean_model(w, sink, RadiationForm::classic);
 }
 
 }  // namespace rodheat

@@ -2,6 +2,7 @@
 // gas conduction and radiation, plus solid contact when the gap is closed.
 #pragma once
 
+#include "model/physics_options.hpp"
 #include "model/warnings.hpp"
 #include "model/working_store.hpp"
 
@@ -9,7 +10,9 @@ namespace rodheat {
 
 // Reads the cladding stage's results and the case record; writes TSD, TGAP,
 // XKMIX, SIGMA, EMFAC, HGAPR, HGAPM1, TSNEW and ERR (and through KGAS may
-// floor XHE and XXE).
+// floor XHE and XXE). The radiation conductance HGAPR takes the given form,
+// the classic one unless the case chose another.
+void dean_model(WorkingStore& w, WarningSink& sink, RadiationForm radiation);
 void dean_model(WorkingStore& w, WarningSink& sink);
 
 }  // namespace rodheat

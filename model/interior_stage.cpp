@@ -11,6 +11,14 @@
 
 namespace rodheat {
 
+// The gap and the pellet diameter are taken in metres.
+void conductivity_factor(WorkingStore& w) {
+  const double gap_term = w.GAP * 0.0254f - 6.35E-05f;
+  const double scale = (w.XKMIX * 0.077f / w.XKF + 0.015f) * w.DPEL * 0.0254f;
+  w.FAC = 1 / (gap_term / scale + 1);
+  if (w.FAC > 1.0f) w.FAC = 1.0f;
+}
+
 namespace {
 
 // One sub-loop's pass counter and the warning it writes at the pass limit.
@@ -24,15 +32,6 @@ struct InteriorForm {
   bool applies_factor;
   std::array<SubLoop, 4> sub_loops;  // centre, quarter, half, three quarters
 };
-
-// Conductivity factor from the conductivity XKF of the current pass; the gap
-// and the pellet diameter are taken in metres.
-void conductivity_factor(WorkingStore& w) {
-  const double gap_term = w.GAP * 0.0254f - 6.35E-05f;
-  const double scale = (w.XKMIX * 0.077f / w.XKF + 0.015f) * w.DPEL * 0.0254f;
-  w.FAC = 1 / (gap_term / scale + 1);
-  if (w.FAC > 1.0f) w.FAC = 1.0f;
-}
 
 // Passes of one sub-loop until the conductivity settles or the pass limit is
 // reached. point_temperature sets the point's temperature from the rise DTF and

@@ -20,4 +20,8 @@ void interior_stage(WorkingStore& w, WarningSink& sink, Single TSURF);
 // NTO_FAC to NT34_FAC, and FAC.
 void interior_stage_with_factor(WorkingStore& w, WarningSink& sink, Single TSURF);
 
+// The conductivity factor FAC, at most 1, from the fuel conductivity XKF, the
+// diametral gap GAP and the gas conductivity XKMIX.
+void conductivity_factor(WorkingStore& w);
+
 }  // namespace rodheat
