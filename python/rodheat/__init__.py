@@ -1,0 +1,30 @@
+"""rodheat: the steady-state radial temperatures of one axial slice of a fuel
+rod, on the same C++ model as the rodheat calculator.
+
+    import rodheat
+    r = rodheat.solve(QLIN=8, GAP=0.004)          # one case: a Result
+    r.dean.TO, r.cladding.TCO, r.weisman_mcdonald  # None for a closed gap
+    frame = rodheat.sweep(QLIN=[4, 8, 12], GAP=[0.004, 0.006])   # a DataFrame
+    frame = rodheat.solve_many({"GAP": gaps, "HFILM": films})    # one case a row
+    cases = rodheat.read_cases("cases.toml")       # or a classic rodheat.in deck
+
+Inputs are named by their report names (QLIN, HFILM, ... GAP) or readable
+aliases (heat_rate, film_coefficient, ...); ``units="si"`` takes and gives
+values in kW/m, W/m2K, C, mm, micrometres and W/mK (PCON, ALPHA, EMPC and
+HMEYER pass as entered). Plots are in ``rodheat.plot``.
+"""
+
+from ._case import Case
+from ._errors import (CaseErrorWarning, CaseFileError, ConvergenceWarning, InputError,
+                      MeltingWarning, ModelError, RodheatError, RodheatWarning, WideGapWarning)
+from ._quantities import (FUEL_MELTING_TEMPERATURE, INPUT_NAMES, MODEL_NAMES, RESULT_NAMES,
+                          label_of, melting_temperature, unit_of)
+from ._result import Block, Result
+from ._solve import COLUMNS, read_cases, solve, solve_many, sweep
+
+__all__ = [
+    "Block", "COLUMNS", "Case", "CaseErrorWarning", "CaseFileError", "ConvergenceWarning",
+    "FUEL_MELTING_TEMPERATURE", "INPUT_NAMES", "InputError", "MODEL_NAMES", "MeltingWarning",
+    "ModelError", "RESULT_NAMES", "Result", "RodheatError", "RodheatWarning", "WideGapWarning",
+    "label_of", "melting_temperature", "read_cases", "solve", "solve_many", "sweep", "unit_of",
+]

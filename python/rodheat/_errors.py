@@ -1,0 +1,65 @@
+"""Exceptions and warning categories of the package."""
+
+
+class RodheatError(Exception):
+    """Base class of the package's errors."""
+
+
+class InputError(RodheatError, ValueError):
+    """An input no rod can have; ``quantity`` names it (``"DPEL"``)."""
+
+    def __init__(self, message, quantity):
+        super().__init__(message)
+        self.quantity = quantity
+
+
+class ModelError(RodheatError, ArithmeticError):
+    """An arithmetic fault that ended the case: ``number`` (6101, 6103, 6104,
+    6201 ...) and ``text`` as the classic error report gives them."""
+
+    def __init__(self, message, number, text):
+        super().__init__(message)
+        self.number = number
+        self.text = text
+
+
+class CaseFileError(RodheatError, ValueError):
+    """A case file that cannot be read; the message names the file and, where
+    it applies, the line and the key."""
+
+
+class RodheatWarning(UserWarning):
+    """Base class of the package's warnings."""
+
+
+class ConvergenceWarning(RodheatWarning):
+    """A loop of the model ended at its pass limit."""
+
+
+class MeltingWarning(RodheatWarning):
+    """A centre temperature at or above the UO2 melting point."""
+
+
+class WideGapWarning(RodheatWarning):
+    """GAP larger than the geometric gap the rod leaves."""
+
+
+class CaseErrorWarning(RodheatWarning):
+    """Cases of a sweep or ``solve_many`` failed; their rows carry the error."""
+
+
+# The warning kinds of the library, by their names there.
+WARNING_CATEGORIES = {
+    "non_convergence": ConvergenceWarning,
+    "melting": MeltingWarning,
+    "wide_gap": WideGapWarning,
+}
+
+
+def raise_case_error(error):
+    """Raises the error of a case as the library reported it:
+    (number, quantity, text, line), number 0 for an impossible input."""
+    number, quantity, text, line = error
+    if number == 0:
+        raise InputError(line, quantity)
+    raise ModelError(line, number, text)

@@ -1,0 +1,80 @@
+"""The named quantities of a case and its result, as the library names them:
+report names, readable aliases, units."""
+
+import numpy as np
+
+from . import _core
+
+INPUT_NAMES = tuple(name for name, _alias, _kind, _label in _core.input_quantities)
+RESULT_NAMES = tuple(name for name, _kind, _label in _core.result_columns)
+MODEL_NAMES = tuple(_core.model_names)
+
+_KINDS = {name: kind for name, _alias, kind, _label in _core.input_quantities}
+_KINDS.update({name: kind for name, kind, _label in _core.result_columns})
+_LABELS = {name: label for name, _alias, _kind, label in _core.input_quantities}
+_LABELS.update({name: label for name, _kind, label in _core.result_columns})
+
+# The UO2 melting temperature of the melting warning, in F.
+FUEL_MELTING_TEMPERATURE = _core.fuel_melting_temperature
+
+
+def input_index(name):
+    """The position of an input named by its report name or alias (any case,
+    '_' for '-'); TypeError for anything else."""
+    index = _core.find_input(name)
+    if index is None:
+        raise TypeError(f"{name!r} is not an input quantity of rodheat")
+    return index
+
+
+def unit_system(units):
+    system = _core.parse_unit_system(units)
+    if system is None:
+        raise ValueError(f'units must be "us" or "si", not {units!r}')
+    return system
+
+
+def interior_method(name):
+    method = _core.parse_interior(name)
+    if method is None:
+        raise ValueError(f'interior must be "classic" or "integral", not {name!r}')
+    return method
+
+
+def radiation_form(name):
+    form = _core.parse_radiation(name)
+    if form is None:
+        raise ValueError(f'radiation must be "classic" or "grey-body", not {name!r}')
+    return form
+
+
+def unit_of(name, units="us"):
+    """The unit of an input or result quantity in a unit system ("F", "kW/m",
+    "" for a ratio)."""
+    return _core.unit_name(_KINDS[name], unit_system(units))
+
+
+def label_of(name):
+    """What a quantity is, in words: "centre temperature"."""
+    return _LABELS[name]
+
+
+def is_temperature(name):
+    return _KINDS.get(name) == _core.QuantityKind.temperature
+
+
+def shown_value(name, model_value, units):
+    """A value of the model's units in `units`, to the precision of the model:
+    the shortest decimal that reads back to the same single-precision value."""
+    value = _core.to_units(_KINDS[name], model_value, unit_system(units))
+    return shortest(value)
+
+
+def shortest(value):
+    return float(str(np.float32(value)))
+
+
+def melting_temperature(units="us"):
+    """The UO2 melting temperature of the melting warning in `units`."""
+    return _core.to_units(_core.QuantityKind.temperature, FUEL_MELTING_TEMPERATURE,
+                          unit_system(units))

@@ -1,0 +1,187 @@
+#include "case_frame.hpp"
+
+#include <pybind11/numpy.h>
+#include <pybind11/stl.h>
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "case_values.hpp"
+#include "rodheat/parallel.hpp"
+#include "warning_kinds.hpp"
+
+namespace py = pybind11;
+
+namespace rodheat::python {
+
+namespace {
+
+constexpr std::size_t kIssIndex = 10;
+
+template <typename T>
+T* new_column(py::dict& frame, std::string_view name, std::size_t rows) {
+  py::array_t<T> column(static_cast<py::ssize_t>(rows));
+  frame[py::str(std::string(name))] = column;
+  return column.mutable_data();
+}
+
+std::size_t row_count(const CaseInput& input) {
+  std::size_t rows = 0;
+  for (GapModel model : kGapModels) rows += has_model_row(input, model) ? 1 : 0;
+  return rows;
+}
+
+// Where the columns of the table are written, one pointer per column.
+struct ColumnWriters {
+  std::int64_t* case_number;
+  std::uint8_t* model;
+  std::uint8_t* interior;
+  std::uint8_t* radiation;
+  std::array<double*, kInputCount> inputs{};
+  std::int64_t* ISS;
+  std::array<double*, kResultColumnCount> results{};
+  std::int32_t* warnings;
+  std::int32_t* error;
+};
+
+ColumnWriters new_columns(py::dict& frame, std::size_t rows) {
+  ColumnWriters out{};
+  out.case_number = new_column<std::int64_t>(frame, "case", rows);
+  out.model = new_column<std::uint8_t>(frame, "model", rows);
+  for (std::size_t q = 0; q < kInputCount; ++q) {
+    if (q == kIssIndex) {
+      out.ISS = new_column<std::int64_t>(frame, kInputQuantities[q].name, rows);
+    } else {
+      out.inputs[q] = new_column<double>(frame, kInputQuantities[q].name, rows);
+    }
+  }
+  out.interior = new_column<std::uint8_t>(frame, "interior", rows);
+  out.radiation = new_column<std::uint8_t>(frame, "radiation", rows);
+  for (std::size_t c = 0; c < kResultColumnCount; ++c) {
+    out.results[c] = new_column<double>(frame, kResultColumns[c].name, rows);
+  }
+  out.warnings = new_column<std::int32_t>(frame, "warnings", rows);
+  out.error = new_column<std::int32_t>(frame, "error", rows);
+  return out;
+}
+
+void write_rows(const ColumnWriters& out, std::size_t row, std::size_t index,
+                const CaseInput& input, const CaseResult& result, UnitSystem units) {
+  constexpr double kAbsent = std::numeric_limits<double>::quiet_NaN();
+  for (std::size_t m = 0; m < kGapModels.size(); ++m) {
+    if (!has_model_row(input, kGapModels[m])) continue;
+    out.case_number[row] = static_cast<std::int64_t>(index + 1);
+    out.model[row] = static_cast<std::uint8_t>(m);
+    out.interior[row] = static_cast<std::uint8_t>(input.physics.interior);
+    out.radiation[row] = static_cast<std::uint8_t>(input.physics.radiation);
+    for (std::size_t q = 0; q < kInputCount; ++q) {
+      if (q == kIssIndex) {
+        out.ISS[row] = input.ISS;
+      } else {
+        out.inputs[q][row] = shown(kInputQuantities[q].kind, input_value(input, q), units);
+      }
+    }
+    const auto values = result_row(result, kGapModels[m]);
+    for (std::size_t c = 0; c < kResultColumnCount; ++c) {
+      out.results[c][row] = values[c] ? shown(kResultColumns[c].kind, *values[c], units) : kAbsent;
+    }
+    ++row;
+  }
+}
+
+// What a case leaves besides its rows, until the table is finished.
+struct CaseNotes {
+  std::vector<CaseWarning> warnings;
+  std::string error;
+};
+
+// Distinct texts of a text column, the first of them "".
+class TextList {
+ public:
+  std::int32_t position(const std::string& text) {
+    const auto [entry, added] =
+        positions_.try_emplace(text, static_cast<std::int32_t>(texts_.size()));
+    if (added) texts_.push_back(text);
+    return entry->second;
+  }
+  const std::vector<std::string>& texts() const { return texts_; }
+
+ private:
+  std::vector<std::string> texts_{""};
+  std::unordered_map<std::string, std::int32_t> positions_{{"", 0}};
+};
+
+// How many cases had a warning of one kind (or an error), and the first of them.
+struct Tally {
+  std::size_t cases = 0;
+  std::size_t first_case = 0;
+  std::string first_text;
+
+  void count(std::size_t case_number, const std::string& text) {
+    if (cases++ == 0) {
+      first_case = case_number;
+      first_text = text;
+    }
+  }
+  py::tuple as_tuple() const { return py::make_tuple(cases, first_case, first_text); }
+};
+
+}  // namespace
+
+py::dict solve_frame(std::size_t count, unsigned jobs, UnitSystem units,
+                     const std::function<CaseInput(std::size_t)>& make) {
+  std::vector<std::size_t> first_row(count + 1, 0);
+  {
+    py::gil_scoped_release unlocked;
+    for (std::size_t i = 0; i < count; ++i) first_row[i + 1] = first_row[i] + row_count(make(i));
+  }
+
+  py::dict frame;
+  const ColumnWriters out = new_columns(frame, first_row[count]);
+  std::vector<CaseNotes> notes(count);
+  TextList warning_texts;
+  TextList error_texts;
+  std::array<Tally, kWarningKindCount> warning_tallies;
+  Tally error_tally;
+  {
+    py::gil_scoped_release unlocked;
+    solve_all(count, jobs, make,
+              [&](std::size_t i, const CaseInput& input, const CaseResult& result) {
+                write_rows(out, first_row[i], i, input, result, units);
+                notes[i] = {result.warnings, error_line(result)};
+              });
+    for (std::size_t i = 0; i < count; ++i) {
+      std::array<bool, kWarningKindCount> seen{};
+      for (const CaseWarning& warning : notes[i].warnings) {
+        const auto kind = static_cast<std::size_t>(warning.kind);
+        if (!seen[kind]) warning_tallies[kind].count(i + 1, warning.text);
+        seen[kind] = true;
+      }
+      if (!notes[i].error.empty()) error_tally.count(i + 1, notes[i].error);
+      const std::int32_t warning = warning_texts.position(warnings_line(notes[i].warnings));
+      const std::int32_t error = error_texts.position(notes[i].error);
+      for (std::size_t row = first_row[i]; row < first_row[i + 1]; ++row) {
+        out.warnings[row] = warning;
+        out.error[row] = error;
+      }
+    }
+  }
+
+  py::dict summary;
+  for (std::size_t kind = 0; kind < kWarningKindCount; ++kind) {
+    summary[py::str(std::string(warning_kind_name(static_cast<WarningKind>(kind))))] =
+        warning_tallies[kind].as_tuple();
+  }
+  summary["error"] = error_tally.as_tuple();
+  frame["summary"] = summary;
+  frame["warning_texts"] = warning_texts.texts();
+  frame["error_texts"] = error_texts.texts();
+  return frame;
+}
+
+}  // namespace rodheat::python

@@ -1,0 +1,209 @@
+// rodheat._core: the library interface for the Python package. The package's
+// Python layer names things for its users; this module only carries values
+// between Python and the library, converting units with the library's own
+// conversions, and solves many cases without the interpreter lock.
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "case_frame.hpp"
+#include "case_values.hpp"
+#include "rodheat/case_files.hpp"
+#include "rodheat/parallel.hpp"
+#include "rodheat/quantities.hpp"
+#include "rodheat/rodheat.hpp"
+#include "warning_kinds.hpp"
+
+namespace py = pybind11;
+
+namespace rodheat::python {
+
+namespace {
+
+using ValueArray = py::array_t<double, py::array::c_style | py::array::forcecast>;
+// Varied or per-case inputs: the position of the quantity and its values.
+using InputArrays = std::vector<std::pair<std::size_t, ValueArray>>;
+
+InputValues input_values(const CaseInput& input) {
+  InputValues values{};
+  for (std::size_t i = 0; i < kInputCount; ++i) values[i] = input_value(input, i);
+  return values;
+}
+
+PhysicsOptions physics_of(InteriorMethod interior, RadiationForm radiation) {
+  return {interior, radiation};
+}
+
+bool is_cladding_column(std::string_view name) {
+  return name == "TCO" || name == "TCI";
+}
+
+// The cladding values (cladding true) or the block of a gap model, None when
+// the case did not reach it.
+py::object result_block(const CaseResult& result, GapModel model, bool cladding, UnitSystem units) {
+  const auto values = result_row(result, model);
+  py::dict block;
+  for (std::size_t c = 0; c < kResultColumnCount; ++c) {
+    const ResultColumn& column = kResultColumns[c];
+    if (!values[c] || is_cladding_column(column.name) != cladding) continue;
+    block[py::str(std::string(column.name))] = shown(column.kind, *values[c], units);
+  }
+  if (block.empty()) return py::none();
+  return block;
+}
+
+py::dict solve_one(const InputValues& values, InteriorMethod interior, RadiationForm radiation,
+                   UnitSystem units) {
+  const CaseInput input = case_input(values, physics_of(interior, radiation));
+  CaseResult result;
+  {
+    py::gil_scoped_release unlocked;
+    result = solve_checked(input);
+  }
+  py::dict out;
+  out["cladding"] = result_block(result, GapModel::dean, true, units);
+  for (GapModel model : kGapModels) {
+    out[py::str(std::string(model_name(model)))] = result_block(result, model, false, units);
+  }
+  py::list warnings;
+  for (const CaseWarning& warning : result.warnings) {
+    warnings.append(py::make_tuple(warning_kind_name(warning.kind), warning.text));
+  }
+  out["warnings"] = warnings;
+  out["error"] = py::none();
+  if (result.error) {
+    out["error"] = py::make_tuple(result.error->number, result.error->quantity, result.error->text,
+                                  error_line(result));
+  }
+  return out;
+}
+
+// The values of each array in the model's units, checked to have `count` values.
+std::vector<std::pair<std::size_t, std::vector<double>>> model_columns(
+    const InputArrays& arrays, std::optional<std::size_t> count, UnitSystem units) {
+  std::vector<std::pair<std::size_t, std::vector<double>>> columns;
+  for (const auto& [index, array] : arrays) {
+    if (index >= kInputCount) throw py::value_error("no input quantity at that position");
+    if (array.ndim() != 1) throw py::value_error("input values must be one-dimensional");
+    if (count && static_cast<std::size_t>(array.shape(0)) != *count) {
+      throw py::value_error("every input column must have one value per case");
+    }
+    std::vector<double> values(array.data(), array.data() + array.shape(0));
+    for (double& value : values) value = model_input(index, value, units);
+    columns.emplace_back(index, std::move(values));
+  }
+  return columns;
+}
+
+py::dict solve_grid(const InputValues& base, InteriorMethod interior, RadiationForm radiation,
+                    const InputArrays& axes, UnitSystem units, unsigned jobs) {
+  std::vector<SweepAxis> grid_axes;
+  for (auto& [index, values] : model_columns(axes, std::nullopt, units)) {
+    grid_axes.push_back({index, std::move(values)});
+  }
+  const SweepGrid grid(case_input(base, physics_of(interior, radiation)), std::move(grid_axes));
+  return solve_frame(grid.size(), jobs, units, [&grid](std::size_t i) { return grid.case_at(i); });
+}
+
+py::dict solve_columns(const InputValues& base, InteriorMethod interior, RadiationForm radiation,
+                       const InputArrays& arrays, std::size_t count, UnitSystem units,
+                       unsigned jobs) {
+  const CaseInput base_input = case_input(base, physics_of(interior, radiation));
+  const auto columns = model_columns(arrays, count, units);
+  return solve_frame(count, jobs, units, [&](std::size_t i) {
+    CaseInput input = base_input;
+    for (const auto& [index, values] : columns) set_input_value(input, index, values[i]);
+    return input;
+  });
+}
+
+py::tuple read_cases(const std::string& path, std::optional<UnitSystem> units) {
+  CaseFile file;
+  {
+    py::gil_scoped_release unlocked;
+    file = read_case_file(path, units);
+  }
+  py::list cases;
+  for (const NamedCase& named : file.cases) {
+    cases.append(py::make_tuple(named.title, input_values(named.input),
+                                interior_name(named.input.physics.interior),
+                                radiation_name(named.input.physics.radiation)));
+  }
+  return py::make_tuple(unit_system_name(file.units), cases);
+}
+
+void define_enums(py::module_& m) {
+  py::enum_<UnitSystem>(m, "UnitSystem").value("us", UnitSystem::us).value("si", UnitSystem::si);
+  py::enum_<QuantityKind>(m, "QuantityKind")
+      .value("heat_rate", QuantityKind::heat_rate)
+      .value("conductance", QuantityKind::conductance)
+      .value("temperature", QuantityKind::temperature)
+      .value("length", QuantityKind::length)
+      .value("roughness", QuantityKind::roughness)
+      .value("conductivity", QuantityKind::conductivity)
+      .value("ratio", QuantityKind::ratio)
+      .value("as_entered", QuantityKind::as_entered)
+      .value("flag", QuantityKind::flag);
+  py::enum_<InteriorMethod>(m, "InteriorMethod")
+      .value("classic", InteriorMethod::classic)
+      .value("integral", InteriorMethod::integral);
+  py::enum_<RadiationForm>(m, "RadiationForm")
+      .value("classic", RadiationForm::classic)
+      .value("grey_body", RadiationForm::grey_body);
+}
+
+void define_tables(py::module_& m) {
+  py::list inputs;
+  for (const InputQuantity& q : kInputQuantities) {
+    inputs.append(py::make_tuple(q.name, q.alias, q.kind, q.label));
+  }
+  m.attr("input_quantities") = inputs;
+  py::list results;
+  for (const ResultColumn& c : kResultColumns)
+    results.append(py::make_tuple(c.name, c.kind, c.label));
+  m.attr("result_columns") = results;
+  py::list models;
+  for (GapModel model : kGapModels) models.append(model_name(model));
+  m.attr("model_names") = models;
+  // Indexed by the codes of the "interior" and "radiation" columns.
+  m.attr("interior_names") = py::make_tuple(interior_name(InteriorMethod::classic),
+                                            interior_name(InteriorMethod::integral));
+  m.attr("radiation_names") = py::make_tuple(radiation_name(RadiationForm::classic),
+                                             radiation_name(RadiationForm::grey_body));
+  m.attr("fuel_melting_temperature") = kFuelMeltingTemperature;
+  m.attr("default_inputs") = input_values(CaseInput{});
+}
+
+}  // namespace
+
+}  // namespace rodheat::python
+
+PYBIND11_MODULE(_core, m) {
+  using namespace rodheat;
+  using namespace rodheat::python;
+  using py::arg;
+  m.doc() = "The rodheat library interface; use the rodheat package instead.";
+  define_enums(m);
+  define_tables(m);
+  py::register_exception<CaseFileError>(m, "CaseFileError", PyExc_ValueError);
+
+  m.def("find_input", &find_input, arg("name"));
+  m.def("parse_unit_system", &parse_unit_system, arg("text"));
+  m.def("parse_interior", &parse_interior, arg("text"));
+  m.def("parse_radiation", &parse_radiation, arg("text"));
+  m.def("unit_name", &unit_name, arg("kind"), arg("units"));
+  m.def("to_units", &to_units, arg("kind"), arg("model_value"), arg("units"));
+  m.def("model_input", &model_input, arg("index"), arg("value"), arg("units"));
+  m.def("default_jobs", &default_jobs);
+  m.def("solve", &solve_one, arg("values"), arg("interior"), arg("radiation"), arg("units"));
+  m.def("solve_grid", &solve_grid, arg("base"), arg("interior"), arg("radiation"), arg("axes"),
+        arg("units"), arg("jobs"));
+  m.def("solve_columns", &solve_columns, arg("base"), arg("interior"), arg("radiation"),
+        arg("columns"), arg("count"), arg("units"), arg("jobs"));
+  m.def("read_case_file", &read_cases, arg("path"), arg("units") = std::nullopt);
+}

@@ -1,0 +1,26 @@
+// The kinds of a case's warnings by name, as the Python package tells them
+// apart: each has its own warning category there.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "rodheat/rodheat.hpp"
+
+namespace rodheat::python {
+
+inline constexpr std::size_t kWarningKindCount = 3;
+
+constexpr std::string_view warning_kind_name(WarningKind kind) {
+  switch (kind) {
+    case WarningKind::non_convergence:
+      return "non_convergence";
+    case WarningKind::wide_gap:
+      return "wide_gap";
+    case WarningKind::melting:
+      return "melting";
+  }
+  return "non_convergence";
+}
+
+}  // namespace rodheat::python
