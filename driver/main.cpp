@@ -1,9 +1,12 @@
 #include <csignal>
 
+#include "cli/commands.hpp"
 #include "driver/run.hpp"
 
-int main() {
+// With no arguments, the classic console; with arguments, the commands.
+int main(int argc, char** argv) {
   // A closed pipe on standard output is reported as a write error, not a signal.
   std::signal(SIGPIPE, SIG_IGN);
+  if (argc > 1) return rodheat::cli::run_commands(argc, argv);
   return rodheat::run_calculator();
 }

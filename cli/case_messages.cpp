@@ -1,0 +1,32 @@
+#include "cli/case_messages.hpp"
+
+namespace rodheat::cli {
+
+std::string error_line(const CaseError& error) {
+  if (error.number == 0) return error.text;
+  // Every fault a case can meet is an arithmetic one, lettered M as in the
+  // classic run's error report.
+  return "M" + std::to_string(error.number) + ": " + error.text;
+}
+
+std::string case_name(std::size_t number, std::string_view title) {
+  std::string name = "case " + std::to_string(number);
+  if (!title.empty()) {
+    name += " (";
+    name += title;
+    name += ')';
+  }
+  return name;
+}
+
+void append_case_messages(std::string& out, const CaseOutcome& outcome) {
+  const CaseResult& result = outcome.result;
+  if (result.warnings.empty() && !result.error) return;
+  const std::string name = case_name(outcome.number, outcome.title);
+  for (const CaseWarning& warning : result.warnings) {
+    out += "rodheat: " + name + ": warning: " + warning.text + '\n';
+  }
+  if (result.error) out += "rodheat: " + name + ": error: " + error_line(*result.error) + '\n';
+}
+
+}  // namespace rodheat::cli

@@ -1,0 +1,23 @@
+// How a case's warnings and error read on one line each: in the table and
+// CSV outputs, and on standard error, where each line names its case.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cli/case_format.hpp"
+
+namespace rodheat::cli {
+
+// "M6103: floating-point error: overflow" for an arithmetic fault; the text
+// alone ("DPEL must be greater than 0") for an impossible input.
+std::string error_line(const CaseError& error);
+
+// "case 3", or "case 3 (hot channel)" when the case has a title.
+std::string case_name(std::size_t number, std::string_view title);
+
+// Appends the standard-error lines of a case: "rodheat: case 3: warning: ..."
+// for each warning in order, then "rodheat: case 3: error: ..." if it failed.
+void append_case_messages(std::string& out, const CaseOutcome& outcome);
+
+}  // namespace rodheat::cli

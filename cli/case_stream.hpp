@@ -1,0 +1,29 @@
+// Solving many cases on several threads and writing their document in case
+// order, a chunk at a time, so that memory stays flat however many cases
+// there are and the text is the same for any number of threads.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string_view>
+
+#include "cli/case_format.hpp"
+#include "cli/output_file.hpp"
+
+namespace rodheat::cli {
+
+// The cases of a command: case i (from 0) and its title. Both are called from
+// several threads at once.
+struct CaseSource {
+  std::size_t count;
+  std::function<CaseInput(std::size_t)> input;
+  std::function<std::string_view(std::size_t)> title;
+};
+
+// Writes the whole document of the cases to `out` (jobs 0: every core), the
+// warnings and errors of each case to standard error, and a progress bar
+// when that is a terminal. Returns the number of cases that failed.
+std::size_t stream_cases(const CaseSource& cases, unsigned jobs, const CaseFormat& format,
+                         OutputFile& out);
+
+}  // namespace rodheat::cli

@@ -1,0 +1,116 @@
+#include "cli/command_options.hpp"
+
+#include "cli/number_text.hpp"
+#include "cli/usage_error.hpp"
+
+namespace rodheat::cli {
+namespace {
+
+// A check that a value reads with one of the library's parse functions.
+template <typename Parse>
+CLI::Validator reads_with(Parse parse, std::string choices) {
+  return CLI::Validator(
+      [parse, choices](std::string& text) {
+        return parse(text) ? std::string() : "must be one of " + choices;
+      },
+      "");
+}
+
+// " (kW/ft; reference rod 6)": the US unit and the default of an input.
+std::string reference_value(std::size_t index) {
+  const std::string_view unit = unit_name(kInputQuantities[index].kind, UnitSystem::us);
+  std::string value;
+  append_input(value, CaseInput{}, index, UnitSystem::us);
+  return " (" + (unit.empty() ? std::string() : std::string(unit) + "; ") + "reference rod " +
+         value + ")";
+}
+
+}  // namespace
+
+void add_output_options(CLI::App& command, OutputOptions& options) {
+  command.add_option("--units", options.units, "Units of the values given and of the output")
+      ->type_name("us|si")
+      ->check(reads_with(parse_unit_system, "us, si"));
+  command
+      .add_option("--format", options.format,
+                  "Output format (default: table on a terminal, csv otherwise)")
+      ->type_name("table|csv|json")
+      ->check(reads_with(parse_output_format, "table, csv, json"));
+  command.add_option("-o,--output", options.output, "Write the output to FILE")->type_name("FILE");
+  command
+      .add_option(
+          "--interior", options.interior,
+          "Pellet interior temperatures: classic, or integral (exact conductivity integral)")
+      ->type_name("classic|integral")
+      ->check(reads_with(parse_interior, "classic, integral"));
+  command
+      .add_option("--radiation", options.radiation,
+                  "Dean radiation conductance: classic, or grey-body (coaxial cylinders)")
+      ->type_name("classic|grey-body")
+      ->check(reads_with(parse_radiation, "classic, grey-body"));
+}
+
+void apply_physics_options(const OutputOptions& options, CaseInput& input) {
+  if (!options.interior.empty()) input.physics.interior = *parse_interior(options.interior);
+  if (!options.radiation.empty()) input.physics.radiation = *parse_radiation(options.radiation);
+}
+
+UnitSystem command_units(const OutputOptions& options, std::optional<UnitSystem> file_units) {
+  if (!options.units.empty()) return *parse_unit_system(options.units);
+  return file_units.value_or(UnitSystem::us);
+}
+
+OutputFormat output_format(const OutputOptions& options, bool output_is_terminal) {
+  if (!options.format.empty()) return *parse_output_format(options.format);
+  return output_is_terminal ? OutputFormat::table : OutputFormat::csv;
+}
+
+void add_case_options(CLI::App& command, CaseOptions& options) {
+  command.add_option("--case", options.case_file, "Start from the first case of FILE")
+      ->type_name("FILE");
+  for (std::size_t i = 0; i < kInputCount; ++i) {
+    const InputQuantity& quantity = kInputQuantities[i];
+    const std::string names =
+        "--" + std::string(quantity.name) + ",--" + std::string(quantity.alias);
+    const std::string description = std::string(quantity.label) + reference_value(i);
+    CLI::Option* option = quantity.kind == QuantityKind::flag
+                              ? command.add_option(names, options.iss, description)
+                              : command.add_option(names, options.values[i], description);
+    option->group("Case inputs (US units unless --units si)")->type_name("VALUE");
+    options.given[i] = option;
+  }
+}
+
+CaseFile read_command_file(const std::string& path, const OutputOptions& options) {
+  try {
+    return read_case_file(path,
+                          options.units.empty() ? std::nullopt : parse_unit_system(options.units));
+  } catch (const CaseFileError& error) {
+    throw UsageError(error.what());
+  }
+}
+
+OptionCase option_case(const CaseOptions& case_options, const OutputOptions& output_options) {
+  NamedCase named;
+  std::optional<UnitSystem> file_units;
+  if (!case_options.case_file.empty()) {
+    CaseFile file = read_command_file(case_options.case_file, output_options);
+    if (file.cases.empty()) throw UsageError(case_options.case_file + ": the file holds no case");
+    named = std::move(file.cases.front());
+    file_units = file.units;
+  }
+  const UnitSystem units = command_units(output_options, file_units);
+  for (std::size_t i = 0; i < kInputCount; ++i) {
+    if (case_options.given[i]->count() == 0) continue;
+    const InputQuantity& quantity = kInputQuantities[i];
+    if (quantity.kind == QuantityKind::flag) {
+      named.input.ISS = case_options.iss;
+    } else {
+      set_input_value(named.input, i, from_units(quantity.kind, case_options.values[i], units));
+    }
+  }
+  apply_physics_options(output_options, named.input);
+  return {std::move(named), units};
+}
+
+}  // namespace rodheat::cli

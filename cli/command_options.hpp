@@ -1,0 +1,63 @@
+// The options the commands share: the inputs of a case (--QLIN, --heat-rate
+// ...), --case FILE, and how the output is written (--units, --format, -o,
+// --interior, --radiation).
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <array>
+#include <optional>
+#include <string>
+
+#include "cli/case_format.hpp"
+#include "rodheat/case_files.hpp"
+#include "rodheat/quantities.hpp"
+
+namespace rodheat::cli {
+
+struct OutputOptions {
+  std::string units;      // "us", "si" or empty: the files' units, else us
+  std::string format;     // "table", "csv", "json" or empty: chosen by the destination
+  std::string output;     // the file of -o, or empty for standard output
+  std::string interior;   // empty: as the case has it
+  std::string radiation;  // empty: as the case has it
+};
+
+// --units, --format, -o/--output, --interior and --radiation.
+void add_output_options(CLI::App& command, OutputOptions& options);
+
+// The physics chosen on the command line, in place of the case's own.
+void apply_physics_options(const OutputOptions& options, CaseInput& input);
+
+// The units of the command-line values and of the output: --units, else the
+// units of the first case file, else US units.
+UnitSystem command_units(const OutputOptions& options, std::optional<UnitSystem> file_units);
+
+// --format, else a table when the output is a terminal and CSV otherwise.
+OutputFormat output_format(const OutputOptions& options, bool output_is_terminal);
+
+struct CaseOptions {
+  std::string case_file;                     // --case FILE, or empty
+  std::array<double, kInputCount> values{};  // the value of each input given
+  std::int32_t iss = 0;                      // ISS, when given
+  std::array<CLI::Option*, kInputCount> given{};
+};
+
+// --case and an option for every input, named after the report quantity and
+// its alias: --QLIN, --heat-rate (in any case).
+void add_case_options(CLI::App& command, CaseOptions& options);
+
+// Reads a case file for a command: a labelled file that names no units of
+// its own is in --units. An unreadable file is a usage error.
+CaseFile read_command_file(const std::string& path, const OutputOptions& options);
+
+// The case that solve computes and sweep varies, and the units of the command.
+struct OptionCase {
+  NamedCase named;
+  UnitSystem units;
+};
+
+// The first case of the --case file (or the reference rod), with every input
+// given on the command line in place of its value and the physics chosen.
+OptionCase option_case(const CaseOptions& case_options, const OutputOptions& output_options);
+
+}  // namespace rodheat::cli

@@ -1,0 +1,13 @@
+#include "cli/command_output.hpp"
+
+namespace rodheat::cli {
+
+int write_command_output(const CaseSource& cases, const OutputOptions& options, UnitSystem units,
+                         unsigned jobs) {
+  OutputFile out(options.output);
+  const auto format = make_case_format(output_format(options, out.is_terminal()), units);
+  const std::size_t failed = stream_cases(cases, jobs, *format, out);
+  return failed > 0 ? 1 : 0;
+}
+
+}  // namespace rodheat::cli

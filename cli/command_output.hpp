@@ -1,0 +1,14 @@
+// The output of a command: its cases solved and written in the chosen format
+// to standard output or the -o file.
+#pragma once
+
+#include "cli/case_stream.hpp"
+#include "cli/command_options.hpp"
+
+namespace rodheat::cli {
+
+// Exit status 1 when a case failed, 0 otherwise (jobs 0: every core).
+int write_command_output(const CaseSource& cases, const OutputOptions& options, UnitSystem units,
+                         unsigned jobs);
+
+}  // namespace rodheat::cli

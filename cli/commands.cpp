@@ -1,0 +1,61 @@
+#include "cli/commands.hpp"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "cli/command_actions.hpp"
+#include "cli/usage_error.hpp"
+#include "errors/run_end.hpp"
+
+namespace rodheat::cli {
+namespace {
+
+// One line on standard error naming the problem.
+int usage_error(std::string message) {
+  std::replace(message.begin(), message.end(), '\n', ' ');
+  write_standard_error("rodheat: " + message + "\n");
+  return kUsageStatus;
+}
+
+}  // namespace
+
+int run_commands(int argc, char** argv) {
+  CLI::App app("rodheat: steady-state radial temperatures of one axial slice of a fuel rod",
+               "rodheat");
+  // Options are matched in any case: --QLIN, --qlin, --Heat-Rate.
+  app.option_defaults()->ignore_case();
+  app.require_subcommand(1);
+  app.footer(
+      "Without arguments, rodheat starts the classic console dialogue (see rodheat(1)).\n"
+      "See 'rodheat COMMAND --help' for the options of a command.\n\n"
+      "Exit status: 0 every case computed, 1 a case failed (its rows carry the error),\n"
+      "2 a usage error or a file that cannot be read or written.");
+  const std::vector<CommandAction> actions = {add_solve_command(app), add_run_command(app),
+                                              add_sweep_command(app)};
+  const std::vector<CLI::App*> commands = app.get_subcommands([](CLI::App*) { return true; });
+  const bool known = std::any_of(commands.begin(), commands.end(), [argv](const CLI::App* command) {
+    return command->check_name(argv[1]);
+  });
+  if (argv[1][0] != '-' && !known) {
+    return usage_error("'" + std::string(argv[1]) +
+                       "' is not a rodheat command. See 'rodheat --help'.");
+  }
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    // --help and --help-all end here with status 0, after the help on standard output.
+    if (error.get_exit_code() == 0) return app.exit(error);
+    return usage_error(error.what());
+  }
+
+  const CLI::App* chosen = app.get_subcommands().front();
+  const auto position = std::find(commands.begin(), commands.end(), chosen) - commands.begin();
+  try {
+    return actions[static_cast<std::size_t>(position)]();
+  } catch (const UsageError& error) {
+    return usage_error(error.what());
+  }
+}
+
+}  // namespace rodheat::cli

@@ -1,0 +1,95 @@
+// CSV, one row per case and gap model (RFC 4180 quoting, LF line ends):
+// case, title, model, every input, the physics, every result column, then the
+// warnings (joined by "; ") and the error. A cell stays empty where a quantity
+// does not apply to the model or its block was not finished.
+#include <string_view>
+
+#include "cli/case_format.hpp"
+#include "cli/case_messages.hpp"
+#include "cli/number_text.hpp"
+
+namespace rodheat::cli {
+namespace {
+
+void append_cell_text(std::string& out, std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    out += text;
+    return;
+  }
+  out += '"';
+  for (const char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+class CsvFormat final : public CaseFormat {
+ public:
+  explicit CsvFormat(UnitSystem units) : units_(units) {}
+
+  void begin(std::string& out) const override {
+    out += "case,title,model";
+    for (const InputQuantity& quantity : kInputQuantities) (out += ',') += quantity.name;
+    out += ",interior,radiation";
+    for (const ResultColumn& column : kResultColumns) (out += ',') += column.name;
+    out += ",warnings,error\n";
+  }
+
+  void add_case(std::string& out, const CaseOutcome& outcome) const override {
+    // The cells every row of the case shares, made once per case.
+    thread_local std::string inputs;
+    thread_local std::string remarks;
+    inputs.clear();
+    for (std::size_t i = 0; i < kInputCount; ++i) {
+      inputs += ',';
+      append_input(inputs, outcome.input, i, units_);
+    }
+    ((inputs += ',') += interior_name(outcome.input.physics.interior)) += ',';
+    inputs += radiation_name(outcome.input.physics.radiation);
+    remarks.clear();
+    append_remarks(remarks, outcome.result);
+
+    const std::string case_cell = std::to_string(outcome.number);
+    for (const GapModel model : kGapModels) {
+      if (!has_model_row(outcome.input, model)) continue;
+      out += case_cell;
+      out += ',';
+      append_cell_text(out, outcome.title);
+      (out += ',') += model_name(model);
+      out += inputs;
+      const auto row = result_row(outcome.result, model);
+      for (std::size_t c = 0; c < kResultColumnCount; ++c) {
+        out += ',';
+        if (row[c]) append_float(out, in_units(kResultColumns[c].kind, *row[c], units_));
+      }
+      out += remarks;
+      out += '\n';
+    }
+  }
+
+  void end(std::string&) const override {}
+
+ private:
+  static void append_remarks(std::string& out, const CaseResult& result) {
+    std::string warnings;
+    for (const CaseWarning& warning : result.warnings) {
+      if (!warnings.empty()) warnings += "; ";
+      warnings += warning.text;
+    }
+    out += ',';
+    append_cell_text(out, warnings);
+    out += ',';
+    if (result.error) append_cell_text(out, error_line(*result.error));
+  }
+
+  UnitSystem units_;
+};
+
+}  // namespace
+
+std::unique_ptr<CaseFormat> make_csv_format(UnitSystem units) {
+  return std::make_unique<CsvFormat>(units);
+}
+
+}  // namespace rodheat::cli

@@ -1,0 +1,201 @@
+// One JSON document, {"units": {...}, "cases": [...]}, written case by case.
+// Each case: case, title, inputs, physics, cladding, dean, ross_stoute,
+// weisman_mcdonald (null for a closed gap or a block not finished), warnings
+// and error, keyed by the report's quantity names. A value that is not finite
+// (only an impossible input can be) is null.
+#include <cmath>
+#include <string_view>
+
+#include "cli/case_format.hpp"
+#include "cli/number_text.hpp"
+
+namespace rodheat::cli {
+namespace {
+
+// The first two result columns, TCO and TCI, belong to the cladding block.
+constexpr std::size_t kFirstGapModelColumn = 2;
+
+void append_string(std::string& out, std::string_view text) {
+  static constexpr std::string_view kHex = "0123456789abcdef";
+  out += '"';
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      (out += '\\') += c;
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (byte < 0x20) {
+      ((out += "\\u00") += kHex[byte >> 4]) += kHex[byte & 0xF];
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
+void append_key(std::string& out, std::string_view key) {
+  append_string(out, key);
+  out += ':';
+}
+
+void append_number(std::string& out, float value) {
+  if (std::isfinite(value)) {
+    append_float(out, value);
+  } else {
+    out += "null";
+  }
+}
+
+bool block_finished(const CaseResult& result, GapModel model) {
+  switch (model) {
+    case GapModel::dean:
+      return result.dean.has_value();
+    case GapModel::ross_stoute:
+      return result.ross_stoute.has_value();
+    case GapModel::weisman_mcdonald:
+      return result.weisman_mcdonald.has_value();
+  }
+  return false;
+}
+
+class JsonFormat final : public CaseFormat {
+ public:
+  explicit JsonFormat(UnitSystem units) : units_(units) {}
+
+  void begin(std::string& out) const override {
+    out += "{\"units\":{";
+    for (const InputQuantity& quantity : kInputQuantities) {
+      append_key(out, quantity.name);
+      append_string(out, unit_name(quantity.kind, units_));
+      out += ',';
+    }
+    for (std::size_t c = 0; c < kResultColumnCount; ++c) {
+      if (c > 0) out += ',';
+      append_key(out, kResultColumns[c].name);
+      append_string(out, unit_name(kResultColumns[c].kind, units_));
+    }
+    out += "},\"cases\":[";
+  }
+
+  void add_case(std::string& out, const CaseOutcome& outcome) const override {
+    out += outcome.number == 1 ? "\n{" : ",\n{";
+    append_key(out, "case");
+    out += std::to_string(outcome.number);
+    out += ',';
+    append_key(out, "title");
+    append_string(out, outcome.title);
+    out += ',';
+    append_inputs(out, outcome.input);
+    append_cladding(out, outcome.result);
+    for (const GapModel model : kGapModels) append_gap_model(out, outcome.result, model);
+    append_warnings(out, outcome.result);
+    append_error(out, outcome.result);
+    out += '}';
+  }
+
+  void end(std::string& out) const override { out += "\n]}\n"; }
+
+ private:
+  void append_inputs(std::string& out, const CaseInput& input) const {
+    append_key(out, "inputs");
+    out += '{';
+    for (std::size_t i = 0; i < kInputCount; ++i) {
+      if (i > 0) out += ',';
+      append_key(out, kInputQuantities[i].name);
+      if (std::isfinite(input_in_units(input, i, units_))) {
+        append_input(out, input, i, units_);
+      } else {
+        out += "null";
+      }
+    }
+    out += "},";
+    append_key(out, "physics");
+    out += '{';
+    append_key(out, "interior");
+    append_string(out, interior_name(input.physics.interior));
+    out += ',';
+    append_key(out, "radiation");
+    append_string(out, radiation_name(input.physics.radiation));
+    out += "},";
+  }
+
+  void append_cladding(std::string& out, const CaseResult& result) const {
+    append_key(out, "cladding");
+    if (!result.cladding) {
+      out += "null,";
+      return;
+    }
+    out += '{';
+    append_key(out, "TCO");
+    append_number(out, in_units(QuantityKind::temperature, result.cladding->TCO, units_));
+    out += ',';
+    append_key(out, "TCI");
+    append_number(out, in_units(QuantityKind::temperature, result.cladding->TCI, units_));
+    out += "},";
+  }
+
+  void append_gap_model(std::string& out, const CaseResult& result, GapModel model) const {
+    append_key(out, model_name(model));
+    if (!block_finished(result, model)) {
+      out += "null,";
+      return;
+    }
+    out += '{';
+    const auto row = result_row(result, model);
+    bool first = true;
+    for (std::size_t c = kFirstGapModelColumn; c < kResultColumnCount; ++c) {
+      if (!row[c]) continue;
+      if (!first) out += ',';
+      first = false;
+      append_key(out, kResultColumns[c].name);
+      append_number(out, in_units(kResultColumns[c].kind, *row[c], units_));
+    }
+    out += "},";
+  }
+
+  static void append_warnings(std::string& out, const CaseResult& result) {
+    append_key(out, "warnings");
+    out += '[';
+    for (std::size_t w = 0; w < result.warnings.size(); ++w) {
+      if (w > 0) out += ',';
+      append_string(out, result.warnings[w].text);
+    }
+    out += "],";
+  }
+
+  static void append_error(std::string& out, const CaseResult& result) {
+    append_key(out, "error");
+    if (!result.error) {
+      out += "null";
+      return;
+    }
+    const CaseError& error = *result.error;
+    out += '{';
+    append_key(out, "number");
+    if (error.number == 0) {
+      out += "null,";
+      append_key(out, "quantity");
+      append_string(out, error.quantity);
+    } else {
+      out += std::to_string(error.number);
+    }
+    out += ',';
+    append_key(out, "text");
+    append_string(out, error.text);
+    out += '}';
+  }
+
+  UnitSystem units_;
+};
+
+}  // namespace
+
+std::unique_ptr<CaseFormat> make_json_format(UnitSystem units) {
+  return std::make_unique<JsonFormat>(units);
+}
+
+}  // namespace rodheat::cli

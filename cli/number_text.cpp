@@ -1,0 +1,34 @@
+#include "cli/number_text.hpp"
+
+#include <array>
+#include <charconv>
+
+namespace rodheat::cli {
+
+void append_float(std::string& out, float value) {
+  std::array<char, 32> text;
+  const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+  out.append(text.data(), end);
+}
+
+float in_units(QuantityKind kind, float model_value, UnitSystem units) {
+  if (units == UnitSystem::us) return model_value;
+  return static_cast<float>(to_units(kind, model_value, units));
+}
+
+float input_in_units(const CaseInput& input, std::size_t index, UnitSystem units) {
+  return in_units(kInputQuantities[index].kind, static_cast<float>(input_value(input, index)),
+                  units);
+}
+
+void append_input(std::string& out, const CaseInput& input, std::size_t index, UnitSystem units) {
+  if (kInputQuantities[index].kind == QuantityKind::flag) {
+    std::array<char, 16> text;
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), input.ISS).ptr;
+    out.append(text.data(), end);
+    return;
+  }
+  append_float(out, input_in_units(input, index, units));
+}
+
+}  // namespace rodheat::cli

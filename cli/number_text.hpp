@@ -1,0 +1,25 @@
+// Numbers as the commands write them: the shortest decimal text that reads
+// back to the same float, in the unit system of the output.
+#pragma once
+
+#include <string>
+
+#include "rodheat/quantities.hpp"
+
+namespace rodheat::cli {
+
+// Appends the shortest decimal that reads back to `value` ("inf", "nan" for
+// values that are not finite).
+void append_float(std::string& out, float value);
+
+// A quantity held in the model's units, in `units`: converted in double and
+// rounded to float, so that the text is the float of the converted value.
+float in_units(QuantityKind kind, float model_value, UnitSystem units);
+
+// The value of input `index` of kInputQuantities in `units`.
+float input_in_units(const CaseInput& input, std::size_t index, UnitSystem units);
+
+// Appends that value; ISS as an integer.
+void append_input(std::string& out, const CaseInput& input, std::size_t index, UnitSystem units);
+
+}  // namespace rodheat::cli

@@ -1,0 +1,46 @@
+#include "cli/progress_bar.hpp"
+
+#include <unistd.h>
+
+#include <string>
+
+#include "errors/run_end.hpp"
+
+namespace rodheat::cli {
+namespace {
+
+constexpr auto kQuietTime = std::chrono::seconds(1);
+constexpr auto kRedrawTime = std::chrono::milliseconds(100);
+constexpr std::size_t kBarWidth = 40;
+
+}  // namespace
+
+ProgressBar::ProgressBar(std::size_t total)
+    : total_(total), terminal_(::isatty(STDERR_FILENO) == 1), start_(Clock::now()) {}
+
+ProgressBar::~ProgressBar() {
+  clear();
+}
+
+void ProgressBar::update(std::size_t done) {
+  if (!terminal_ || total_ == 0) return;
+  const Clock::time_point now = Clock::now();
+  if (now - start_ < kQuietTime || (shown_width_ > 0 && now - last_drawn_ < kRedrawTime)) return;
+  const std::size_t filled = kBarWidth * done / total_;
+  std::string line = "\r[";
+  line.append(filled, '#');
+  line.append(kBarWidth - filled, '.');
+  line += "] " + std::to_string(100 * done / total_) + "%  " + std::to_string(done) + "/" +
+          std::to_string(total_) + " cases";
+  write_standard_error(line);
+  shown_width_ = line.size() - 1;
+  last_drawn_ = now;
+}
+
+void ProgressBar::clear() {
+  if (shown_width_ == 0) return;
+  write_standard_error("\r" + std::string(shown_width_, ' ') + "\r");
+  shown_width_ = 0;
+}
+
+}  // namespace rodheat::cli

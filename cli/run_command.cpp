@@ -1,0 +1,51 @@
+// rodheat run FILE...: every case of one or more case files, in order.
+#include <memory>
+#include <vector>
+
+#include "cli/command_actions.hpp"
+#include "cli/command_output.hpp"
+
+namespace rodheat::cli {
+namespace {
+
+struct RunOptions {
+  std::vector<std::string> files;
+  OutputOptions output;
+  unsigned jobs = 0;
+};
+
+int run_command(const RunOptions& options) {
+  // Every file is read before any case is solved, so that an unreadable one
+  // ends the command before it writes anything.
+  std::vector<NamedCase> all;
+  std::optional<UnitSystem> first_units;
+  for (const std::string& path : options.files) {
+    CaseFile file = read_command_file(path, options.output);
+    if (!first_units) first_units = file.units;
+    for (NamedCase& named : file.cases) all.push_back(std::move(named));
+  }
+  for (NamedCase& named : all) apply_physics_options(options.output, named.input);
+  const CaseSource cases{all.size(), [&all](std::size_t i) { return all[i].input; },
+                         [&all](std::size_t i) { return std::string_view(all[i].title); }};
+  return write_command_output(cases, options.output, command_units(options.output, first_units),
+                              options.jobs);
+}
+
+}  // namespace
+
+CommandAction add_run_command(CLI::App& app) {
+  auto options = std::make_shared<RunOptions>();
+  CLI::App* command = app.add_subcommand("run", "Compute every case of one or more case files");
+  command->footer(
+      "A FILE whose name ends in .toml is a labelled case file; any other is a classic deck in\n"
+      "the rodheat.in format (nineteen values per case, US units). Cases are numbered from 1\n"
+      "across the files in order. rodheat.in and rodheat.out are never touched.\n\n"
+      "Example:\n  rodheat run rods.toml examples/heat-rate-sweep/rodheat.in -o results.csv");
+  command->add_option("FILE", options->files, "Case files")->required();
+  add_output_options(*command, options->output);
+  command->add_option("-j,--jobs", options->jobs, "Threads to use (default: every core)")
+      ->check(CLI::Range(1u, 1024u));
+  return [options] { return run_command(*options); };
+}
+
+}  // namespace rodheat::cli

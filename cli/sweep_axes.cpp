@@ -1,0 +1,116 @@
+#include "cli/sweep_axes.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+#include "cli/usage_error.hpp"
+
+namespace rodheat::cli {
+namespace {
+
+// Values of one axis, and cases of a whole sweep, beyond which the sweep is
+// refused as a mistake: 10^8 doubles are 800 MB, and 10^12 cases take weeks.
+constexpr double kMaxAxisValues = 1e8;
+constexpr double kMaxCases = 1e12;
+// How far past TO, in steps, a grid value may lie and still count as TO.
+constexpr double kStepTolerance = 1e-6;
+
+std::string quoted(std::string_view text) {
+  return "--vary '" + std::string(text) + "'";
+}
+
+double parse_number(std::string_view text, std::string_view vary) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
+      !std::isfinite(value)) {
+    throw UsageError(quoted(vary) + ": '" + std::string(text) + "' is not a number");
+  }
+  return value;
+}
+
+std::vector<double> range_values(std::string_view spec, std::string_view vary) {
+  const std::size_t colon1 = spec.find(':');
+  const std::size_t colon2 = spec.find(':', colon1 + 1);
+  if (colon2 == std::string_view::npos || spec.find(':', colon2 + 1) != std::string_view::npos) {
+    throw UsageError(quoted(vary) + ": a range is FROM:TO:STEP");
+  }
+  const double from = parse_number(spec.substr(0, colon1), vary);
+  const double to = parse_number(spec.substr(colon1 + 1, colon2 - colon1 - 1), vary);
+  const double step = parse_number(spec.substr(colon2 + 1), vary);
+  const double steps = (to - from) / step;
+  if (step == 0 || !std::isfinite(steps) || steps < -kStepTolerance) {
+    throw UsageError(quoted(vary) + ": STEP must be nonzero and lead from FROM towards TO");
+  }
+  const double last = std::floor(steps + kStepTolerance);
+  if (last + 1 > kMaxAxisValues) throw UsageError(quoted(vary) + ": too many values");
+  std::vector<double> values;
+  values.reserve(static_cast<std::size_t>(last) + 1);
+  for (std::size_t k = 0; k <= static_cast<std::size_t>(last); ++k) {
+    values.push_back(from + static_cast<double>(k) * step);
+  }
+  return values;
+}
+
+std::vector<double> listed_values(std::string_view spec, std::string_view vary) {
+  std::vector<double> values;
+  for (std::size_t start = 0;;) {
+    const std::size_t comma = spec.find(',', start);
+    values.push_back(parse_number(spec.substr(start, comma - start), vary));
+    if (comma == std::string_view::npos) return values;
+    start = comma + 1;
+  }
+}
+
+// ISS takes whole numbers only: it is a flag, not a measure.
+void check_flag_values(const std::vector<double>& values, std::string_view vary) {
+  for (const double value : values) {
+    if (value != std::trunc(value) || std::fabs(value) > std::numeric_limits<std::int32_t>::max()) {
+      throw UsageError(quoted(vary) + ": ISS takes whole numbers (0 or 1)");
+    }
+  }
+}
+
+SweepAxis parse_axis(std::string_view text, UnitSystem units) {
+  const std::size_t equals = text.find('=');
+  if (equals == std::string_view::npos) {
+    throw UsageError(quoted(text) + ": expected NAME=FROM:TO:STEP or NAME=V1,V2,...");
+  }
+  const std::optional<std::size_t> quantity = find_input(text.substr(0, equals));
+  if (!quantity) {
+    throw UsageError(quoted(text) + ": '" + std::string(text.substr(0, equals)) +
+                     "' is not an input quantity");
+  }
+  const std::string_view spec = text.substr(equals + 1);
+  std::vector<double> values = spec.find(':') != std::string_view::npos ? range_values(spec, text)
+                                                                        : listed_values(spec, text);
+  const QuantityKind kind = kInputQuantities[*quantity].kind;
+  if (kind == QuantityKind::flag) check_flag_values(values, text);
+  for (double& value : values) value = from_units(kind, value, units);
+  return {*quantity, std::move(values)};
+}
+
+}  // namespace
+
+std::vector<SweepAxis> parse_sweep_axes(const std::vector<std::string>& texts, UnitSystem units) {
+  std::vector<SweepAxis> axes;
+  double cases = 1;
+  for (const std::string& text : texts) {
+    SweepAxis axis = parse_axis(text, units);
+    for (const SweepAxis& earlier : axes) {
+      if (earlier.quantity == axis.quantity) {
+        throw UsageError(quoted(text) + ": " + std::string(kInputQuantities[axis.quantity].name) +
+                         " is varied twice");
+      }
+    }
+    cases *= static_cast<double>(axis.values.size());
+    axes.push_back(std::move(axis));
+  }
+  if (cases > kMaxCases) throw UsageError("the sweep has more than 10^12 cases");
+  return axes;
+}
+
+}  // namespace rodheat::cli

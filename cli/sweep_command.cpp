@@ -1,0 +1,53 @@
+// rodheat sweep --vary NAME=... ...: the cartesian product of the varied
+// inputs over a base case, streamed in a fixed order.
+#include <memory>
+#include <vector>
+
+#include "cli/command_actions.hpp"
+#include "cli/command_output.hpp"
+#include "cli/sweep_axes.hpp"
+#include "rodheat/parallel.hpp"
+
+namespace rodheat::cli {
+namespace {
+
+struct SweepOptions {
+  CaseOptions case_options;
+  OutputOptions output;
+  std::vector<std::string> vary;
+  unsigned jobs = 0;
+};
+
+int sweep_command(const SweepOptions& options) {
+  const OptionCase base = option_case(options.case_options, options.output);
+  const SweepGrid grid(base.named.input, parse_sweep_axes(options.vary, base.units));
+  const CaseSource cases{grid.size(), [&grid](std::size_t i) { return grid.case_at(i); },
+                         [&base](std::size_t) { return std::string_view(base.named.title); }};
+  return write_command_output(cases, options.output, base.units, options.jobs);
+}
+
+}  // namespace
+
+CommandAction add_sweep_command(CLI::App& app) {
+  auto options = std::make_shared<SweepOptions>();
+  CLI::App* command =
+      app.add_subcommand("sweep", "Compute every combination of varied inputs over a base case");
+  command->footer(
+      "--vary NAME=FROM:TO:STEP gives FROM, FROM+STEP, ... up to TO (TO included when it lies\n"
+      "on the grid); --vary NAME=V1,V2,... gives the values listed. The cases come in the order\n"
+      "of nested loops over the --vary options as given, the last varying fastest, whatever\n"
+      "--jobs is; the base case is that of solve.\n\n"
+      "Example:\n  rodheat sweep --vary QLIN=4:14:2 --vary GAP=0.004,0.006 -o sweep.csv");
+  add_case_options(*command, options->case_options);
+  command
+      ->add_option("--vary", options->vary,
+                   "Vary an input: NAME=FROM:TO:STEP or NAME=V1,V2,... (repeatable)")
+      ->type_name("NAME=VALUES")
+      ->required();
+  add_output_options(*command, options->output);
+  command->add_option("-j,--jobs", options->jobs, "Threads to use (default: every core)")
+      ->check(CLI::Range(1u, 1024u));
+  return [options] { return sweep_command(*options); };
+}
+
+}  // namespace rodheat::cli

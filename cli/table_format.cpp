@@ -1,0 +1,132 @@
+// The table for reading on a terminal: per case, its inputs with labels and
+// units, then one row per result quantity with a column per gap model.
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "cli/case_format.hpp"
+#include "cli/case_messages.hpp"
+#include "cli/number_text.hpp"
+
+namespace rodheat::cli {
+namespace {
+
+constexpr std::size_t kNameWidth = 8;
+constexpr std::size_t kLabelWidth = 40;
+constexpr std::size_t kValueWidth = 17;
+constexpr std::string_view kIndent = "    ";
+
+void append_left(std::string& out, std::string_view text, std::size_t width) {
+  out += text;
+  if (text.size() < width) out.append(width - text.size(), ' ');
+}
+
+void append_right(std::string& out, std::string_view text, std::size_t width) {
+  if (text.size() < width) out.append(width - text.size(), ' ');
+  out += text;
+}
+
+// "    QLIN    local linear heat rate        " : the start of a quantity's row.
+void append_row_start(std::string& out, std::string_view name, std::string_view label) {
+  out += kIndent;
+  append_left(out, name, kNameWidth);
+  append_left(out, label, kLabelWidth);
+}
+
+void append_unit(std::string& out, std::string_view unit) {
+  if (!unit.empty()) (out += "  ") += unit;
+  out += '\n';
+}
+
+std::string_view model_heading(GapModel model) {
+  switch (model) {
+    case GapModel::dean:
+      return "Dean";
+    case GapModel::ross_stoute:
+      return "Ross/Stoute";
+    case GapModel::weisman_mcdonald:
+      return "Weisman/McDonald";
+  }
+  return "";
+}
+
+class TableFormat final : public CaseFormat {
+ public:
+  explicit TableFormat(UnitSystem units) : units_(units) {}
+
+  void begin(std::string&) const override {}
+
+  void add_case(std::string& out, const CaseOutcome& outcome) const override {
+    if (outcome.number > 1) out += '\n';
+    out += case_name(outcome.number, outcome.title);
+    out += "\n  inputs\n";
+    append_inputs(out, outcome.input);
+    append_results(out, outcome);
+    for (const CaseWarning& warning : outcome.result.warnings) {
+      out += "  warning: " + warning.text + '\n';
+    }
+    if (outcome.result.error) out += "  error: " + error_line(*outcome.result.error) + '\n';
+  }
+
+  void end(std::string&) const override {}
+
+ private:
+  void append_inputs(std::string& out, const CaseInput& input) const {
+    std::string value;
+    for (std::size_t i = 0; i < kInputCount; ++i) {
+      const InputQuantity& quantity = kInputQuantities[i];
+      append_row_start(out, quantity.name, quantity.label);
+      value.clear();
+      append_input(value, input, i, units_);
+      append_right(out, value, kValueWidth);
+      append_unit(out, unit_name(quantity.kind, units_));
+    }
+    out += kIndent;
+    out += "physics: interior " + std::string(interior_name(input.physics.interior)) +
+           ", radiation " + std::string(radiation_name(input.physics.radiation)) + '\n';
+  }
+
+  void append_results(std::string& out, const CaseOutcome& outcome) const {
+    std::vector<GapModel> models;
+    std::vector<std::array<std::optional<float>, kResultColumnCount>> rows;
+    for (const GapModel model : kGapModels) {
+      if (!has_model_row(outcome.input, model)) continue;
+      models.push_back(model);
+      rows.push_back(result_row(outcome.result, model));
+    }
+    auto has_value = [&rows](std::size_t c) {
+      return std::any_of(rows.begin(), rows.end(), [c](const auto& row) { return row[c]; });
+    };
+    bool heading_written = false;
+    std::string value;
+    for (std::size_t c = 0; c < kResultColumnCount; ++c) {
+      if (!has_value(c)) continue;
+      if (!heading_written) {
+        append_left(out, "  results", kIndent.size() + kNameWidth + kLabelWidth);
+        for (const GapModel model : models) append_right(out, model_heading(model), kValueWidth);
+        out += '\n';
+        heading_written = true;
+      }
+      const ResultColumn& column = kResultColumns[c];
+      append_row_start(out, column.name, column.label);
+      for (const auto& row : rows) {
+        value.clear();
+        if (row[c]) append_float(value, in_units(column.kind, *row[c], units_));
+        append_right(out, value, kValueWidth);
+      }
+      append_unit(out, unit_name(column.kind, units_));
+    }
+  }
+
+  UnitSystem units_;
+};
+
+}  // namespace
+
+std::unique_ptr<CaseFormat> make_table_format(UnitSystem units) {
+  return std::make_unique<TableFormat>(units);
+}
+
+}  // namespace rodheat::cli
