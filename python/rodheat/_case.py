@@ -3,18 +3,18 @@
 import dataclasses
 
 from . import _core
-from ._quantities import INPUT_NAMES, input_index, interior_method, radiation_form, shortest
-from ._quantities import shown_value, unit_system
+from ._quantities import INPUT_NAMES, input_index, interior_method, radiation_form, unit_system
 
 _ISS = "ISS"
+_US = _core.UnitSystem.us
 
 
-def _model_value(name, value):
-    """An input as the case keeps it: ISS an integer, every other input the
-    shortest decimal of its single-precision value, as the model sees it."""
-    if name == _ISS:
-        return int(value) if float(value).is_integer() else float(value)
-    return shortest(value)
+def _model_value(index, value):
+    """An input as the case keeps it, in the model's units: the shortest
+    decimal of its single-precision value, as the model takes it (0.36 for
+    0.36000001430511475); ISS an integer."""
+    value = _core.shown_input(index, value, _US)
+    return int(value) if INPUT_NAMES[index] == _ISS else value
 
 
 def _replace(self, units="us", **changes):
@@ -32,7 +32,7 @@ def _replace(self, units="us", **changes):
         name = INPUT_NAMES[index]
         if name in fields:
             raise TypeError(f"{name} is given twice")
-        fields[name] = _model_value(name, _core.model_input(index, value, system))
+        fields[name] = _model_value(index, _core.model_input(index, value, system))
     return dataclasses.replace(self, **fields)
 
 
@@ -43,8 +43,9 @@ def _values(self):
 
 def _inputs(self, units="us"):
     """The inputs by report name, in `units`."""
-    return {name: getattr(self, name) if name == _ISS else shown_value(name, getattr(self, name), units)
-            for name in INPUT_NAMES}
+    system = unit_system(units)
+    return {name: _core.shown_input(index, getattr(self, name), system)
+            for index, name in enumerate(INPUT_NAMES)}
 
 
 def _post_init(self):
@@ -54,10 +55,9 @@ def _post_init(self):
 
 def _case_fields():
     fields = []
-    for name, default in zip(INPUT_NAMES, _core.default_inputs):
+    for index, (name, default) in enumerate(zip(INPUT_NAMES, _core.default_inputs)):
         kind = int if name == _ISS else float
-        default = int(default) if name == _ISS else shortest(default)
-        fields.append((name, kind, dataclasses.field(default=default)))
+        fields.append((name, kind, dataclasses.field(default=_model_value(index, default))))
     fields += [("interior", str, dataclasses.field(default="classic")),
                ("radiation", str, dataclasses.field(default="classic")),
                ("title", str, dataclasses.field(default=""))]

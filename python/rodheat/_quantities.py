@@ -1,8 +1,6 @@
 """The named quantities of a case and its result, as the library names them:
 report names, readable aliases, units."""
 
-import numpy as np
-
 from . import _core
 
 INPUT_NAMES = tuple(name for name, _alias, _kind, _label in _core.input_quantities)
@@ -61,17 +59,6 @@ def label_of(name):
 
 def is_temperature(name):
     return _KINDS.get(name) == _core.QuantityKind.temperature
-
-
-def shown_value(name, model_value, units):
-    """A value of the model's units in `units`, to the precision of the model:
-    the shortest decimal that reads back to the same single-precision value."""
-    value = _core.to_units(_KINDS[name], model_value, unit_system(units))
-    return shortest(value)
-
-
-def shortest(value):
-    return float(str(np.float32(value)))
 
 
 def melting_temperature(units="us"):

@@ -4,8 +4,10 @@
 #include <pybind11/stl.h>
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -70,9 +72,31 @@ ColumnWriters new_columns(py::dict& frame, std::size_t rows) {
   return out;
 }
 
+// The inputs of a case shown in `units`. Most inputs of a table are the same
+// from case to case, so each thread keeps the last value shown per quantity.
+const InputValues& shown_inputs(const CaseInput& input, UnitSystem units) {
+  thread_local std::optional<UnitSystem> shown_units;
+  thread_local std::array<float, kInputCount> last_model{};
+  thread_local InputValues last_shown{};
+  if (shown_units != units) {
+    shown_units = units;
+    last_model.fill(0);
+    for (std::size_t q = 0; q < kInputCount; ++q) last_shown[q] = shown_input(q, 0, units);
+  }
+  for (std::size_t q = 0; q < kInputCount; ++q) {
+    const float value = static_cast<float>(input_value(input, q));
+    if (std::bit_cast<std::uint32_t>(value) == std::bit_cast<std::uint32_t>(last_model[q]))
+      continue;
+    last_model[q] = value;
+    last_shown[q] = shown_input(q, input_value(input, q), units);
+  }
+  return last_shown;
+}
+
 void write_rows(const ColumnWriters& out, std::size_t row, std::size_t index,
                 const CaseInput& input, const CaseResult& result, UnitSystem units) {
   constexpr double kAbsent = std::numeric_limits<double>::quiet_NaN();
+  const InputValues& inputs = shown_inputs(input, units);
   for (std::size_t m = 0; m < kGapModels.size(); ++m) {
     if (!has_model_row(input, kGapModels[m])) continue;
     out.case_number[row] = static_cast<std::int64_t>(index + 1);
@@ -83,7 +107,7 @@ void write_rows(const ColumnWriters& out, std::size_t row, std::size_t index,
       if (q == kIssIndex) {
         out.ISS[row] = input.ISS;
       } else {
-        out.inputs[q][row] = shown(kInputQuantities[q].kind, input_value(input, q), units);
+        out.inputs[q][row] = inputs[q];
       }
     }
     const auto values = result_row(result, kGapModels[m]);

@@ -1,5 +1,7 @@
 #include "case_values.hpp"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -33,6 +35,16 @@ double model_input(std::size_t index, double value, UnitSystem units) {
 
 double shown(QuantityKind kind, double model_value, UnitSystem units) {
   return static_cast<float>(to_units(kind, model_value, units));
+}
+
+double shown_input(std::size_t index, double model_value, UnitSystem units) {
+  if (index == kIssIndex) return model_value;
+  const float value = static_cast<float>(shown(kInputQuantities[index].kind, model_value, units));
+  std::array<char, 32> text;
+  const char* end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+  double decimal = value;  // infinities and NaN are read back as they are
+  std::from_chars(text.data(), end, decimal);
+  return decimal;
 }
 
 std::string warnings_line(const std::vector<CaseWarning>& warnings) {

@@ -28,6 +28,12 @@ double model_input(std::size_t index, double value, UnitSystem units);
 // value always has the precision the model computed it with.
 double shown(QuantityKind kind, double model_value, UnitSystem units);
 
+// An input of the model shown in `units`, as the case is written: the
+// shortest decimal that reads back to the single-precision value (0.36, not
+// 0.36000001430511475), so that the inputs of a table compare equal to the
+// values typed. ISS is its integer value.
+double shown_input(std::size_t index, double model_value, UnitSystem units);
+
 // The warnings of a case joined into one line, "" when there are none.
 std::string warnings_line(const std::vector<CaseWarning>& warnings);
 

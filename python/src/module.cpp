@@ -199,6 +199,7 @@ PYBIND11_MODULE(_core, m) {
   m.def("unit_name", &unit_name, arg("kind"), arg("units"));
   m.def("to_units", &to_units, arg("kind"), arg("model_value"), arg("units"));
   m.def("model_input", &model_input, arg("index"), arg("value"), arg("units"));
+  m.def("shown_input", &shown_input, arg("index"), arg("model_value"), arg("units"));
   m.def("default_jobs", &default_jobs);
   m.def("solve", &solve_one, arg("values"), arg("interior"), arg("radiation"), arg("units"));
   m.def("solve_grid", &solve_grid, arg("base"), arg("interior"), arg("radiation"), arg("axes"),

@@ -1,0 +1,82 @@
+"""Impossible inputs and arithmetic faults raise with what names them; in a
+table they become the error column. Warnings go through the warnings module,
+once per kind for a table."""
+
+import warnings
+
+import pytest
+import rodheat
+
+
+@pytest.mark.parametrize("inputs, quantity", [
+    ({"DPEL": 0.5}, "DPEL"),                 # no room in the cladding
+    ({"CLTHK": 0.3}, "CLTHK"),               # thicker than half the rod
+    ({"helium_fraction": 1.5}, "XHE"),
+    ({"HFILM": 0}, "HFILM"),
+    ({"ISS": 2}, "ISS"),
+    ({"EMFUEL": float("nan")}, "EMFUEL"),
+])
+def test_impossible_input_raises_input_error_naming_the_quantity(inputs, quantity):
+    with pytest.raises(rodheat.InputError, match=quantity) as raised:
+        rodheat.solve(**inputs)
+    assert raised.value.quantity == quantity
+
+
+@pytest.mark.parametrize("inputs, number, text", [
+    # Faults of the model's own tests (tests/model_faults_test.cpp).
+    ({"TBULK": -1000}, 6201, "**: DOMAIN error"),
+    ({"PCON": 0, "HMEYER": 0}, 6101, "floating-point error: invalid"),
+    ({"PCON": 1000, "RPEL": 0, "RCLAD": 0}, 6103, "floating-point error: divide by zero"),
+])
+def test_arithmetic_fault_raises_model_error_with_number_and_text(inputs, number, text):
+    with pytest.raises(rodheat.ModelError) as raised:
+        rodheat.solve(**inputs)
+    assert (raised.value.number, raised.value.text) == (number, text)
+    assert str(raised.value) == f"M{number}: {text}"
+
+
+def test_in_a_table_a_failed_case_is_its_error_column():
+    with pytest.warns(rodheat.CaseErrorWarning, match="3 of 4 cases") as caught:
+        frame = rodheat.sweep(HMEYER=[1, 0], DPEL=[0.36, 0.5])
+    assert len(caught) == 1
+    errors = frame.drop_duplicates("case").set_index("case")["error"]
+    assert errors[1] is None
+    assert errors[2].startswith("DPEL ") and errors[4].startswith("DPEL ")
+    assert errors[3] == "M6101: floating-point error: invalid"
+    assert frame.loc[frame["case"] == 1, "TO"].notna().all()
+    # The blocks finished before the fault stay: Dean's, before Ross/Stoute's fault.
+    faulted = frame[frame["case"] == 3].set_index("model")["TO"]
+    assert faulted.notna().tolist() == [True, False, False]
+
+
+@pytest.mark.parametrize("inputs, category, text", [
+    ({"QLIN": 16}, rodheat.MeltingWarning, "melting point"),
+    ({"GAP": 0.02}, rodheat.WideGapWarning, "geometric gap"),
+    # The kept regression run tests/regression/heat_rate_300_interior_loops_at_their_limit.
+    ({"QLIN": 300}, rodheat.ConvergenceWarning, "DID NOT CONVERGE AFTER 500 ITERATIONS"),
+])
+def test_warnings_have_their_categories_and_stay_in_the_result(inputs, category, text):
+    with pytest.warns(category, match=text):
+        result = rodheat.solve(**inputs)
+    assert any(text in warning for warning in result.warnings)
+    assert issubclass(category, rodheat.RodheatWarning)
+    assert issubclass(rodheat.RodheatWarning, UserWarning)
+
+
+def test_a_table_warns_once_per_kind():
+    with warnings.catch_warnings(record=True) as caught:
+        warnings.simplefilter("always")
+        frame = rodheat.sweep(QLIN=[6, 14, 16, 300], GAP=[0.013])
+    kinds = sorted(type(w.message).__name__ for w in caught if issubclass(w.category,
+                                                                         rodheat.RodheatWarning))
+    assert kinds == ["ConvergenceWarning", "MeltingWarning", "WideGapWarning"]
+    melting = next(w for w in caught if w.category is rodheat.MeltingWarning)
+    assert str(melting.message).startswith("3 of 4 cases (first: case 2:")
+    assert frame["warnings"].str.contains("geometric gap").all()
+
+
+def test_a_quiet_case_warns_nothing():
+    with warnings.catch_warnings():
+        warnings.simplefilter("error")
+        assert rodheat.solve().warnings == []
+        rodheat.sweep(QLIN=[4, 6])

@@ -1,0 +1,90 @@
+"""sweep and solve_many: the order, shape and columns of their tables, and
+their values against solve."""
+
+import numpy as np
+import pandas as pd
+import pytest
+import rodheat
+
+INPUTS = list(rodheat.INPUT_NAMES)
+RESULTS = list(rodheat.RESULT_NAMES)
+
+
+def test_columns_are_those_of_the_command_csv():
+    frame = rodheat.sweep(QLIN=[6])
+    assert list(frame.columns) == ["case", "title", "model", *INPUTS, "interior", "radiation",
+                                   *RESULTS, "warnings", "error"]
+
+
+def test_sweep_order_is_nested_loops_last_keyword_fastest():
+    frame = rodheat.sweep(QLIN=[4, 6, 8], GAP=[0.004, 0.006])
+    assert len(frame) == 6 * 3
+    cases = frame.drop_duplicates("case")
+    assert list(cases["case"]) == [1, 2, 3, 4, 5, 6]
+    assert list(cases["QLIN"]) == [4, 4, 6, 6, 8, 8]
+    assert list(cases["GAP"]) == [0.004, 0.006] * 3
+    assert list(frame["model"]) == ["dean", "ross_stoute", "weisman_mcdonald"] * 6
+
+
+def test_closed_gaps_have_no_weisman_mcdonald_rows():
+    frame = rodheat.sweep(PCON=[0, 1000, 0])
+    assert list(frame["case"]) == [1, 1, 1, 2, 2, 3, 3, 3]
+    assert list(frame.loc[frame["case"] == 2, "model"]) == ["dean", "ross_stoute"]
+
+
+def test_rows_hold_the_values_of_solve():
+    frame = rodheat.sweep(heat_rate=[5, 9], PCON=[0, 1000])
+    for (number, model), row in frame.set_index(["case", "model"]).iterrows():
+        case = rodheat.Case(QLIN=[5, 5, 9, 9][number - 1], PCON=[0, 1000][(number - 1) % 2])
+        result = rodheat.solve(case)
+        block = getattr(result, model)
+        expected = {**result.cladding, **block}
+        assert {name: row[name] for name in RESULTS if not np.isnan(row[name])} == expected
+        assert row["QLIN"] == case.QLIN and row["warnings"] == "" and row["error"] is None
+
+
+def test_a_column_applies_only_to_its_model():
+    frame = rodheat.sweep(QLIN=[6]).set_index("model")
+    assert np.isnan(frame.loc["dean", "TSR"]) and np.isnan(frame.loc["ross_stoute", "HGAPM1"])
+    assert not np.isnan(frame.loc["weisman_mcdonald", "FAC"])
+
+
+def test_solve_many_is_one_case_a_row_with_a_base_and_titles():
+    base = rodheat.Case(PCON=1000)
+    frame = rodheat.solve_many(pd.DataFrame({"GAP": [0.004, 0.005, 0.006],
+                                             "film_coefficient": [4000, 5000, 6000],
+                                             "title": ["a", "b", "c"]}), base)
+    assert list(frame["case"]) == [1, 1, 2, 2, 3, 3]
+    assert list(frame["title"]) == ["a", "a", "b", "b", "c", "c"]
+    assert list(frame["HFILM"]) == [4000, 4000, 5000, 5000, 6000, 6000]
+    expected = rodheat.solve(base, GAP=0.005, HFILM=5000).ross_stoute.TO
+    assert frame.loc[3, "TO"] == expected
+
+
+def test_results_do_not_depend_on_the_number_of_threads():
+    gaps = np.linspace(0.001, 0.01, 500)
+    one = rodheat.solve_many({"GAP": gaps}, jobs=1)
+    two = rodheat.solve_many({"GAP": gaps}, jobs=2)
+    pd.testing.assert_frame_equal(one, two)
+
+
+@pytest.mark.parametrize("call, message", [
+    (lambda: rodheat.solve_many({"GAP": [0.004, 0.005], "QLIN": [6]}), "same length"),
+    (lambda: rodheat.solve_many({"GAP": [0.004], "sample": [1]}), "not an input"),
+    (lambda: rodheat.sweep(QLIN=[6], heat_rate=[8]), "given twice"),
+    (lambda: rodheat.sweep(QLIN=[]), "no values"),
+    (lambda: rodheat.sweep(), "no input"),
+    (lambda: rodheat.sweep(QLIN=[6], units="metric"), "units"),
+    (lambda: rodheat.sweep(QLIN=[6], jobs=-1), "jobs"),
+])
+def test_unusable_tables_are_refused(call, message):
+    with pytest.raises((TypeError, ValueError), match=message):
+        call()
+
+
+def test_si_tables_convert_inputs_and_results():
+    si = rodheat.sweep(QLIN=[20], TBULK=[300], units="si")
+    us = rodheat.solve(QLIN=20, TBULK=300, units="si")
+    assert si.attrs["units"] == "si"
+    assert list(si["QLIN"]) == [20] * 3 and list(si["TBULK"]) == [300] * 3
+    assert list(si["TO"]) == [block.TO for block in us.models().values()]
