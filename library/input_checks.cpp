@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "rodheat/quantities.hpp"
@@ -61,8 +62,13 @@ CaseResult solve_checked(const CaseInput& input) {
     return refused;
   }
   CaseResult result = solve(input);
+  // A GAP written as exactly the rod's gap must not warn: each of the four
+  // floats lies within half a float epsilon of its decimal, so the gap is
+  // wider only beyond the sum of those roundings.
   const double geometric_gap = double(input.DROD) - 2 * double(input.CLTHK) - input.DPEL;
-  if (input.GAP > geometric_gap) {
+  const double rounding = std::numeric_limits<float>::epsilon() / 2 *
+                          (double(input.DROD) + 2 * double(input.CLTHK) + input.DPEL + input.GAP);
+  if (input.GAP > geometric_gap + rounding) {
     result.warnings.push_back({WarningKind::wide_gap, std::string(kWideGapWarning)});
   }
   warn_if_melting(result, "Dean", result.dean ? std::optional(result.dean->TO) : std::nullopt);

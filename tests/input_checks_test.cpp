@@ -65,6 +65,19 @@ TEST(PlausibilityWarnings, AGapWiderThanTheRodLeavesIsAWarning) {
   EXPECT_EQ(result.warnings.front().kind, WarningKind::wide_gap);
 }
 
+TEST(PlausibilityWarnings, AGapWrittenAsTheRodsOwnIsNoWarning) {
+  // The stainless-clad example: 0.422 - 2 x 0.0165 - 0.3835 = 0.0055 in, which
+  // the floats of the four decimals miss by a few parts in 10^8.
+  CaseInput input;
+  input.DROD = 0.422f;
+  input.CLTHK = 0.0165f;
+  input.DPEL = 0.3835f;
+  input.GAP = 0.0055f;
+  for (const CaseWarning& warning : solve_checked(input).warnings) {
+    EXPECT_NE(warning.kind, WarningKind::wide_gap);
+  }
+}
+
 TEST(PlausibilityWarnings, ACentreAtMeltingIsAWarningOfTheModelThatReachesIt) {
   CaseInput input;
   input.QLIN = 16;
