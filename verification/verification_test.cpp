@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "verification/analytic.hpp"
+#include "verification/markdown.hpp"
 #include "verification/rows.hpp"
 
 namespace rodheat::verification {
@@ -64,6 +67,14 @@ TEST(Verification, InteriorMethodsAgreeForASmallRise) {
     EXPECT_NEAR(row.classic_centre - row.surface, integral_rise, 0.015 * integral_rise)
         << model_name(row.model);
   }
+}
+
+TEST(Verification, DocumentShowsTheTablesAsTheyAreNow) {
+  std::ifstream file(RODHEAT_SOURCE_DIR "/verification/README.md", std::ios::binary);
+  std::ostringstream document;
+  document << file.rdbuf();
+  EXPECT_NE(document.str().find(tables_markdown()), std::string::npos)
+      << "regenerate the tables with: rodheat_verification tables";
 }
 
 }  // namespace

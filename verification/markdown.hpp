@@ -1,0 +1,15 @@
+// The verification tables as the Markdown of verification/README.md, and the
+// Dean temperature profile at 14 kW/ft as the CSV of its plot.
+#pragma once
+
+#include <string>
+
+namespace rodheat::verification {
+
+// Every checked table, then the two comparisons; the long interior table folded.
+std::string tables_markdown();
+
+// radius_fraction,classic_F,integral_F; the classic column only at its points.
+std::string profile_csv();
+
+}  // namespace rodheat::verification
