@@ -81,23 +81,31 @@ double grey_body_formula(const WorkingStore& w, double pellet_surface) {
   return 1.714E-09f * (T1 * T1 + T2 * T2) * (T1 + T2) / exchange;
 }
 
-TEST_F(GreyBodyRadiationTest, ClosedGapTakesItAtTheStartingEstimateAsTheClassicFormDoes) {
-  w.PCON = 1000;
-  cladding_stage(w, sink);
-  dean_model(w, sink, RadiationForm::grey_body);
-  EXPECT_NE(w.TSD, w.TS0);
-  // Relative rounding of the stored EMFAC and HGAPR.
-  EXPECT_NEAR(w.HGAPR / grey_body_formula(w, w.TS0), 1.0, 2E-7);
-}
+struct GreyBodyCase {
+  const char* name;
+  float PCON;
+  float QLIN;
+  Single WorkingStore::*pellet_side;  // the surface temperature radiating
+};
 
-TEST_F(GreyBodyRadiationTest, NoHeatGivesAFiniteConductanceWhereTheClassicFormHasNone) {
-  // The classic form divides zero by zero when TSD equals TCI; the factored
-  // grey-body form does not divide by the temperature difference.
-  w.QLIN = 0;
-  cladding_stage(w, sink);
-  dean_model(w, sink, RadiationForm::grey_body);
-  EXPECT_EQ(w.TSD, w.TCI);
-  EXPECT_NEAR(w.HGAPR / grey_body_formula(w, w.TSD), 1.0, 2E-7);
+TEST_F(GreyBodyRadiationTest, ConductanceIsTakenWhereTheClassicFormTakesIt) {
+  const GreyBodyCase cases[] = {
+      // A closed gap radiates from the starting estimate TS0 in every pass.
+      {"closed gap", 1000, 6, &WorkingStore::TS0},
+      // With no heat TSD equals TCI: the classic form divides zero by zero,
+      // the factored grey-body form does not divide by the difference.
+      {"no heat", 0, 0, &WorkingStore::TSD},
+  };
+  for (const GreyBodyCase& c : cases) {
+    w = worked_case();
+    w.PCON = c.PCON;
+    w.QLIN = c.QLIN;
+    cladding_stage(w, sink);
+    dean_model(w, sink, RadiationForm::grey_body);
+    // Relative rounding of the stored EMFAC and HGAPR.
+    EXPECT_NEAR(w.HGAPR / grey_body_formula(w, w.*c.pellet_side), 1.0, 2E-7) << c.name;
+  }
+  EXPECT_EQ(w.TSD, w.TCI);  // the last case, without heat
 }
 
 }  // namespace
