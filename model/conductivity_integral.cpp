@@ -9,7 +9,7 @@ double temperature_for_integral(const ConductivityIntegral& k, double TSURF, dou
   const double target = k.antiderivative(TSURF) + integral;
   // Bracket the root, stepping away from the surface with a doubling step;
   // downwards the step never passes the lowest temperature, only halves the
-  // distance to it.
+  // distance to it, and stops where no double is left between the two.
   double below = TSURF;
   double above = TSURF;
   for (double step = 1; k.antiderivative(above) < target; step *= 2) {
@@ -17,8 +17,10 @@ double temperature_for_integral(const ConductivityIntegral& k, double TSURF, dou
     above = above + step;
   }
   for (double step = 1; k.antiderivative(below) > target; step *= 2) {
+    const double lower = std::max(below - step, (below + k.lowest_temperature) / 2);
+    if (lower == below) break;
     above = below;
-    below = std::max(below - step, (below + k.lowest_temperature) / 2);
+    below = lower;
   }
   // Bisection, until the bracket is narrower than the tolerance or no double
   // lies between its ends.

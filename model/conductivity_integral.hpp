@@ -32,7 +32,8 @@ struct ConductivityIntegral {
 inline constexpr double kIntegralTemperatureTolerance = 0.01;
 
 // The temperature T whose conductivity integral from TSURF to T equals
-// `integral` (a negative integral lies below TSURF).
+// `integral` (a negative integral lies below TSURF). A target out of reach of
+// the doubles above the lowest temperature gives the lowest double above it.
 double temperature_for_integral(const ConductivityIntegral& k, double TSURF, double integral);
 
 // Antiderivative of KFUEL = 3978.1/(692.61 + T) + 6.02366E-12 (T + 460)^3, T in F:

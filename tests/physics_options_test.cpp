@@ -44,6 +44,13 @@ TEST_F(IntegralInteriorTest, NegativeHeatRateLiesBelowTheSurfaceInOrder) {
   EXPECT_NEAR(integral, 6 * 3414 / (4 * 3.14159), KFUEL(w.TO) * kIntegralTemperatureTolerance);
 }
 
+TEST(ConductivityIntegralTest, RootSearchEndsAtTheLowestTemperature) {
+  // An integral that stays above the target down to its lowest temperature:
+  // the bracket halves its distance to 0 until no double is left between.
+  const ConductivityIntegral bounded{[](double T) { return T; }, 0};
+  EXPECT_NEAR(temperature_for_integral(bounded, 1, -5), 0, kIntegralTemperatureTolerance);
+}
+
 TEST_F(IntegralInteriorTest, FactorIsTakenAtTheSurfaceConductivity) {
   w.XKMIX = 0.1574f;
   integral_interior_stage_with_factor(w, 1007.5f);
