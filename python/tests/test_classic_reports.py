@@ -2,7 +2,9 @@
 case of the example decks (examples/*/rodheat.in and the rodheat.out the
 classic run wrote from it)."""
 
+import json
 import math
+import subprocess
 
 import numpy as np
 import pytest
@@ -33,7 +35,6 @@ def test_every_example_has_a_report(source_dir):
     assert len(example_decks(source_dir)) >= 3
 
 
-@pytest.mark.filterwarnings("ignore::rodheat.WideGapWarning")  # stainless-clad
 @pytest.mark.parametrize("example", ["heat-rate-sweep", "stainless-clad",
                                      "zircaloy-open-and-closed-gap"])
 def test_solve_gives_the_classic_report(source_dir, example):
@@ -56,3 +57,21 @@ def test_values_are_the_single_precision_values_of_the_model():
     for block in (result.cladding, *result.models().values()):
         for value in block.values():
             assert float(np.float32(value)) == value and math.isfinite(value)
+
+
+@pytest.mark.parametrize("example", ["heat-rate-sweep", "stainless-clad",
+                                     "zircaloy-open-and-closed-gap"])
+def test_solve_gives_the_floats_of_the_rodheat_run_command(source_dir, rodheat_binary, example):
+    # The commands write every value as the shortest decimal of its float.
+    deck = source_dir / "examples" / example / "rodheat.in"
+    run = subprocess.run([rodheat_binary, "run", deck, "--format", "json"], capture_output=True,
+                         text=True, check=True)
+    for case, written in zip(rodheat.read_cases(deck), json.loads(run.stdout)["cases"],
+                             strict=True):
+        result = rodheat.solve(case)
+        for name in ("cladding", *rodheat.MODEL_NAMES):
+            block = getattr(result, name)
+            expected = written[name] and {key: float(np.float32(value))
+                                          for key, value in written[name].items()}
+            assert (block and dict(block)) == expected
+        assert result.warnings == written["warnings"]

@@ -1,6 +1,8 @@
 """sweep and solve_many: the order, shape and columns of their tables, and
 their values against solve."""
 
+import subprocess
+
 import numpy as np
 import pandas as pd
 import pytest
@@ -88,3 +90,23 @@ def test_si_tables_convert_inputs_and_results():
     assert si.attrs["units"] == "si"
     assert list(si["QLIN"]) == [20] * 3 and list(si["TBULK"]) == [300] * 3
     assert list(si["TO"]) == [block.TO for block in us.models().values()]
+
+
+def test_sweep_is_the_table_of_the_sweep_command(rodheat_binary, tmp_path):
+    # Open and closed gaps, warnings, and arithmetic faults (HMEYER 0).
+    csv = tmp_path / "sweep.csv"
+    run = subprocess.run([rodheat_binary, "sweep", "--vary", "QLIN=4:16:4", "--vary",
+                          "PCON=0,1000", "--vary", "HMEYER=1,0", "--format", "csv", "-o", csv],
+                         capture_output=True, text=True)
+    assert run.returncode == 1, run.stderr  # a case failed
+    with pytest.warns(rodheat.RodheatWarning):
+        frame = rodheat.sweep(QLIN=[4, 8, 12, 16], PCON=[0, 1000], HMEYER=[1, 0])
+    written = pd.read_csv(csv)
+    # Empty cells read back as missing: no title or warnings, and no error.
+    written[["title", "warnings"]] = written[["title", "warnings"]].fillna("")
+    written["error"] = written["error"].astype(object).where(written["error"].notna(), None)
+    # Results are single-precision values, written as their shortest decimals.
+    for name in RESULTS:
+        written[name] = written[name].astype(np.float32).astype(np.float64)
+    assert frame.drop_duplicates("case")["error"].notna().sum() == 8
+    pd.testing.assert_frame_equal(frame, written, check_dtype=False)
