@@ -77,7 +77,9 @@ TEST_P(ExampleDeck, StoppingBeforeTheLastCaseLeavesTheDeckAsItWas) {
       << "the report holds the cases read before the stop";
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, ExampleDeck, ::testing::ValuesIn(folder_names(kExamplesDir)),
+// The folders with a deck; examples/python holds the Python package's examples.
+INSTANTIATE_TEST_SUITE_P(Folders, ExampleDeck,
+                         ::testing::ValuesIn(folder_names(kExamplesDir, "rodheat.in")),
                          folder_test_name);
 
 }  // namespace

@@ -5,11 +5,14 @@
 
 namespace rodheat::testing {
 
-std::vector<std::string> folder_names(const std::filesystem::path& directory) {
+std::vector<std::string> folder_names(const std::filesystem::path& directory,
+                                      const std::string& holding) {
   std::vector<std::string> names;
   if (!std::filesystem::is_directory(directory)) return names;
   for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-    if (entry.is_directory()) names.push_back(entry.path().filename().string());
+    if (!entry.is_directory()) continue;
+    if (!holding.empty() && !std::filesystem::exists(entry.path() / holding)) continue;
+    names.push_back(entry.path().filename().string());
   }
   std::sort(names.begin(), names.end());
   return names;

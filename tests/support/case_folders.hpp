@@ -11,8 +11,9 @@
 namespace rodheat::testing {
 
 // The names of the folders directly below a directory, sorted; none when the
-// directory does not exist.
-std::vector<std::string> folder_names(const std::filesystem::path& directory);
+// directory does not exist. With `holding`, only the folders holding that file.
+std::vector<std::string> folder_names(const std::filesystem::path& directory,
+                                      const std::string& holding = "");
 
 // A folder name with every character that is not a letter or digit replaced
 // by '_', as test names require.
