@@ -6,6 +6,7 @@
 
 #include "cli/case_format.hpp"
 #include "cli/case_messages.hpp"
+#include "cli/column_numbers.hpp"
 #include "cli/number_text.hpp"
 
 namespace rodheat::cli {
@@ -40,10 +41,15 @@ class CsvFormat final : public CaseFormat {
     // The cells every row of the case shares, made once per case.
     thread_local std::string inputs;
     thread_local std::string remarks;
+    thread_local ColumnNumbers numbers;
     inputs.clear();
     for (std::size_t i = 0; i < kInputCount; ++i) {
       inputs += ',';
-      append_input(inputs, outcome.input, i, units_);
+      if (kInputQuantities[i].kind == QuantityKind::flag) {
+        append_input(inputs, outcome.input, i, units_);
+      } else {
+        numbers.append(inputs, i, input_in_units(outcome.input, i, units_));
+      }
     }
     ((inputs += ',') += interior_name(outcome.input.physics.interior)) += ',';
     inputs += radiation_name(outcome.input.physics.radiation);
@@ -61,7 +67,8 @@ class CsvFormat final : public CaseFormat {
       const auto row = result_row(outcome.result, model);
       for (std::size_t c = 0; c < kResultColumnCount; ++c) {
         out += ',';
-        if (row[c]) append_float(out, in_units(kResultColumns[c].kind, *row[c], units_));
+        if (row[c])
+          numbers.append(out, kInputCount + c, in_units(kResultColumns[c].kind, *row[c], units_));
       }
       out += remarks;
       out += '\n';

@@ -7,12 +7,15 @@
 #include <string_view>
 
 #include "cli/case_format.hpp"
+#include "cli/column_numbers.hpp"
 #include "cli/number_text.hpp"
 
 namespace rodheat::cli {
 namespace {
 
 // The first two result columns, TCO and TCI, belong to the cladding block.
+constexpr std::size_t kTCO = 0;
+constexpr std::size_t kTCI = 1;
 constexpr std::size_t kFirstGapModelColumn = 2;
 
 void append_string(std::string& out, std::string_view text) {
@@ -42,9 +45,12 @@ void append_key(std::string& out, std::string_view key) {
   out += ':';
 }
 
-void append_number(std::string& out, float value) {
+// Values are written through the thread's ColumnNumbers (column: the input's
+// position, or kInputCount plus the result column's).
+void append_number(std::string& out, std::size_t column, float value) {
+  thread_local ColumnNumbers numbers;
   if (std::isfinite(value)) {
-    append_float(out, value);
+    numbers.append(out, column, value);
   } else {
     out += "null";
   }
@@ -106,10 +112,10 @@ class JsonFormat final : public CaseFormat {
     for (std::size_t i = 0; i < kInputCount; ++i) {
       if (i > 0) out += ',';
       append_key(out, kInputQuantities[i].name);
-      if (std::isfinite(input_in_units(input, i, units_))) {
+      if (kInputQuantities[i].kind == QuantityKind::flag) {
         append_input(out, input, i, units_);
       } else {
-        out += "null";
+        append_number(out, i, input_in_units(input, i, units_));
       }
     }
     out += "},";
@@ -131,10 +137,12 @@ class JsonFormat final : public CaseFormat {
     }
     out += '{';
     append_key(out, "TCO");
-    append_number(out, in_units(QuantityKind::temperature, result.cladding->TCO, units_));
+    append_number(out, kInputCount + kTCO,
+                  in_units(QuantityKind::temperature, result.cladding->TCO, units_));
     out += ',';
     append_key(out, "TCI");
-    append_number(out, in_units(QuantityKind::temperature, result.cladding->TCI, units_));
+    append_number(out, kInputCount + kTCI,
+                  in_units(QuantityKind::temperature, result.cladding->TCI, units_));
     out += "},";
   }
 
@@ -152,7 +160,7 @@ class JsonFormat final : public CaseFormat {
       if (!first) out += ',';
       first = false;
       append_key(out, kResultColumns[c].name);
-      append_number(out, in_units(kResultColumns[c].kind, *row[c], units_));
+      append_number(out, kInputCount + c, in_units(kResultColumns[c].kind, *row[c], units_));
     }
     out += "},";
   }

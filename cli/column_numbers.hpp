@@ -1,0 +1,33 @@
+// The numbers of a stream of rows, written without converting the same float
+// twice in a column: a sweep repeats most inputs from case to case, and the
+// cladding temperatures from row to row of a case.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "rodheat/quantities.hpp"
+
+namespace rodheat::cli {
+
+// The columns: the inputs in kInputQuantities order, then kResultColumns.
+inline constexpr std::size_t kNumberColumns = kInputCount + kResultColumnCount;
+
+// Keeps the text of the last value written in each column. One per thread.
+class ColumnNumbers {
+ public:
+  // Appends the shortest decimal of `value` (as append_float does).
+  void append(std::string& out, std::size_t column, float value);
+
+ private:
+  struct Kept {
+    std::uint32_t bits = 0;
+    std::uint8_t size = 0;  // 0: nothing kept yet
+    std::array<char, 31> text;
+  };
+  std::array<Kept, kNumberColumns> kept_{};
+};
+
+}  // namespace rodheat::cli
