@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::size_t kNameWidth = 8;
 constexpr std::size_t kLabelWidth = 40;
-constexpr std::size_t kValueWidth = 17;
+constexpr std::size_t kValueWidth = 18;
 constexpr std::string_view kIndent = "    ";
 
 void append_left(std::string& out, std::string_view text, std::size_t width) {
