@@ -61,7 +61,11 @@ std::string error_line(const CaseResult& result) {
   if (result.error->number == 0) return result.error->text;
   // Every fault a case can meet is an arithmetic one, lettered M as in the
   // classic run's error report.
-  return "M" + std::to_string(result.error->number) + ": " + result.error->text;
+  std::string line = "M";
+  line += std::to_string(result.error->number);
+  line += ": ";
+  line += result.error->text;
+  return line;
 }
 
 }  // namespace rodheat::python
