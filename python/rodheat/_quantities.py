@@ -25,25 +25,23 @@ def input_index(name):
     return index
 
 
+def _chosen(parse, text, what, choices):
+    value = parse(text)
+    if value is None:
+        raise ValueError(f"{what} must be {choices}, not {text!r}")
+    return value
+
+
 def unit_system(units):
-    system = _core.parse_unit_system(units)
-    if system is None:
-        raise ValueError(f'units must be "us" or "si", not {units!r}')
-    return system
+    return _chosen(_core.parse_unit_system, units, "units", '"us" or "si"')
 
 
 def interior_method(name):
-    method = _core.parse_interior(name)
-    if method is None:
-        raise ValueError(f'interior must be "classic" or "integral", not {name!r}')
-    return method
+    return _chosen(_core.parse_interior, name, "interior", '"classic" or "integral"')
 
 
 def radiation_form(name):
-    form = _core.parse_radiation(name)
-    if form is None:
-        raise ValueError(f'radiation must be "classic" or "grey-body", not {name!r}')
-    return form
+    return _chosen(_core.parse_radiation, name, "radiation", '"classic" or "grey-body"')
 
 
 def unit_of(name, units="us"):

@@ -4,6 +4,7 @@ from collections.abc import Mapping
 import dataclasses
 from typing import Optional
 
+from ._case import Case
 from ._quantities import MODEL_NAMES
 
 
@@ -49,7 +50,7 @@ class Result:
     ``ross_stoute`` and ``weisman_mcdonald`` (None for a closed gap), each with
     its pellet temperatures and gap quantities, and the case's ``warnings``."""
 
-    case: "Case"  # noqa: F821 - the Case the result is for, in the model's units
+    case: Case  # the case solved, in the model's units
     units: str
     cladding: Block
     dean: Block

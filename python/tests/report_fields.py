@@ -11,7 +11,8 @@ _FIELD = re.compile(r"-?\.\d{4}E[+-]\d{2}")
 _SURFACE = {"dean": "TSD", "ross_stoute": "TSR", "weisman_mcdonald": "TSW"}
 _LABELS = {"CLAD OD TEMP": "TCO", "CLAD ID TEMP": "TCI", "T 3/4": "T34", "T 1/2": "T12",
            "T 1/4": "T14"}
-_BLOCK_TITLES = {"DEANS": "dean", "ROSS/STOUTE": "ross_stoute", "WEISMAN/McDONALD": "weisman_mcdonald"}
+_BLOCK_TITLES = {"DEANS": "dean", "ROSS/STOUTE": "ross_stoute",
+                 "WEISMAN/McDONALD": "weisman_mcdonald"}
 
 
 def e10_4(value):

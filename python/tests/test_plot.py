@@ -85,7 +85,8 @@ def test_sweep_plot_lines_per_value_of_another_quantity():
 
 def test_melting_line_can_be_asked_for_or_left_out():
     result = rodheat.solve()
-    assert "UO2 melting (5144 F)" in lines_by_label(rodheat.plot.profile(result, melting=True).axes[0])
+    figure = rodheat.plot.profile(result, melting=True)
+    assert "UO2 melting (5144 F)" in lines_by_label(figure.axes[0])
     hot = quiet(rodheat.solve, QLIN=16)
     assert "UO2 melting (5144 F)" not in lines_by_label(
         rodheat.plot.profile(hot, melting=False).axes[0])
