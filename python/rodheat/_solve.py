@@ -36,14 +36,15 @@ def solve(case=None, /, *, units="us", **quantities):
     ``result.warnings``.
     """
     case = (Case() if case is None else case).replace(units=units, **quantities)
-    solved = _core.solve(case.values(), *_physics(case), unit_system(units))
+    system = unit_system(units)
+    solved = _core.solve(case.values(), *_physics(case), system)
     if solved["error"] is not None:
         raise_case_error(solved["error"])
     for kind, text in solved["warnings"]:
         warnings.warn(text, WARNING_CATEGORIES[kind], stacklevel=2)
     blocks = {name: None if solved[name] is None else Block(name, solved[name])
               for name in ("cladding", *MODEL_NAMES)}
-    return Result(case=case, units=units, warnings=[text for _kind, text in solved["warnings"]],
+    return Result(case=case, units=system.name, warnings=[text for _kind, text in solved["warnings"]],
                   **blocks)
 
 
@@ -79,7 +80,8 @@ def _texts(texts, codes):
 
 
 def _frame(solved, titles, units, stacklevel):
-    """The DataFrame of a solved table, and one summary warning per kind."""
+    """The DataFrame of a solved table in `units` (a UnitSystem), and one
+    summary warning per kind."""
     summary = solved.pop("summary")
     warning_texts = solved.pop("warning_texts")
     error_texts = [None, *solved.pop("error_texts")[1:]]
@@ -94,7 +96,7 @@ def _frame(solved, titles, units, stacklevel):
         "error": _texts(error_texts, solved["error"]),
     }
     frame = pd.DataFrame({name: columns[name] for name in COLUMNS}, copy=False)
-    frame.attrs["units"] = units
+    frame.attrs["units"] = units.name
     _warn_summary(summary, count=int(cases[-1]), stacklevel=stacklevel + 1)
     return frame
 
@@ -125,7 +127,7 @@ def sweep(base=None, /, *, units="us", interior=None, radiation=None, jobs=None,
     system = unit_system(units)
     solved = _core.solve_grid(base.values(), *_physics(base), _input_arrays(axes.items(), "sweep"),
                               system, _jobs(jobs))
-    return _frame(solved, base.title, units, stacklevel=2)
+    return _frame(solved, base.title, system, stacklevel=2)
 
 
 def solve_many(columns, base=None, *, units="us", interior=None, radiation=None, jobs=None):
@@ -147,9 +149,10 @@ def solve_many(columns, base=None, *, units="us", interior=None, radiation=None,
         lengths.add(len(titles))
     if len(lengths) != 1:
         raise ValueError("every column must have one value per case (the same length)")
-    solved = _core.solve_columns(base.values(), *_physics(base), arrays, lengths.pop(),
-                                 unit_system(units), _jobs(jobs))
-    return _frame(solved, base.title if titles is None else titles, units, stacklevel=2)
+    system = unit_system(units)
+    solved = _core.solve_columns(base.values(), *_physics(base), arrays, lengths.pop(), system,
+                                 _jobs(jobs))
+    return _frame(solved, base.title if titles is None else titles, system, stacklevel=2)
 
 
 def read_cases(path, units=None):

@@ -1,6 +1,7 @@
 """sweep and solve_many: the order, shape and columns of their tables, and
 their values against solve."""
 
+from concurrent.futures import ThreadPoolExecutor
 import subprocess
 
 import numpy as np
@@ -70,6 +71,15 @@ def test_results_do_not_depend_on_the_number_of_threads():
     pd.testing.assert_frame_equal(one, two)
 
 
+def test_tables_solved_from_several_python_threads_at_once():
+    # Each call solves without the interpreter lock; the calls share nothing.
+    studies = [{"GAP": np.linspace(0.001, 0.01, 300), "QLIN": np.full(300, q)} for q in (4, 8, 12)]
+    with ThreadPoolExecutor(3) as pool:
+        frames = list(pool.map(lambda study: rodheat.solve_many(study, units="si"), studies))
+    for study, frame in zip(studies, frames):
+        pd.testing.assert_frame_equal(frame, rodheat.solve_many(study, units="si", jobs=1))
+
+
 @pytest.mark.parametrize("call, message", [
     (lambda: rodheat.solve_many({"GAP": [0.004, 0.005], "QLIN": [6]}), "same length"),
     (lambda: rodheat.solve_many({"GAP": [0.004], "sample": [1]}), "not an input"),
@@ -85,7 +95,7 @@ def test_unusable_tables_are_refused(call, message):
 
 
 def test_si_tables_convert_inputs_and_results():
-    si = rodheat.sweep(QLIN=[20], TBULK=[300], units="si")
+    si = rodheat.sweep(QLIN=[20], TBULK=[300], units="SI")
     us = rodheat.solve(QLIN=20, TBULK=300, units="si")
     assert si.attrs["units"] == "si"
     assert list(si["QLIN"]) == [20] * 3 and list(si["TBULK"]) == [300] * 3
