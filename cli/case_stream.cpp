@@ -1,11 +1,13 @@
 #include "cli/case_stream.hpp"
 
 #include <algorithm>
-#include <future>
+#include <chrono>
+#include <exception>
 #include <string>
-#include <vector>
+#include <thread>
 
 #include "cli/case_messages.hpp"
+#include "cli/case_window.hpp"
 #include "cli/progress_bar.hpp"
 #include "errors/run_end.hpp"
 #include "rodheat/parallel.hpp"
@@ -13,50 +15,57 @@
 namespace rodheat::cli {
 namespace {
 
-// Cases solved before their text is written out: enough to keep every
-// thread busy for milliseconds, few enough that two chunks of text stay
-// small (a few MB of CSV).
-constexpr std::size_t kChunkCases = 4096;
+// Cases solved ahead of the output: enough that no thread ever waits for
+// room while the output keeps up, few enough that their text stays small
+// (a few MB of CSV).
+constexpr std::size_t kWindowCases = 8192;
 
-// The text of consecutive cases, kept by position until it is written.
-struct Chunk {
-  std::size_t first = 0;
-  std::size_t count = 0;
-  std::vector<std::string> texts = std::vector<std::string>(kChunkCases);
-  std::vector<std::string> messages = std::vector<std::string>(kChunkCases);
-  std::vector<char> failed = std::vector<char>(kChunkCases);
-};
+// How long the writer waits before it looks again for the next case: waking
+// it for every case would cost the solving threads more than the case.
+constexpr auto kWriterPause = std::chrono::milliseconds(1);
 
-void solve_chunk(Chunk& chunk, const CaseSource& cases, unsigned jobs, const CaseFormat& format) {
-  solve_all(
-      chunk.count, jobs, [&](std::size_t i) { return cases.input(chunk.first + i); },
-      [&](std::size_t i, const CaseInput& input, const CaseResult& result) {
-        const std::size_t index = chunk.first + i;
-        const CaseOutcome outcome{index + 1, cases.title(index), input, result};
-        chunk.texts[i].clear();
-        format.add_case(chunk.texts[i], outcome);
-        chunk.messages[i].clear();
-        append_case_messages(chunk.messages[i], outcome);
-        chunk.failed[i] = result.error.has_value();
-      });
-}
-
-// Writes a chunk's text in case order, then its standard-error lines.
-std::size_t write_chunk(const Chunk& chunk, OutputFile& out, ProgressBar& progress) {
-  std::size_t failed = 0;
-  std::string messages;
-  for (std::size_t i = 0; i < chunk.count; ++i) {
-    out.write(chunk.texts[i]);
-    messages += chunk.messages[i];
-    failed += chunk.failed[i] ? 1 : 0;
-  }
-  out.flush();
+// Writes the standard-error lines gathered since the last time, after the
+// text of the cases before them, and shows the progress.
+void end_batch(std::size_t written, std::string& messages, OutputFile& out, ProgressBar& progress) {
   if (!messages.empty()) {
+    out.flush();
     progress.clear();
     write_standard_error(messages);
+    messages.clear();
   }
-  progress.update(chunk.first + chunk.count);
+  progress.update(written);
+}
+
+// Writes the cases in case order as they are filled; returns how many failed.
+std::size_t write_in_order(CaseWindow& window, std::size_t count, OutputFile& out) {
+  ProgressBar progress(count);
+  std::size_t failed = 0;
+  std::string messages;
+  for (std::size_t next = 0; next < count;) {
+    CaseSlot* slot = window.filled_slot(next);
+    if (slot == nullptr) {
+      if (window.closed()) return failed;
+      end_batch(next, messages, out, progress);
+      std::this_thread::sleep_for(kWriterPause);
+      continue;
+    }
+    out.write(slot->text);
+    messages += slot->messages;
+    failed += slot->failed ? 1 : 0;
+    window.release(next++);
+  }
+  end_batch(count, messages, out, progress);
+  progress.clear();
   return failed;
+}
+
+void fill_slot(CaseSlot& slot, const CaseFormat& format, const CaseOutcome& outcome) {
+  slot.text.clear();
+  format.add_case(slot.text, outcome);
+  slot.messages.clear();
+  append_case_messages(slot.messages, outcome);
+  slot.failed = outcome.result.error.has_value();
+  CaseWindow::mark_filled(slot);
 }
 
 }  // namespace
@@ -67,22 +76,31 @@ std::size_t stream_cases(const CaseSource& cases, unsigned jobs, const CaseForma
   format.begin(text);
   out.write(text);
 
-  // One chunk is solved while the one before it is written.
-  ProgressBar progress(cases.count);
-  std::vector<Chunk> chunks(cases.count > kChunkCases ? 2 : 1);
-  std::future<std::size_t> writing;
+  // The cases are solved on `jobs` threads while one more writes them out.
+  CaseWindow window(std::clamp<std::size_t>(cases.count, 1, kWindowCases));
   std::size_t failed = 0;
-  for (std::size_t first = 0, n = 0; first < cases.count; first += kChunkCases, ++n) {
-    Chunk& chunk = chunks[n % chunks.size()];
-    chunk.first = first;
-    chunk.count = std::min(kChunkCases, cases.count - first);
-    solve_chunk(chunk, cases, jobs, format);
-    if (writing.valid()) failed += writing.get();
-    writing = std::async(std::launch::async, write_chunk, std::cref(chunk), std::ref(out),
-                         std::ref(progress));
+  std::exception_ptr write_failure;
+  std::jthread writer([&] {
+    try {
+      failed = write_in_order(window, cases.count, out);
+    } catch (...) {
+      write_failure = std::current_exception();
+      window.close();
+    }
+  });
+  try {
+    solve_all(cases.count, jobs, cases.input,
+              [&](std::size_t i, const CaseInput& input, const CaseResult& result) {
+                fill_slot(window.slot_for(i), format, {i + 1, cases.title(i), input, result});
+              });
+  } catch (const CaseWindow::WindowClosed&) {
+    // The writer stopped; its failure is reported below.
+  } catch (...) {
+    window.close();
+    throw;
   }
-  if (writing.valid()) failed += writing.get();
-  progress.clear();
+  writer.join();
+  if (write_failure) std::rethrow_exception(write_failure);
 
   text.clear();
   format.end(text);
