@@ -36,25 +36,32 @@ base=(--qlin 8 --hfilm 5500 --tbulk 580 --dpel 0.36 --drod 0.42 --clthk 0.024 --
 grid_1e5=(--vary QLIN=7.5:8.499:0.001 --vary HFILM=5000:5099:1)
 grid_1e6=(--vary QLIN=7.5:8.499:0.001 --vary HFILM=5000:5999:1)
 
-# best_of LABEL COMMAND...: runs the command RUNS times and prints the best
-# wall and user seconds and the largest peak resident memory.
-best_of() {
-  local label="$1" best_wall="" best_user="" peak=0 wall user rss
+# measure LABEL COMMAND...: runs the command once and keeps, for the label,
+# the best wall and user seconds and the largest peak resident memory. The
+# runs compared are interleaved, so that they share whatever else loads the
+# machine.
+measure() {
+  local label="$1" wall user rss best_wall best_user peak
   shift
-  for _ in $(seq "$runs"); do
-    /usr/bin/time -f '%e %U %M' -o "$scratch/time" "$@"
-    read -r wall user rss <"$scratch/time"
-    if [ -z "$best_wall" ] || awk -v a="$wall" -v b="$best_wall" 'BEGIN { exit !(a < b) }'; then
-      best_wall=$wall
-    fi
-    if [ -z "$best_user" ] || awk -v a="$user" -v b="$best_user" 'BEGIN { exit !(a < b) }'; then
-      best_user=$user
-    fi
-    [ "$rss" -gt "$peak" ] && peak=$rss
-  done
-  printf '%-34s %9s %9s %9s\n' "$label" "$best_wall" "$best_user" "$peak"
-  echo "$best_wall" >"$scratch/wall.$label"
+  /usr/bin/time -f '%e %U %M' -o "$scratch/time" "$@"
+  read -r wall user rss <"$scratch/time"
+  if [ -f "$scratch/best.$label" ]; then
+    read -r best_wall best_user peak <"$scratch/best.$label"
+    wall=$(awk -v a="$wall" -v b="$best_wall" 'BEGIN { print (a < b ? a : b) }')
+    user=$(awk -v a="$user" -v b="$best_user" 'BEGIN { print (a < b ? a : b) }')
+    [ "$peak" -gt "$rss" ] && rss=$peak
+  fi
+  echo "$wall $user $rss" >"$scratch/best.$label"
 }
+
+# report LABEL...: a line per label: best wall and user seconds, peak KB.
+report() {
+  printf '%-26s %9s %9s %9s\n' run wall_s user_s peak_KB
+  for label in "$@"; do
+    printf '%-26s %9s %9s %9s\n' "$label" $(cat "$scratch/best.$label")
+  done
+}
+wall_of() { cut -d' ' -f1 "$scratch/best.$1"; }
 
 echo "machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //'), $(nproc) cores"
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -66,42 +73,46 @@ echo "== one case, model stages (median of 5)"
 model_ns=$(awk '{ print $2 }' "$scratch/model")
 
 echo
-echo "== sweeps to CSV (best of $runs)"
-printf '%-34s %9s %9s %9s\n' run wall_s user_s peak_KB
-for jobs in 1 2; do
-  best_of "sweep-1e5-jobs$jobs" "$rodheat" sweep "${base[@]}" "${grid_1e5[@]}" --format csv \
-    --jobs "$jobs" -o "$scratch/sweep.csv"
-  best_of "sweep-1e6-jobs$jobs" "$rodheat" sweep "${base[@]}" "${grid_1e6[@]}" --format csv \
-    --jobs "$jobs" -o "$scratch/sweep.csv"
+echo "== sweeps to CSV (best of $runs, interleaved)"
+for _ in $(seq "$runs"); do
+  for size in 1e5 1e6; do
+    grid="grid_$size[@]"
+    for jobs in 1 2; do
+      measure "sweep-$size-jobs$jobs" "$rodheat" sweep "${base[@]}" "${!grid}" --format csv \
+        --jobs "$jobs" -o "$scratch/sweep.csv"
+    done
+  done
 done
 rm -f "$scratch/sweep.csv"
-awk -v one="$(cat "$scratch/wall.sweep-1e6-jobs1")" -v two="$(cat "$scratch/wall.sweep-1e6-jobs2")" \
-  -v model="$model_ns" 'BEGIN {
+report sweep-1e5-jobs1 sweep-1e5-jobs2 sweep-1e6-jobs1 sweep-1e6-jobs2
+awk -v one="$(wall_of sweep-1e6-jobs1)" -v two="$(wall_of sweep-1e6-jobs2)" -v model="$model_ns" \
+  'BEGIN {
     printf "10^6 cases: 2 jobs %.2f times faster than 1 job\n", one / two
     printf "per case at 1 job: %.0f ns, %.2f times the model stages (%.0f ns)\n",
       one * 1e3, one * 1e3 / model, model
   }'
 
 echo
-echo "== the 10^5 cases as a sweep and as a classic deck (best of $runs)"
+echo "== the 10^5 cases as a sweep and as a classic deck (best of $runs, interleaved)"
 "$rodheat" sweep "${base[@]}" "${grid_1e5[@]}" --format csv -o "$scratch/cases.csv"
 # The deck: columns 4 to 22 (QLIN ... GAP) of the dean row of every case.
 awk -F, 'NR > 1 && $3 == "dean" {
     line = $4; for (i = 5; i <= 22; i++) line = line " " $i; print line
   }' "$scratch/cases.csv" >"$scratch/deck"
 awk 'END { for (i = 0; i < NR; i++) print 1; print 0 }' "$scratch/deck" >"$scratch/answers"
-printf '%-34s %9s %9s %9s\n' run wall_s user_s peak_KB
-best_of "sweep-1e5-every-core" "$rodheat" sweep "${base[@]}" "${grid_1e5[@]}" --format csv \
-  -o "$scratch/sweep.csv"
-# The answer 0 is echoed to the case file, so every run starts from a fresh
-# copy of the deck (3 MB, a few milliseconds of the time measured).
-best_of "classic-deck-1e5" bash -c 'cd "$1" && cp deck rodheat.in && exec "$2" <answers >stdout' \
-  _ "$scratch" "$rodheat"
-tail -c 30 "$scratch/stdout" | grep -q 'Stop - Program terminated.' ||
-  { echo "the classic run did not finish the deck" >&2; exit 1; }
-best_of "run-deck-1e5-every-core" "$rodheat" run "$scratch/deck" --format csv -o "$scratch/run.csv"
-awk -v sweep="$(cat "$scratch/wall.sweep-1e5-every-core")" \
-  -v deck="$(cat "$scratch/wall.classic-deck-1e5")" 'BEGIN {
+for _ in $(seq "$runs"); do
+  measure sweep-1e5-every-core "$rodheat" sweep "${base[@]}" "${grid_1e5[@]}" --format csv \
+    -o "$scratch/sweep.csv"
+  # The answer 0 is echoed to the case file, so every run starts from a fresh
+  # copy of the deck (3 MB, a few milliseconds of the time measured).
+  measure classic-deck-1e5 bash -c 'cd "$1" && cp deck rodheat.in && exec "$2" <answers >stdout' \
+    _ "$scratch" "$rodheat"
+  tail -c 30 "$scratch/stdout" | grep -q 'Stop - Program terminated.' ||
+    { echo "the classic run did not finish the deck" >&2; exit 1; }
+  measure run-deck-1e5-every-core "$rodheat" run "$scratch/deck" --format csv -o "$scratch/run.csv"
+done
+report sweep-1e5-every-core classic-deck-1e5 run-deck-1e5-every-core
+awk -v sweep="$(wall_of sweep-1e5-every-core)" -v deck="$(wall_of classic-deck-1e5)" 'BEGIN {
     printf "sweep %.2f times faster than the classic deck run\n", deck / sweep
   }'
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
