@@ -15,11 +15,13 @@ constexpr auto kRoomPause = std::chrono::milliseconds(1);
 CaseWindow::CaseWindow(std::size_t size) : slots_(size) {}
 
 CaseSlot& CaseWindow::slot_for(std::size_t index) {
-  while (index >= written_.load(std::memory_order_acquire) + slots_.size()) {
+  for (;;) {
     if (closed()) throw WindowClosed{};
+    if (index < written_.load(std::memory_order_acquire) + slots_.size()) {
+      return slots_[index % slots_.size()];
+    }
     std::this_thread::sleep_for(kRoomPause);
   }
-  return slots_[index % slots_.size()];
 }
 
 void CaseWindow::mark_filled(CaseSlot& slot) {

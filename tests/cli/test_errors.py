@@ -86,6 +86,7 @@ def test_a_labelled_file_that_cannot_be_read(rodheat, write_file, text, message)
     ["sweep", "--vary", "ISS=0,0.5"],
     ["sweep", "--vary", "QLIN=1,2", "--vary", "heat-rate=3"],
     ["sweep", "--vary", "QLIN=1,2", "--jobs", "0"],
+    ["sweep", "--vary", "QLIN=1:30:0.01", "-o", "/dev/full"],  # fails while cases are solved
 ])
 def test_usage_errors_give_one_line_and_status_2(rodheat, args):
     run = rodheat(*args)
