@@ -76,12 +76,11 @@ def test_run_gives_every_field_of_the_classic_report(rodheat, folder):
         assert expected_fields(case) == fields, f"case {case['case']}"
 
 
-@pytest.mark.parametrize("folder", FOLDERS, ids=lambda folder: folder.name)
+@pytest.mark.parametrize("folder", [folder for folder in FOLDERS if (folder / "stdout").exists()],
+                         ids=lambda folder: folder.name)
 def test_run_carries_the_classic_console_warnings(rodheat, folder):
-    stdout = folder / "stdout"
-    if not stdout.exists():
-        pytest.skip("no kept console output")
-    classic = [line.strip() for line in stdout.read_text().splitlines() if "DID NOT CONVERGE" in line]
+    classic = [line.strip() for line in (folder / "stdout").read_text().splitlines()
+               if "DID NOT CONVERGE" in line]
     run = rodheat("run", deck_of(folder), "--format", "json")
     carried = [warning for case in run.json()["cases"] for warning in case["warnings"]
                if warning.startswith("DID NOT CONVERGE")]

@@ -53,6 +53,7 @@ def test_output_is_the_same_for_one_and_two_jobs(rodheat, format):
     assert one.stdout == two.stdout
     assert one.stderr == two.stderr
     assert "warning" in one.stderr
+    assert "\r" not in one.stderr  # no progress bar when standard error is not a terminal
     if format == "json":
         cases = one.json()["cases"]
         assert [case["case"] for case in cases] == list(range(1, 5960))
