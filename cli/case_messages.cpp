@@ -2,13 +2,6 @@
 
 namespace rodheat::cli {
 
-std::string error_line(const CaseError& error) {
-  if (error.number == 0) return error.text;
-  // Every fault a case can meet is an arithmetic one, lettered M as in the
-  // classic run's error report.
-  return "M" + std::to_string(error.number) + ": " + error.text;
-}
-
 std::string case_name(std::size_t number, std::string_view title) {
   std::string name = "case " + std::to_string(number);
   if (!title.empty()) {

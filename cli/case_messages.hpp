@@ -9,10 +9,6 @@
 
 namespace rodheat::cli {
 
-// "M6103: floating-point error: overflow" for an arithmetic fault; the text
-// alone ("DPEL must be greater than 0") for an impossible input.
-std::string error_line(const CaseError& error);
-
 // "case 3", or "case 3 (hot channel)" when the case has a title.
 std::string case_name(std::size_t number, std::string_view title);
 

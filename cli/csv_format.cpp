@@ -68,7 +68,8 @@ class CsvFormat final : public CaseFormat {
       for (std::size_t c = 0; c < kResultColumnCount; ++c) {
         out += ',';
         if (row[c])
-          numbers.append(out, kInputCount + c, in_units(kResultColumns[c].kind, *row[c], units_));
+          numbers.append(out, kInputCount + c,
+                         shown_value(kResultColumns[c].kind, *row[c], units_));
       }
       out += remarks;
       out += '\n';
@@ -79,13 +80,8 @@ class CsvFormat final : public CaseFormat {
 
  private:
   static void append_remarks(std::string& out, const CaseResult& result) {
-    std::string warnings;
-    for (const CaseWarning& warning : result.warnings) {
-      if (!warnings.empty()) warnings += "; ";
-      warnings += warning.text;
-    }
     out += ',';
-    append_cell_text(out, warnings);
+    append_cell_text(out, warnings_line(result.warnings));
     out += ',';
     if (result.error) append_cell_text(out, error_line(*result.error));
   }

@@ -138,11 +138,11 @@ class JsonFormat final : public CaseFormat {
     out += '{';
     append_key(out, "TCO");
     append_number(out, kInputCount + kTCO,
-                  in_units(QuantityKind::temperature, result.cladding->TCO, units_));
+                  shown_value(QuantityKind::temperature, result.cladding->TCO, units_));
     out += ',';
     append_key(out, "TCI");
     append_number(out, kInputCount + kTCI,
-                  in_units(QuantityKind::temperature, result.cladding->TCI, units_));
+                  shown_value(QuantityKind::temperature, result.cladding->TCI, units_));
     out += "},";
   }
 
@@ -160,7 +160,7 @@ class JsonFormat final : public CaseFormat {
       if (!first) out += ',';
       first = false;
       append_key(out, kResultColumns[c].name);
-      append_number(out, kInputCount + c, in_units(kResultColumns[c].kind, *row[c], units_));
+      append_number(out, kInputCount + c, shown_value(kResultColumns[c].kind, *row[c], units_));
     }
     out += "},";
   }

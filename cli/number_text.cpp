@@ -11,14 +11,9 @@ void append_float(std::string& out, float value) {
   out.append(text.data(), end);
 }
 
-float in_units(QuantityKind kind, float model_value, UnitSystem units) {
-  if (units == UnitSystem::us) return model_value;
-  return static_cast<float>(to_units(kind, model_value, units));
-}
-
 float input_in_units(const CaseInput& input, std::size_t index, UnitSystem units) {
-  return in_units(kInputQuantities[index].kind, static_cast<float>(input_value(input, index)),
-                  units);
+  return shown_value(kInputQuantities[index].kind, static_cast<float>(input_value(input, index)),
+                     units);
 }
 
 void append_input(std::string& out, const CaseInput& input, std::size_t index, UnitSystem units) {

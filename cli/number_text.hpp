@@ -12,10 +12,6 @@ namespace rodheat::cli {
 // values that are not finite).
 void append_float(std::string& out, float value);
 
-// A quantity held in the model's units, in `units`: converted in double and
-// rounded to float, so that the text is the float of the converted value.
-float in_units(QuantityKind kind, float model_value, UnitSystem units);
-
 // The value of input `index` of kInputQuantities in `units`.
 float input_in_units(const CaseInput& input, std::size_t index, UnitSystem units);
 

@@ -40,18 +40,6 @@ void append_unit(std::string& out, std::string_view unit) {
   out += '\n';
 }
 
-std::string_view model_heading(GapModel model) {
-  switch (model) {
-    case GapModel::dean:
-      return "Dean";
-    case GapModel::ross_stoute:
-      return "Ross/Stoute";
-    case GapModel::weisman_mcdonald:
-      return "Weisman/McDonald";
-  }
-  return "";
-}
-
 class TableFormat final : public CaseFormat {
  public:
   explicit TableFormat(UnitSystem units) : units_(units) {}
@@ -105,7 +93,7 @@ class TableFormat final : public CaseFormat {
       if (!has_value(c)) continue;
       if (!heading_written) {
         append_left(out, "  results", kIndent.size() + kNameWidth + kLabelWidth);
-        for (const GapModel model : models) append_right(out, model_heading(model), kValueWidth);
+        for (const GapModel model : models) append_right(out, model_title(model), kValueWidth);
         out += '\n';
         heading_written = true;
       }
@@ -113,7 +101,7 @@ class TableFormat final : public CaseFormat {
       append_row_start(out, column.name, column.label);
       for (const auto& row : rows) {
         value.clear();
-        if (row[c]) append_float(value, in_units(column.kind, *row[c], units_));
+        if (row[c]) append_float(value, shown_value(column.kind, *row[c], units_));
         append_right(out, value, kValueWidth);
       }
       append_unit(out, unit_name(column.kind, units_));

@@ -34,17 +34,26 @@ WorkingStore unassigned_record() {
   return w;
 }
 
-std::size_t assigned_count(WorkingStore& w) {
+// The number of assigned fields, and whether every real field was assigned
+// (the cladding flag is never carried: every pass of the case loop resets it).
+struct Assigned {
   std::size_t count = 0;
+  bool every_real = true;
+};
+
+Assigned assigned_fields(WorkingStore& w) {
+  Assigned assigned;
   const auto targets = case_record_targets(w);
   for (std::size_t i = 0; i < kCaseFieldCount; ++i) {
     if (auto* real = std::get_if<float*>(&targets[i])) {
-      count += unassigned(**real) ? 0 : 1;
+      const bool is_assigned = !unassigned(**real);
+      assigned.count += is_assigned ? 1 : 0;
+      assigned.every_real = assigned.every_real && is_assigned;
     } else {
-      count += w.ISS != kUnassignedFlag ? 1 : 0;
+      assigned.count += w.ISS != kUnassignedFlag ? 1 : 0;
     }
   }
-  return count;
+  return assigned;
 }
 
 // The case read: assigned fields as read, the others carried from the
@@ -81,7 +90,6 @@ CaseFile read_classic_deck(const std::string& path) {
     throw CaseFileError(path + ": no such case file");
   }
   CaseFile file{UnitSystem::us, {}};
-  CaseInput carried = zero_record();
   Units deck_units(ConsoleStreams{-1, -1});
   try {
     deck_units.connect_unit(kCaseUnit, path);
@@ -93,18 +101,19 @@ CaseFile read_classic_deck(const std::string& path) {
     try {
       read_free_form(deck_units, kCaseUnit, case_record_targets(read));
     } catch (const RunError& read_error) {
-      const std::size_t count = assigned_count(read);
+      const std::size_t count = assigned_fields(read).count;
       // The end of the deck, or the stop answer's lone 0 echoed after it.
       const bool at_end = count == 0 || (count == 1 && read.QLIN == 0);
       if (read_error.number == 6501 && at_end) break;
       throw CaseFileError(path + ": case " + std::to_string(file.cases.size() + 1) + ": " +
                           run_error_text(read_error));
     }
-    const CaseInput input = completed(read, carried);
-    // A field the next case leaves empty keeps what this case's field holds
-    // once the model has run.
-    carried = solve(input).record;
-    file.cases.push_back({"", input});
+    // A field left empty keeps what the previous case's field held once the
+    // model had run on it; only then is that case solved here.
+    const CaseInput carried = assigned_fields(read).every_real ? CaseInput{}
+                              : file.cases.empty()             ? zero_record()
+                                                   : solve(file.cases.back().input).record;
+    file.cases.push_back({"", completed(read, carried)});
   }
   return file;
 }

@@ -45,10 +45,15 @@ std::vector<CaseError> impossible_inputs(const CaseInput& input) {
 
 namespace {
 
-void warn_if_melting(CaseResult& result, std::string_view model, std::optional<float> TO) {
+template <typename Block>
+std::optional<float> centre_temperature(const std::optional<Block>& block) {
+  return block ? std::optional(block->TO) : std::nullopt;
+}
+
+void warn_if_melting(CaseResult& result, GapModel model, std::optional<float> TO) {
   if (!TO || *TO < kFuelMeltingTemperature) return;
-  result.warnings.push_back(
-      {WarningKind::melting, std::string(model) + ": " + std::string(kMeltingWarning)});
+  result.warnings.push_back({WarningKind::melting, std::string(model_title(model)) + ": " +
+                                                       std::string(kMeltingWarning)});
 }
 
 }  // namespace
@@ -71,12 +76,9 @@ CaseResult solve_checked(const CaseInput& input) {
   if (input.GAP > geometric_gap + rounding) {
     result.warnings.push_back({WarningKind::wide_gap, std::string(kWideGapWarning)});
   }
-  warn_if_melting(result, "Dean", result.dean ? std::optional(result.dean->TO) : std::nullopt);
-  warn_if_melting(result, "Ross/Stoute",
-                  result.ross_stoute ? std::optional(result.ross_stoute->TO) : std::nullopt);
-  warn_if_melting(
-      result, "Weisman/McDonald",
-      result.weisman_mcdonald ? std::optional(result.weisman_mcdonald->TO) : std::nullopt);
+  warn_if_melting(result, GapModel::dean, centre_temperature(result.dean));
+  warn_if_melting(result, GapModel::ross_stoute, centre_temperature(result.ross_stoute));
+  warn_if_melting(result, GapModel::weisman_mcdonald, centre_temperature(result.weisman_mcdonald));
   return result;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <limits>
 
 namespace rodheat {
 
@@ -58,7 +60,10 @@ double input_value(const CaseInput& input, std::size_t index) {
 
 void set_input_value(CaseInput& input, std::size_t index, double value) {
   if (index == kIssIndex) {
-    input.ISS = static_cast<std::int32_t>(value);
+    const bool fits = std::trunc(value) == value &&
+                      value >= std::numeric_limits<std::int32_t>::min() &&
+                      value <= std::numeric_limits<std::int32_t>::max();
+    input.ISS = fits ? static_cast<std::int32_t>(value) : kNotAFlag;
   } else {
     input.*kFloatFields[index] = static_cast<float>(value);
   }
@@ -83,6 +88,18 @@ std::string_view model_name(GapModel model) {
       return "weisman_mcdonald";
   }
   return "dean";
+}
+
+std::string_view model_title(GapModel model) {
+  switch (model) {
+    case GapModel::dean:
+      return "Dean";
+    case GapModel::ross_stoute:
+      return "Ross/Stoute";
+    case GapModel::weisman_mcdonald:
+      return "Weisman/McDonald";
+  }
+  return "Dean";
 }
 
 bool has_model_row(const CaseInput& input, GapModel model) {
@@ -179,6 +196,11 @@ double from_units(QuantityKind kind, double value, UnitSystem units) {
   if (units == UnitSystem::us) return value;
   if (kind == QuantityKind::temperature) return value * 1.8 + 32;
   return value / si_scale(kind);
+}
+
+float shown_value(QuantityKind kind, float model_value, UnitSystem units) {
+  if (units == UnitSystem::us) return model_value;
+  return static_cast<float>(to_units(kind, model_value, units));
 }
 
 std::optional<UnitSystem> parse_unit_system(std::string_view text) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "rodheat/quantities.hpp"
 #include "rodheat/rodheat.hpp"
 
 namespace rodheat::testing {
@@ -31,6 +32,10 @@ TEST(InputChecks, EachImpossibleInputIsNamed) {
       {"EMFUEL", [](CaseInput& c) { c.EMFUEL = 0; }},
       {"EMCLAD", [](CaseInput& c) { c.EMCLAD = 1.01f; }},
       {"ISS", [](CaseInput& c) { c.ISS = 2; }},
+      // A flag that no whole number holds is never truncated into one.
+      {"ISS", [](CaseInput& c) { set_input_value(c, 10, 0.5); }},
+      {"ISS", [](CaseInput& c) { set_input_value(c, 10, std::nan("")); }},
+      {"ISS", [](CaseInput& c) { set_input_value(c, 10, 1E10); }},
       {"GAP", [](CaseInput& c) { c.GAP = std::numeric_limits<float>::quiet_NaN(); }},
       {"QLIN", [](CaseInput& c) { c.QLIN = std::numeric_limits<float>::infinity(); }},
   };

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,8 +67,11 @@ inline constexpr std::array<InputQuantity, kInputCount> kInputQuantities = {{
 
 // The input at a position of the table, as a double (ISS included).
 double input_value(const CaseInput& input, std::size_t index);
-// Sets the input at a position of the table; ISS takes the value's integer part.
+// Sets the input at a position of the table, rounding to float. ISS takes a
+// whole number that fits it; any other value (0.5, NaN, 1E10) becomes
+// kNotAFlag, which the input checks refuse.
 void set_input_value(CaseInput& input, std::size_t index, double value);
+inline constexpr std::int32_t kNotAFlag = -2147483647 - 1;
 
 // The position of an input named by its report name or alias, in any case,
 // with '-' and '_' alike.
@@ -77,7 +81,8 @@ std::optional<std::size_t> find_input(std::string_view name);
 enum class GapModel { dean, ross_stoute, weisman_mcdonald };
 inline constexpr std::array<GapModel, 3> kGapModels = {GapModel::dean, GapModel::ross_stoute,
                                                        GapModel::weisman_mcdonald};
-std::string_view model_name(GapModel model);  // dean, ross_stoute, weisman_mcdonald
+std::string_view model_name(GapModel model);   // dean, ross_stoute, weisman_mcdonald
+std::string_view model_title(GapModel model);  // Dean, Ross/Stoute, Weisman/McDonald
 
 // A result column of the rows of a case and gap model.
 struct ResultColumn {
@@ -124,6 +129,10 @@ std::string_view unit_name(QuantityKind kind, UnitSystem units);
 // arithmetic: the boundary conversions are not part of the model.
 double to_units(QuantityKind kind, double model_value, UnitSystem units);
 double from_units(QuantityKind kind, double value, UnitSystem units);
+
+// The single-precision value a model float shows in a unit system: converted
+// in double, then rounded to float (the model float itself in US units).
+float shown_value(QuantityKind kind, float model_value, UnitSystem units);
 
 // "us" or "si"; nullopt for anything else.
 std::optional<UnitSystem> parse_unit_system(std::string_view text);

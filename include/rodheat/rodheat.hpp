@@ -124,6 +124,14 @@ struct CaseResult {
   CaseInput record;
 };
 
+// "M6103: floating-point error: divide by zero" for an arithmetic fault,
+// lettered M as in the classic error report; the text alone ("DPEL must be
+// greater than 0") for an impossible input.
+std::string error_line(const CaseError& error);
+
+// A case's warnings on one line, joined by "; ".
+std::string warnings_line(const std::vector<CaseWarning>& warnings);
+
 // The model alone, on any input, exactly as the classic console computes it.
 CaseResult solve(const CaseInput& input);
 

@@ -112,7 +112,8 @@ void write_rows(const ColumnWriters& out, std::size_t row, std::size_t index,
     }
     const auto values = result_row(result, kGapModels[m]);
     for (std::size_t c = 0; c < kResultColumnCount; ++c) {
-      out.results[c][row] = values[c] ? shown(kResultColumns[c].kind, *values[c], units) : kAbsent;
+      out.results[c][row] =
+          values[c] ? shown_value(kResultColumns[c].kind, *values[c], units) : kAbsent;
     }
     ++row;
   }
@@ -177,7 +178,7 @@ py::dict solve_frame(std::size_t count, unsigned jobs, UnitSystem units,
     solve_all(count, jobs, make,
               [&](std::size_t i, const CaseInput& input, const CaseResult& result) {
                 write_rows(out, first_row[i], i, input, result, units);
-                notes[i] = {result.warnings, error_line(result)};
+                notes[i] = {result.warnings, error_text(result)};
               });
     for (std::size_t i = 0; i < count; ++i) {
       std::array<bool, kWarningKindCount> seen{};

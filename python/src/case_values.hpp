@@ -18,15 +18,8 @@ using InputValues = std::array<double, kInputCount>;
 // The case of nineteen values in the model's units, in case-record order.
 CaseInput case_input(const InputValues& values, const PhysicsOptions& physics);
 
-// An input given in `units` in the model's units. A cladding flag that no
-// integer holds (not finite, or out of range) becomes a flag the input checks
-// refuse, instead of an undefined conversion.
+// An input given in `units` in the model's units.
 double model_input(std::size_t index, double value, UnitSystem units);
-
-// A value of the model shown in `units`: the single-precision value itself in
-// US units, the converted value rounded to single precision in SI, so that a
-// value always has the precision the model computed it with.
-double shown(QuantityKind kind, double model_value, UnitSystem units);
 
 // An input of the model shown in `units`, as the case is written: the
 // shortest decimal that reads back to the single-precision value (0.36, not
@@ -34,12 +27,7 @@ double shown(QuantityKind kind, double model_value, UnitSystem units);
 // values typed. ISS is its integer value.
 double shown_input(std::size_t index, double model_value, UnitSystem units);
 
-// The warnings of a case joined into one line, "" when there are none.
-std::string warnings_line(const std::vector<CaseWarning>& warnings);
-
-// The error of a case as one line: "M6103: floating-point error: divide
-// by zero" for an arithmetic fault, the message naming the quantity for an
-// impossible input; "" when the case has no error.
-std::string error_line(const CaseResult& result);
+// The error of a case as one line (error_line), "" when the case has none.
+std::string error_text(const CaseResult& result);
 
 }  // namespace rodheat::python

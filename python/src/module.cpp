@@ -51,7 +51,7 @@ py::object result_block(const CaseResult& result, GapModel model, bool cladding,
   for (std::size_t c = 0; c < kResultColumnCount; ++c) {
     const ResultColumn& column = kResultColumns[c];
     if (!values[c] || is_cladding_column(column.name) != cladding) continue;
-    block[py::str(std::string(column.name))] = shown(column.kind, *values[c], units);
+    block[py::str(std::string(column.name))] = shown_value(column.kind, *values[c], units);
   }
   if (block.empty()) return py::none();
   return block;
@@ -78,7 +78,7 @@ py::dict solve_one(const InputValues& values, InteriorMethod interior, Radiation
   out["error"] = py::none();
   if (result.error) {
     out["error"] = py::make_tuple(result.error->number, result.error->quantity, result.error->text,
-                                  error_line(result));
+                                  error_text(result));
   }
   return out;
 }
