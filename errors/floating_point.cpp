@@ -15,15 +15,16 @@ namespace {
 
 constexpr int kTrappedFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
-// The trapped flags now raised. On x86-64 this reads the x87 status word and
-// the SSE status register directly, as fetestexcept does, without the library
-// call: the test runs after every stored quantity.
+// The trapped flags now raised. On x86-64 every operation of the model, the
+// real power and the logarithm included, is SSE arithmetic in double or single
+// precision (nothing is computed in long double), so the SSE status register
+// holds every flag the model can raise; it is read directly, without the
+// library call, since the test runs after every stored quantity.
 int raised_faults() {
 #if defined(__x86_64__) && defined(__GNUC__)
-  unsigned short x87_status;
   unsigned int sse_status;
-  __asm__ volatile("fnstsw %0\n\tstmxcsr %1" : "=m"(x87_status), "=m"(sse_status) : : "memory");
-  return (x87_status | sse_status) & kTrappedFaults;
+  __asm__ volatile("stmxcsr %0" : "=m"(sse_status) : : "memory");
+  return static_cast<int>(sse_status) & kTrappedFaults;
 #else
   return std::fetestexcept(kTrappedFaults);
 #endif
