@@ -28,6 +28,8 @@ std::vector<CaseError> impossible_inputs(const CaseInput& input) {
   if (input.DPEL <= 0) problem(problems, "DPEL", kNotPositive);
   if (input.DROD <= 0) problem(problems, "DROD", kNotPositive);
   if (input.CLTHK <= 0) problem(problems, "CLTHK", kNotPositive);
+  // A closed gap may be entered as 0; no gap is narrower.
+  if (input.GAP < 0) problem(problems, "GAP", kNegative);
   // The geometry is judged in double precision, as the model would combine it.
   const double DROD = input.DROD;
   const double CLTHK = input.CLTHK;

@@ -25,6 +25,7 @@ TEST(InputChecks, EachImpossibleInputIsNamed) {
       {"DPEL", [](CaseInput& c) { c.DPEL = -0.36f; }},
       {"DROD", [](CaseInput& c) { c.DROD = 0; }},
       {"CLTHK", [](CaseInput& c) { c.CLTHK = 0; }},
+      {"GAP", [](CaseInput& c) { c.GAP = -0.001f; }},
       {"CLTHK", [](CaseInput& c) { c.CLTHK = 0.21f; }},  // DROD / 2
       {"DPEL", [](CaseInput& c) { c.DPEL = 0.372f; }},   // DROD - 2 CLTHK
       {"XHE", [](CaseInput& c) { c.XHE = 1.5f; }},
@@ -58,6 +59,7 @@ TEST(InputChecks, TheReferenceRodAndItsEdgesPass) {
   input.XXE = 1;
   input.EMFUEL = 1;
   input.ISS = 1;
+  input.GAP = 0;
   EXPECT_TRUE(impossible_inputs(input).empty());
 }
 

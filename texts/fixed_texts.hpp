@@ -109,6 +109,7 @@ constexpr std::string_view io_error_text(int number) {
 
 inline constexpr std::string_view kNotFinite = "is not a finite number";
 inline constexpr std::string_view kNotPositive = "must be greater than 0";
+inline constexpr std::string_view kNegative = "must not be negative";
 inline constexpr std::string_view kCladdingTooThick = "must be less than half the rod diameter DROD";
 inline constexpr std::string_view kPelletTooLarge =
     "must be less than the cladding inner diameter DROD - 2 CLTHK";

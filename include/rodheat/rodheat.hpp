@@ -136,7 +136,7 @@ std::string warnings_line(const std::vector<CaseWarning>& warnings);
 CaseResult solve(const CaseInput& input);
 
 // The inputs no rod can have, each naming its quantity: a diameter or
-// thickness of 0 or less, CLTHK >= DROD/2, DPEL >= DROD - 2 CLTHK, a mole
+// thickness of 0 or less, a negative GAP, CLTHK >= DROD/2, DPEL >= DROD - 2 CLTHK, a mole
 // fraction outside [0, 1], an emissivity outside (0, 1], HFILM <= 0, a value
 // that is not finite, ISS other than 0 or 1.
 std::vector<CaseError> impossible_inputs(const CaseInput& input);
