@@ -32,15 +32,16 @@ double parse_number(std::string_view text, std::string_view vary) {
   return value;
 }
 
-std::vector<double> range_values(std::string_view spec, std::string_view vary) {
-  const std::size_t colon1 = spec.find(':');
-  const std::size_t colon2 = spec.find(':', colon1 + 1);
-  if (colon2 == std::string_view::npos || spec.find(':', colon2 + 1) != std::string_view::npos) {
+std::vector<double> range_values(std::string_view values_text, std::string_view vary) {
+  const std::size_t colon1 = values_text.find(':');
+  const std::size_t colon2 = values_text.find(':', colon1 + 1);
+  if (colon2 == std::string_view::npos ||
+      values_text.find(':', colon2 + 1) != std::string_view::npos) {
     throw UsageError(quoted(vary) + ": a range is FROM:TO:STEP");
   }
-  const double from = parse_number(spec.substr(0, colon1), vary);
-  const double to = parse_number(spec.substr(colon1 + 1, colon2 - colon1 - 1), vary);
-  const double step = parse_number(spec.substr(colon2 + 1), vary);
+  const double from = parse_number(values_text.substr(0, colon1), vary);
+  const double to = parse_number(values_text.substr(colon1 + 1, colon2 - colon1 - 1), vary);
+  const double step = parse_number(values_text.substr(colon2 + 1), vary);
   const double steps = (to - from) / step;
   if (step == 0 || !std::isfinite(steps) || steps < -kStepTolerance) {
     throw UsageError(quoted(vary) + ": STEP must be nonzero and lead from FROM towards TO");
@@ -55,11 +56,11 @@ std::vector<double> range_values(std::string_view spec, std::string_view vary) {
   return values;
 }
 
-std::vector<double> listed_values(std::string_view spec, std::string_view vary) {
+std::vector<double> listed_values(std::string_view values_text, std::string_view vary) {
   std::vector<double> values;
   for (std::size_t start = 0;;) {
-    const std::size_t comma = spec.find(',', start);
-    values.push_back(parse_number(spec.substr(start, comma - start), vary));
+    const std::size_t comma = values_text.find(',', start);
+    values.push_back(parse_number(values_text.substr(start, comma - start), vary));
     if (comma == std::string_view::npos) return values;
     start = comma + 1;
   }
@@ -84,9 +85,10 @@ SweepAxis parse_axis(std::string_view text, UnitSystem units) {
     throw UsageError(quoted(text) + ": '" + std::string(text.substr(0, equals)) +
                      "' is not an input quantity");
   }
-  const std::string_view spec = text.substr(equals + 1);
-  std::vector<double> values = spec.find(':') != std::string_view::npos ? range_values(spec, text)
-                                                                        : listed_values(spec, text);
+  const std::string_view values_text = text.substr(equals + 1);
+  std::vector<double> values = values_text.find(':') != std::string_view::npos
+                                   ? range_values(values_text, text)
+                                   : listed_values(values_text, text);
   const QuantityKind kind = kInputQuantities[*quantity].kind;
   if (kind == QuantityKind::flag) check_flag_values(values, text);
   for (double& value : values) value = from_units(kind, value, units);

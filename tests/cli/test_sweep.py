@@ -17,7 +17,7 @@ def test_cases_come_in_nested_loop_order_the_last_axis_fastest(rodheat):
     assert [case["case"] for case in run.json()["cases"]] == [1, 2, 3, 4, 5, 6]
 
 
-@pytest.mark.parametrize("spec, values", [
+@pytest.mark.parametrize("vary, values", [
     ("2:16:2", [2, 4, 6, 8, 10, 12, 14, 16]),       # TO on the grid is included
     ("0.1:0.3:0.1", [0.1, 0.2, 0.3]),               # ... also when 3 x 0.1 is not exact
     ("1:2:0.3", [1, 1.3, 1.6, 1.9]),                # TO off the grid is not reached
@@ -25,8 +25,8 @@ def test_cases_come_in_nested_loop_order_the_last_axis_fastest(rodheat):
     ("5:5:1", [5]),
     ("9,3,6", [9, 3, 6]),                           # a list keeps its order
 ])
-def test_range_and_list_values(rodheat, spec, values):
-    run = rodheat("sweep", "--vary", f"QLIN={spec}", "--format", "json")
+def test_range_and_list_values(rodheat, vary, values):
+    run = rodheat("sweep", "--vary", f"QLIN={vary}", "--format", "json")
     assert [value for (value,) in varied(run, "QLIN")] == pytest.approx(values, rel=1e-7)
 
 
