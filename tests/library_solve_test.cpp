@@ -71,10 +71,8 @@ void add_report_fields(const CaseInput& input, const CaseResult& r, std::vector<
 
 std::vector<std::string> kept_run_folders() {
   std::vector<std::string> folders;
-  for (const auto& name : folder_names(kSourceDir / "examples")) {
-    if (std::filesystem::exists(kSourceDir / "examples" / name / "rodheat.out")) {
-      folders.push_back("examples/" + name);
-    }
+  for (const auto& name : folder_names(kSourceDir / "examples", "rodheat.out")) {
+    folders.push_back("examples/" + name);
   }
   for (const auto& name : folder_names(kSourceDir / "tests" / "regression")) {
     folders.push_back("tests/regression/" + name);

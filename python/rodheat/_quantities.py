@@ -6,6 +6,7 @@ from . import _core
 INPUT_NAMES = tuple(name for name, _alias, _kind, _label in _core.input_quantities)
 RESULT_NAMES = tuple(name for name, _kind, _label in _core.result_columns)
 MODEL_NAMES = tuple(_core.model_names)
+MODEL_TITLES = dict(_core.model_titles)  # "dean": "Dean" ...
 
 _KINDS = {name: kind for name, _alias, kind, _label in _core.input_quantities}
 _KINDS.update({name: kind for name, kind, _label in _core.result_columns})

@@ -3,11 +3,10 @@
 
 import matplotlib.pyplot as plt
 
-from ._quantities import (INPUT_NAMES, MODEL_NAMES, RESULT_NAMES, input_index, is_temperature,
-                          label_of, melting_temperature, unit_of)
+from ._quantities import (INPUT_NAMES, MODEL_NAMES, MODEL_TITLES, RESULT_NAMES, input_index,
+                          is_temperature, label_of, melting_temperature, unit_of)
 
-MODEL_LABELS = {"dean": "Dean", "ross_stoute": "Ross/Stoute",
-                "weisman_mcdonald": "Weisman/McDonald"}
+MODEL_LABELS = MODEL_TITLES
 
 # The pellet surface temperature of each gap model's block.
 _SURFACE = {"dean": "TSD", "ross_stoute": "TSR", "weisman_mcdonald": "TSW"}

@@ -168,8 +168,13 @@ void define_tables(py::module_& m) {
     results.append(py::make_tuple(c.name, c.kind, c.label));
   m.attr("result_columns") = results;
   py::list models;
-  for (GapModel model : kGapModels) models.append(model_name(model));
+  py::dict titles;
+  for (GapModel model : kGapModels) {
+    models.append(model_name(model));
+    titles[py::str(std::string(model_name(model)))] = model_title(model);
+  }
   m.attr("model_names") = models;
+  m.attr("model_titles") = titles;
   // Indexed by the codes of the "interior" and "radiation" columns.
   m.attr("interior_names") = py::make_tuple(interior_name(InteriorMethod::classic),
                                             interior_name(InteriorMethod::integral));
