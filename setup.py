@@ -37,5 +37,6 @@ class CMakeBuild(build_ext):
         shutil.copyfile(built, target)
 
 
-setup(ext_modules=[CMakeExtension("rodheat._core")], cmdclass={"build_ext": CMakeBuild},
+setup(version=(SOURCE_DIR / "VERSION").read_text(encoding="ascii").strip(),
+      ext_modules=[CMakeExtension("rodheat._core")], cmdclass={"build_ext": CMakeBuild},
       options={"build": {"build_base": "build-pip"}, "egg_info": {"egg_base": "build-pip"}})

@@ -15,7 +15,8 @@
 #include "model/working_store.hpp"
 #include "records/report_renderer.hpp"
 #include "records/report_templates.hpp"
-#include "records/report_writes.hpp"
+#include "console/report_writes.hpp"
+#include "model/store_results.hpp"
 #include "records/units.hpp"
 #include "support/model_stages.hpp"
 
@@ -96,10 +97,10 @@ WorkingStore modelled_case() {
 // The eight templates of an open-gap case rendered into records in memory.
 void BM_RenderReportToMemory(benchmark::State& state) {
   const WorkingStore w = modelled_case();
-  const auto input = input_values(w);
-  const auto dean = dean_values(w);
-  const auto ross_stoute = ross_stoute_values(w);
-  const auto weisman_mcdonald = weisman_mcdonald_values(w);
+  const auto input = input_values(record_of(w, {}));
+  const auto dean = dean_values(w.TBULK.value(), cladding_of(w), dean_of(w));
+  const auto ross_stoute = ross_stoute_values(w.TBULK.value(), cladding_of(w), ross_stoute_of(w));
+  const auto weisman_mcdonald = weisman_mcdonald_values(w.TBULK.value(), cladding_of(w), weisman_mcdonald_of(w));
   std::size_t bytes = 0;
   for (auto _ : state) {
     std::string report = render_records(kHeading, {});
@@ -155,9 +156,10 @@ void BM_RenderReportToFile(benchmark::State& state) {
       units.connect_unit(kReportUnit, files[file_index]);
       state.ResumeTiming();
     }
-    write_dean_report(units, w);
-    write_ross_stoute_report(units, w);
-    write_weisman_mcdonald_report(units, w);
+    write_dean_report(units, record_of(w, {}), cladding_of(w), dean_of(w));
+    write_ross_stoute_report(units, w.TBULK.value(), cladding_of(w), ross_stoute_of(w));
+    write_weisman_mcdonald_report(units, w.TBULK.value(), cladding_of(w),
+                                  weisman_mcdonald_of(w));
   }
   units.close_all_units();
 }

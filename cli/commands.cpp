@@ -5,8 +5,12 @@
 #include <vector>
 
 #include "cli/command_actions.hpp"
+#include "cli/interrupt.hpp"
+#include "cli/output_file.hpp"
+#include "cli/parse_messages.hpp"
 #include "cli/usage_error.hpp"
-#include "errors/run_end.hpp"
+#include "rodheat/version.hpp"
+#include "cli/standard_error.hpp"
 
 namespace rodheat::cli {
 namespace {
@@ -25,6 +29,7 @@ int run_commands(int argc, char** argv) {
                "rodheat");
   // Options are matched in any case: --QLIN, --qlin, --Heat-Rate.
   app.option_defaults()->ignore_case();
+  app.set_version_flag("--version", std::string("rodheat ") + kVersion);
   app.require_subcommand(1);
   app.footer(
       "Without arguments, rodheat starts the classic console dialogue (see rodheat(1)).\n"
@@ -37,24 +42,26 @@ int run_commands(int argc, char** argv) {
   const bool known = std::any_of(commands.begin(), commands.end(), [argv](const CLI::App* command) {
     return command->check_name(argv[1]);
   });
-  if (argv[1][0] != '-' && !known) {
-    return usage_error("'" + std::string(argv[1]) +
-                       "' is not a rodheat command. See 'rodheat --help'.");
-  }
+  if (argv[1][0] != '-' && !known) return usage_error(unknown_command_message(app, argv[1]));
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
-    // --help and --help-all end here with status 0, after the help on standard output.
+    // --help, --help-all and --version end here with status 0, on standard output.
     if (error.get_exit_code() == 0) return app.exit(error);
-    return usage_error(error.what());
+    if (!known) return usage_error(error.what());
+    return usage_error(parse_error_message(error, *app.get_subcommand(argv[1]),
+                                           std::vector<std::string>(argv + 2, argv + argc)));
   }
 
   const CLI::App* chosen = app.get_subcommands().front();
   const auto position = std::find(commands.begin(), commands.end(), chosen) - commands.begin();
+  install_interrupt_handlers();
   try {
     return actions[static_cast<std::size_t>(position)]();
   } catch (const UsageError& error) {
     return usage_error(error.what());
+  } catch (const OutputClosed&) {
+    return kClosedOutputStatus;
   }
 }
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-#include "driver/run.hpp"
+#include "console/run.hpp"
 #include "support/fuzz_cases.hpp"
 #include "support/temp_dir.hpp"
 

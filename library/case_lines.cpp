@@ -10,9 +10,10 @@ std::string error_line(const CaseError& error) {
   return "M" + std::to_string(error.number) + ": " + error.text;
 }
 
-std::string warnings_line(const std::vector<CaseWarning>& warnings) {
+std::string warnings_line(const std::vector<CaseWarning>& warnings, std::optional<GapModel> row) {
   std::string line;
   for (const CaseWarning& warning : warnings) {
+    if (row && warning.model && warning.model != row) continue;
     if (!line.empty()) line += "; ";
     line += warning.text;
   }

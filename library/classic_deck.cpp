@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "driver/case_record.hpp"
+#include "records/case_record.hpp"
 #include "errors/run_end.hpp"
 #include "records/free_form.hpp"
 #include "records/units.hpp"
@@ -24,14 +24,14 @@ bool unassigned(float value) {
   return std::bit_cast<std::uint32_t>(value) == kUnassignedBits;
 }
 
-// The case record as fields of a store, so that the classic reader fills them.
-WorkingStore unassigned_record() {
-  WorkingStore w;
-  for (const ReadTarget& target : case_record_targets(w)) {
+// A case record whose every field is still unassigned.
+CaseInput unassigned_record() {
+  CaseInput record;
+  for (const ReadTarget& target : case_record_targets(record)) {
     if (auto* real = std::get_if<float*>(&target)) **real = std::bit_cast<float>(kUnassignedBits);
   }
-  w.ISS = kUnassignedFlag;
-  return w;
+  record.ISS = kUnassignedFlag;
+  return record;
 }
 
 // The number of assigned fields, and whether every real field was assigned
@@ -41,7 +41,7 @@ struct Assigned {
   bool every_real = true;
 };
 
-Assigned assigned_fields(WorkingStore& w) {
+Assigned assigned_fields(CaseInput& w) {
   Assigned assigned;
   const auto targets = case_record_targets(w);
   for (std::size_t i = 0; i < kCaseFieldCount; ++i) {
@@ -59,7 +59,7 @@ Assigned assigned_fields(WorkingStore& w) {
 // The case read: assigned fields as read, the others carried from the
 // previous case as the model left it (the cladding flag is 0, as every pass
 // of the classic case loop resets it).
-CaseInput completed(WorkingStore& read, const CaseInput& carried) {
+CaseInput completed(CaseInput& read, const CaseInput& carried) {
   CaseInput input = carried;
   input.ISS = read.ISS == kUnassignedFlag ? 0 : read.ISS;
   const auto targets = case_record_targets(read);
@@ -69,13 +69,6 @@ CaseInput completed(WorkingStore& read, const CaseInput& carried) {
     if (!unassigned(value)) set_input_value(input, i, value);
   }
   return input;
-}
-
-// The classic case record before any case: every field zero.
-CaseInput zero_record() {
-  CaseInput zero;
-  for (std::size_t i = 0; i < kInputCount; ++i) set_input_value(zero, i, 0);
-  return zero;
 }
 
 std::string run_error_text(const RunError& error) {
@@ -97,7 +90,7 @@ CaseFile read_classic_deck(const std::string& path) {
     throw CaseFileError(path + ": " + run_error_text(open_error));
   }
   for (;;) {
-    WorkingStore read = unassigned_record();
+    CaseInput read = unassigned_record();
     try {
       read_free_form(deck_units, kCaseUnit, case_record_targets(read));
     } catch (const RunError& read_error) {
@@ -111,7 +104,7 @@ CaseFile read_classic_deck(const std::string& path) {
     // A field left empty keeps what the previous case's field held once the
     // model had run on it; only then is that case solved here.
     const CaseInput carried = assigned_fields(read).every_real ? CaseInput{}
-                              : file.cases.empty()             ? zero_record()
+                              : file.cases.empty()             ? zero_case_record()
                                                    : solve(file.cases.back().input).record;
     file.cases.push_back({"", completed(read, carried)});
   }

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -9,6 +10,8 @@
 namespace rodheat {
 
 namespace {
+
+constexpr double kAbsoluteZero = -459.67;  // F
 
 void problem(std::vector<CaseError>& problems, std::string_view quantity, std::string_view text) {
   problems.push_back({0, std::string(quantity), std::string(quantity) + " " + std::string(text)});
@@ -24,7 +27,9 @@ std::vector<CaseError> impossible_inputs(const CaseInput& input) {
   }
   if (!problems.empty()) return problems;
 
+  if (input.QLIN <= 0) problem(problems, "QLIN", kNotPositive);
   if (input.HFILM <= 0) problem(problems, "HFILM", kNotPositive);
+  if (input.TBULK <= kAbsoluteZero) problem(problems, "TBULK", kBelowAbsoluteZero);
   if (input.DPEL <= 0) problem(problems, "DPEL", kNotPositive);
   if (input.DROD <= 0) problem(problems, "DROD", kNotPositive);
   if (input.CLTHK <= 0) problem(problems, "CLTHK", kNotPositive);
@@ -39,6 +44,12 @@ std::vector<CaseError> impossible_inputs(const CaseInput& input) {
   }
   if (input.XHE < 0 || input.XHE > 1) problem(problems, "XHE", kFractionOutOfRange);
   if (input.XXE < 0 || input.XXE > 1) problem(problems, "XXE", kFractionOutOfRange);
+  // Two fractions that each round to the nearest float may add up to a hair
+  // above 1 (0.6 and 0.4); only a sum beyond that rounding is refused.
+  if (double(input.XHE) + input.XXE > 1 + std::numeric_limits<float>::epsilon()) {
+    problem(problems, "XXE", kFractionsAboveOne);
+  }
+  if (input.FDF <= 0) problem(problems, "FDF", kNotPositive);
   if (input.EMFUEL <= 0 || input.EMFUEL > 1) problem(problems, "EMFUEL", kEmissivityOutOfRange);
   if (input.EMCLAD <= 0 || input.EMCLAD > 1) problem(problems, "EMCLAD", kEmissivityOutOfRange);
   if (input.ISS != 0 && input.ISS != 1) problem(problems, "ISS", kCladdingFlag);
@@ -52,10 +63,42 @@ std::optional<float> centre_temperature(const std::optional<Block>& block) {
   return block ? std::optional(block->TO) : std::nullopt;
 }
 
+// "DROD 0.01654 in lies outside its usual range 0.15 to 1.2 in: check the units".
+std::string unusual_text(const UsualRange& range, float value) {
+  const std::size_t index = *find_input(range.name);
+  const std::string unit(unit_name(kInputQuantities[index].kind, UnitSystem::us));
+  char text[160];
+  std::snprintf(text, sizeof text, "%s %.6g %s %s %.6g to %.6g %s: %s", range.name.data(),
+                double(value), unit.c_str(), kUnusualRange.data(), range.low, range.high,
+                unit.c_str(), kCheckTheUnits.data());
+  return text;
+}
+
+void warn_unusual_inputs(const CaseInput& input, CaseResult& result) {
+  for (const UsualRange& range : usual_ranges()) {
+    const float value = input_value(input, *find_input(range.name));
+    if (value < range.low || value > range.high) {
+      result.warnings.push_back({WarningKind::unusual_input, unusual_text(range, value)});
+    }
+  }
+}
+
+// A non-convergence warning in words, after its gap model's title.
+void word_non_convergence(CaseWarning& warning) {
+  if (warning.kind != WarningKind::non_convergence) return;
+  for (const WordedWarning& worded : kWordedWarnings) {
+    if (warning.text != worded.classic) continue;
+    warning.text = warning.model ? std::string(model_title(*warning.model)) + ": " : "";
+    warning.text += worded.words;
+    return;
+  }
+}
+
 void warn_if_melting(CaseResult& result, GapModel model, std::optional<float> TO) {
   if (!TO || *TO < kFuelMeltingTemperature) return;
-  result.warnings.push_back({WarningKind::melting, std::string(model_title(model)) + ": " +
-                                                       std::string(kMeltingWarning)});
+  result.warnings.push_back({WarningKind::melting,
+                             std::string(model_title(model)) + ": " + std::string(kMeltingWarning),
+                             model});
 }
 
 }  // namespace
@@ -69,6 +112,11 @@ CaseResult solve_checked(const CaseInput& input) {
     return refused;
   }
   CaseResult result = solve(input);
+  std::vector<CaseWarning> model_warnings = std::move(result.warnings);
+  for (CaseWarning& warning : model_warnings) word_non_convergence(warning);
+  result.warnings.clear();
+  warn_unusual_inputs(input, result);
+  result.warnings.insert(result.warnings.end(), model_warnings.begin(), model_warnings.end());
   // A GAP written as exactly the rod's gap must not warn: each of the four
   // floats lies within half a float epsilon of its decimal, so the gap is
   // wider only beyond the sum of those roundings.

@@ -3,7 +3,7 @@
 // runs only for an open gap (PCON 0 or less).
 #pragma once
 
-#include "model/physics_options.hpp"
+#include "rodheat/physics_options.hpp"
 #include "model/warnings.hpp"
 #include "model/working_store.hpp"
 

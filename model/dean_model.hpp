@@ -2,7 +2,7 @@
 // gas conduction and radiation, plus solid contact when the gap is closed.
 #pragma once
 
-#include "model/physics_options.hpp"
+#include "rodheat/physics_options.hpp"
 #include "model/warnings.hpp"
 #include "model/working_store.hpp"
 

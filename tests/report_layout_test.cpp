@@ -9,7 +9,8 @@
 #include "model/working_store.hpp"
 #include "texts/fixed_texts.hpp"
 #include "records/report_renderer.hpp"
-#include "records/report_writes.hpp"
+#include "console/report_writes.hpp"
+#include "model/store_results.hpp"
 #include "records/units.hpp"
 #include "support/temp_dir.hpp"
 
@@ -257,7 +258,7 @@ TEST(ReportLayout, OpenGapCaseHasSeventySixLinesInTheirColumns) {
   w.HGAPM1 = 617.9f;
   w.HGAPR = 22.61f;
   w.XKMIX = 0.1574f;
-  write_dean_report(file.units, w);
+  write_dean_report(file.units, record_of(w, {}), cladding_of(w), dean_of(w));
   expected += expected_report(kHeadingLines + kInputLines, w);
   expected +=
       expected_report(title_lines(38, "****** RESULTS FOR DEANS MODEL ******") + kDeanLines, w);
@@ -270,7 +271,7 @@ TEST(ReportLayout, OpenGapCaseHasSeventySixLinesInTheirColumns) {
   w.HGAS = 489.1f;
   w.HGAPM2 = 489.1f;
   w.XKMIX = 0.1611f;
-  write_ross_stoute_report(file.units, w);
+  write_ross_stoute_report(file.units, w.TBULK.value(), cladding_of(w), ross_stoute_of(w));
   expected += expected_report(
       title_lines(44, "****** RESULTS FOR ROSS/STOUTE MODEL ******") + kRossStouteLines, w);
 
@@ -280,7 +281,8 @@ TEST(ReportLayout, OpenGapCaseHasSeventySixLinesInTheirColumns) {
   w.FCON = 0.3000f;
   w.FAC = 0.7036f;
   w.XKMIX = 0.1520f;
-  write_weisman_mcdonald_report(file.units, w);
+  write_weisman_mcdonald_report(file.units, w.TBULK.value(), cladding_of(w),
+                                  weisman_mcdonald_of(w));
   expected += expected_report(
       title_lines(49, "****** RESULTS FOR WEISMAN/McDONALD MODEL ******") + kWeismanMcDonaldLines,
       w);
@@ -302,7 +304,7 @@ TEST(ReportLayout, ClosedGapCaseHasFiftyEightLinesInTheirColumns) {
   w.HGAPM1 = 11950.0f;
   w.HGAPR = 18.93f;
   w.XKMIX = 0.1523f;
-  write_dean_report(file.units, w);
+  write_dean_report(file.units, record_of(w, {}), cladding_of(w), dean_of(w));
   expected += expected_report(kHeadingLines + kInputLines, w);
   expected +=
       expected_report(title_lines(38, "****** RESULTS FOR DEANS MODEL ******") + kDeanLines, w);
@@ -313,7 +315,7 @@ TEST(ReportLayout, ClosedGapCaseHasFiftyEightLinesInTheirColumns) {
   w.HGAS = 473.5f;
   w.HGAPM2 = 713.3f;
   w.XKMIX = 0.1556f;
-  write_ross_stoute_report(file.units, w);
+  write_ross_stoute_report(file.units, w.TBULK.value(), cladding_of(w), ross_stoute_of(w));
   expected += expected_report(
       title_lines(44, "****** RESULTS FOR ROSS/STOUTE MODEL ******") + kRossStouteLines, w);
 
@@ -332,7 +334,7 @@ TEST(ReportLayout, InputBlockValueLineOfTheExample) {
   w.DPEL = 0.37f;
   w.DROD = 0.43f;
   w.CLTHK = 0.025f;
-  const std::string block = render_records(FMT_INPUT, input_values(w));
+  const std::string block = render_records(FMT_INPUT, input_values(record_of(w, {})));
   const std::size_t second_line = block.find("\r\n") + 2;
   EXPECT_EQ(block.substr(second_line, block.find("\r\n", second_line) - second_line),
             "    .6000E+01     .5000E+04     .5500E+03     .3700E+00     .4300E+00     .2500E-01");

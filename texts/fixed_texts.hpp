@@ -63,6 +63,27 @@ inline constexpr std::string_view kRossStouteWarning =
 inline constexpr std::string_view kWeismanMcDonaldWarning =
     "DID NOT CONVERGE AFTER 10000 ITERATIONS WEISMAN/McDONALD";
 
+// The non-convergence warnings as the commands and the Python package word
+// them, after the gap model's title ("Dean: ...") where they belong to one.
+struct WordedWarning {
+  std::string_view classic;
+  std::string_view words;
+};
+inline constexpr std::array<WordedWarning, 12> kWordedWarnings = {{
+    {kInteriorWarnings[0], "centre temperature TO did not converge in 500 passes"},
+    {kInteriorWarnings[1], "temperature T14 at r/R 1/4 did not converge in 500 passes"},
+    {kInteriorWarnings[2], "temperature T12 at r/R 1/2 did not converge in 500 passes"},
+    {kInteriorWarnings[3], "temperature T34 at r/R 3/4 did not converge in 500 passes"},
+    {kFactorInteriorWarnings[0], "centre temperature TO did not converge in 500 passes"},
+    {kFactorInteriorWarnings[1], "temperature T14 at r/R 1/4 did not converge in 500 passes"},
+    {kFactorInteriorWarnings[2], "temperature T12 at r/R 1/2 did not converge in 500 passes"},
+    {kFactorInteriorWarnings[3], "temperature T34 at r/R 3/4 did not converge in 500 passes"},
+    {kCladdingWarning, "cladding temperatures did not converge in 10000 passes"},
+    {kDeanWarning, "pellet surface temperature did not converge in 10000 passes"},
+    {kRossStouteWarning, "pellet surface temperature did not converge in 10000 passes"},
+    {kWeismanMcDonaldWarning, "pellet surface temperature did not converge in 10000 passes"},
+}};
+
 // ---- Arithmetic error messages ----------------------------------------------
 
 inline constexpr std::string_view kFloatingInvalid = "floating-point error: invalid";
@@ -114,6 +135,10 @@ inline constexpr std::string_view kCladdingTooThick = "must be less than half th
 inline constexpr std::string_view kPelletTooLarge =
     "must be less than the cladding inner diameter DROD - 2 CLTHK";
 inline constexpr std::string_view kFractionOutOfRange = "must lie between 0 and 1";
+inline constexpr std::string_view kFractionsAboveOne = "and XHE must add up to at most 1";
+inline constexpr std::string_view kBelowAbsoluteZero = "must lie above absolute zero (-459.67 F)";
+inline constexpr std::string_view kUnusualRange = "lies outside its usual range";
+inline constexpr std::string_view kCheckTheUnits = "check the units";
 inline constexpr std::string_view kEmissivityOutOfRange = "must be greater than 0 and at most 1";
 inline constexpr std::string_view kCladdingFlag = "must be 0 (Zircaloy) or 1 (stainless steel)";
 inline constexpr std::string_view kWideGapWarning =

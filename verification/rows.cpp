@@ -5,7 +5,7 @@
 #include <numbers>
 #include <sstream>
 
-#include "model/conductivity_integral.hpp"
+#include "rodheat/conductivity_integral.hpp"
 #include "rodheat/rodheat.hpp"
 #include "verification/analytic.hpp"
 
@@ -235,7 +235,7 @@ std::vector<ProfilePoint> dean_profile_at_14() {
       classic_value = classic.points[step / (kSteps / 4)];
     }
     const double integral =
-        temperature_for_integral(kFuelConductivityIntegral, classic.surface,
+        temperature_for_integral(fuel_conductivity_integral(), classic.surface,
                                  centre_integral(kQLIN) * (1 - fraction * fraction));
     profile.push_back({fraction, classic_value, integral});
   }

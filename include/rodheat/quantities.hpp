@@ -78,7 +78,6 @@ inline constexpr std::int32_t kNotAFlag = -2147483647 - 1;
 std::optional<std::size_t> find_input(std::string_view name);
 
 // The gap models of a result, in report order.
-enum class GapModel { dean, ross_stoute, weisman_mcdonald };
 inline constexpr std::array<GapModel, 3> kGapModels = {GapModel::dean, GapModel::ross_stoute,
                                                        GapModel::weisman_mcdonald};
 std::string_view model_name(GapModel model);   // dean, ross_stoute, weisman_mcdonald
@@ -91,11 +90,14 @@ struct ResultColumn {
   std::string_view label;
 };
 
-// Every result column of the CSV: each name once, in report order.
-inline constexpr std::size_t kResultColumnCount = 18;
+// Every result column of the CSV: each name once, in report order after the
+// model-independent TS and HGAP, which every gap model's row carries.
+inline constexpr std::size_t kResultColumnCount = 20;
 inline constexpr std::array<ResultColumn, kResultColumnCount> kResultColumns = {{
     {"TCO", QuantityKind::temperature, "clad OD temperature"},
     {"TCI", QuantityKind::temperature, "clad ID temperature"},
+    {"TS", QuantityKind::temperature, "pellet surface temperature"},
+    {"HGAP", QuantityKind::conductance, "gap conductance"},
     {"TSD", QuantityKind::temperature, "pellet surface (Dean)"},
     {"TSR", QuantityKind::temperature, "pellet surface (Ross/Stoute)"},
     {"TSW", QuantityKind::temperature, "pellet surface (Weisman/McDonald)"},
@@ -114,6 +116,13 @@ inline constexpr std::array<ResultColumn, kResultColumnCount> kResultColumns = {
     {"XKMIX", QuantityKind::conductivity, "gas conductivity"},
 }};
 
+// TS and HGAP repeat a gap model's own pellet surface temperature and gap
+// conductance (TSD, HGAPM1 ...) so that rows of every model share a column;
+// a block keyed by its model does without them.
+constexpr bool repeats_block_value(std::string_view column_name) {
+  return column_name == "TS" || column_name == "HGAP";
+}
+
 // The value of each result column for one gap model of a case, in the model's
 // units; absent where the column does not apply or the block was not finished.
 std::array<std::optional<float>, kResultColumnCount> result_row(const CaseResult& result,
@@ -130,8 +139,10 @@ std::string_view unit_name(QuantityKind kind, UnitSystem units);
 double to_units(QuantityKind kind, double model_value, UnitSystem units);
 double from_units(QuantityKind kind, double value, UnitSystem units);
 
-// The single-precision value a model float shows in a unit system: converted
-// in double, then rounded to float (the model float itself in US units).
+// The single-precision value a model float shows in a unit system: the model
+// float itself in US units; in SI the converted value to the fewest
+// significant digits that convert back to the model float (0.42 in shows as
+// 10.668 mm, not 10.667999).
 float shown_value(QuantityKind kind, float model_value, UnitSystem units);
 
 // "us" or "si"; nullopt for anything else.

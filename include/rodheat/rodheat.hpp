@@ -14,9 +14,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "model/physics_options.hpp"
+#include "rodheat/physics_options.hpp"
 
 namespace rodheat {
 
@@ -91,11 +92,18 @@ enum class WarningKind {
   non_convergence,  // a loop of the model ended at its pass limit
   wide_gap,         // GAP larger than the geometric gap of the rod
   melting,          // a centre temperature at or above the UO2 melting point
+  unusual_input,    // an input outside the usual range of its quantity
 };
+
+// The three gap models, in the order they are solved.
+enum class GapModel { dean, ross_stoute, weisman_mcdonald };
 
 struct CaseWarning {
   WarningKind kind;
   std::string text;
+  // The gap model whose stages gave the warning; none for a warning about
+  // the inputs.
+  std::optional<GapModel> model = std::nullopt;
 };
 
 // Why a case has no complete result. An arithmetic fault carries its number
@@ -129,26 +137,40 @@ struct CaseResult {
 // greater than 0") for an impossible input.
 std::string error_line(const CaseError& error);
 
-// A case's warnings on one line, joined by "; ".
-std::string warnings_line(const std::vector<CaseWarning>& warnings);
+// A case's warnings on one line, joined by "; ": all of them, or those of
+// one gap model's row (its own and those that belong to no gap model).
+std::string warnings_line(const std::vector<CaseWarning>& warnings,
+                          std::optional<GapModel> row = std::nullopt);
 
 // The model alone, on any input, exactly as the classic console computes it.
 CaseResult solve(const CaseInput& input);
 
-// The inputs no rod can have, each naming its quantity: a diameter or
-// thickness of 0 or less, a negative GAP, CLTHK >= DROD/2, DPEL >= DROD - 2 CLTHK, a mole
-// fraction outside [0, 1], an emissivity outside (0, 1], HFILM <= 0, a value
-// that is not finite, ISS other than 0 or 1.
+// The inputs no rod can have, each naming its quantity: a value that is not
+// finite; QLIN, HFILM, FDF, a diameter or thickness of 0 or less; a negative
+// GAP; CLTHK >= DROD/2; DPEL >= DROD - 2 CLTHK; a mole fraction outside
+// [0, 1] or XHE + XXE above 1; TBULK at or below absolute zero; an emissivity
+// outside (0, 1]; ISS other than 0 or 1.
 std::vector<CaseError> impossible_inputs(const CaseInput& input);
 
 // The UO2 melting temperature used for the melting warning: 3113 K (2840 C)
 // for unirradiated UO2, MATPRO (NUREG/CR-6150, FMELT), in F.
 inline constexpr double kFuelMeltingTemperature = 5144.0;
 
+// The usual range of an input, in the model's units: a value outside it is
+// possible but more often a slip of units (a 0.42 mm rod, 580 C coolant
+// given as US values).
+struct UsualRange {
+  std::string_view name;
+  double low;
+  double high;
+};
+const std::vector<UsualRange>& usual_ranges();
+
 // The checked solve of the commands and the Python package: an impossible
-// input ends the case with its first problem as the error; otherwise the case
-// is solved and the plausibility warnings (a gap wider than the rod leaves,
-// a centre at or above melting) follow the model's own.
+// input ends the case with its first problem as the error; otherwise the
+// inputs outside their usual ranges are warned about, the case is solved and
+// the plausibility warnings (a gap wider than the rod leaves, a centre at or
+// above melting) follow the model's own.
 CaseResult solve_checked(const CaseInput& input);
 
 }  // namespace rodheat

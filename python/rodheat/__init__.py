@@ -14,17 +14,22 @@ values in kW/m, W/m2K, C, mm, micrometres and W/mK (PCON, ALPHA, EMPC and
 HMEYER pass as entered). Plots are in ``rodheat.plot``.
 """
 
+from . import _core
 from ._case import Case
 from ._errors import (CaseErrorWarning, CaseFileError, ConvergenceWarning, InputError,
-                      MeltingWarning, ModelError, RodheatError, RodheatWarning, WideGapWarning)
+                      MeltingWarning, ModelError, RodheatError, RodheatWarning,
+                      UnusualInputWarning, WideGapWarning)
 from ._quantities import (FUEL_MELTING_TEMPERATURE, INPUT_NAMES, MODEL_NAMES, RESULT_NAMES,
                           label_of, melting_temperature, unit_of)
 from ._result import Block, Result
 from ._solve import COLUMNS, read_cases, solve, solve_many, sweep
 
+__version__ = _core.version  # the version of the C++ library it was built on
+
 __all__ = [
     "Block", "COLUMNS", "Case", "CaseErrorWarning", "CaseFileError", "ConvergenceWarning",
     "FUEL_MELTING_TEMPERATURE", "INPUT_NAMES", "InputError", "MODEL_NAMES", "MeltingWarning",
-    "ModelError", "RESULT_NAMES", "Result", "RodheatError", "RodheatWarning", "WideGapWarning",
+    "ModelError", "RESULT_NAMES", "Result", "RodheatError", "RodheatWarning", "UnusualInputWarning",
+    "WideGapWarning",
     "label_of", "melting_temperature", "read_cases", "solve", "solve_many", "sweep", "unit_of",
 ]

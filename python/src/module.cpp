@@ -17,6 +17,7 @@
 #include "rodheat/parallel.hpp"
 #include "rodheat/quantities.hpp"
 #include "rodheat/rodheat.hpp"
+#include "rodheat/version.hpp"
 #include "warning_kinds.hpp"
 
 namespace py = pybind11;
@@ -50,7 +51,10 @@ py::object result_block(const CaseResult& result, GapModel model, bool cladding,
   py::dict block;
   for (std::size_t c = 0; c < kResultColumnCount; ++c) {
     const ResultColumn& column = kResultColumns[c];
-    if (!values[c] || is_cladding_column(column.name) != cladding) continue;
+    if (!values[c] || is_cladding_column(column.name) != cladding ||
+        repeats_block_value(column.name)) {
+      continue;
+    }
     block[py::str(std::string(column.name))] = shown_value(column.kind, *values[c], units);
   }
   if (block.empty()) return py::none();
@@ -182,6 +186,7 @@ void define_tables(py::module_& m) {
                                              radiation_name(RadiationForm::grey_body));
   m.attr("fuel_melting_temperature") = kFuelMeltingTemperature;
   m.attr("default_inputs") = input_values(CaseInput{});
+  m.attr("version") = kVersion;
 }
 
 }  // namespace

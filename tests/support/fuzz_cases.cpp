@@ -7,7 +7,7 @@
 #include <cmath>
 #include <variant>
 
-#include "driver/case_record.hpp"
+#include "records/case_record.hpp"
 #include "records/free_form.hpp"
 #include "records/units.hpp"
 
@@ -46,8 +46,8 @@ CaseFileReading read_case_file(const std::string& path) {
   CaseFileReading reading;
   // The reading never touches the console, so it needs no standard streams.
   Units units(ConsoleStreams{-1, -1});
-  WorkingStore store;
-  const auto targets = case_record_targets(store);
+  CaseInput record;
+  const auto targets = case_record_targets(record);
   const long read_limit = file_size(path) + 1;
   try {
     units.connect_unit(kCaseUnit, path);

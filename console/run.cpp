@@ -1,10 +1,10 @@
-#include "driver/run.hpp"
+#include "console/run.hpp"
 
 #include <string>
 
-#include "driver/case_loop.hpp"
+#include "console/case_loop.hpp"
 #include "errors/floating_point.hpp"
-#include "model/working_store.hpp"
+#include "records/case_record.hpp"
 #include "texts/fixed_texts.hpp"
 
 namespace rodheat {
@@ -26,10 +26,10 @@ void write_stop_message(Units& units) {
 int run_calculator(ConsoleStreams streams) {
   clear_arithmetic_faults();
   Units units(streams);
-  WorkingStore store;
+  CaseInput record = zero_case_record();
   int status = 0;
   try {
-    run_case_loop(units, store);
+    run_case_loop(units, record);
   } catch (const RunStopped&) {
     write_stop_message(units);
   } catch (const RunError& error) {

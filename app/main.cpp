@@ -1,7 +1,7 @@
 #include <csignal>
 
 #include "cli/commands.hpp"
-#include "driver/run.hpp"
+#include "console/run.hpp"
 
 // With no arguments, the classic console; with arguments, the commands.
 int main(int argc, char** argv) {

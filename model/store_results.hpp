@@ -1,0 +1,17 @@
+// The working store's values as the library's case record and result blocks,
+// taken as a block finishes.
+#pragma once
+
+#include "model/working_store.hpp"
+#include "rodheat/rodheat.hpp"
+
+namespace rodheat {
+
+WorkingStore store_of(const CaseInput& input);
+CaseInput record_of(const WorkingStore& w, const PhysicsOptions& physics);
+CladdingResult cladding_of(const WorkingStore& w);
+DeanResult dean_of(const WorkingStore& w);
+RossStouteResult ross_stoute_of(const WorkingStore& w);
+WeismanMcDonaldResult weisman_mcdonald_of(const WorkingStore& w);
+
+}  // namespace rodheat
