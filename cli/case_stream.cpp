@@ -8,8 +8,9 @@
 
 #include "cli/case_messages.hpp"
 #include "cli/case_window.hpp"
+#include "cli/message_summary.hpp"
 #include "cli/progress_bar.hpp"
-#include "errors/run_end.hpp"
+#include "cli/standard_error.hpp"
 #include "rodheat/parallel.hpp"
 
 namespace rodheat::cli {
@@ -37,8 +38,9 @@ void end_batch(std::size_t written, std::string& messages, OutputFile& out, Prog
 }
 
 // Writes the cases in case order as they are filled; returns how many failed.
-std::size_t write_in_order(CaseWindow& window, std::size_t count, OutputFile& out) {
+std::size_t write_in_order(CaseWindow& window, std::size_t count, OutputFile& out, bool quiet) {
   ProgressBar progress(count);
+  MessageSummary summary(quiet);
   std::size_t failed = 0;
   std::string messages;
   for (std::size_t next = 0; next < count;) {
@@ -50,10 +52,11 @@ std::size_t write_in_order(CaseWindow& window, std::size_t count, OutputFile& ou
       continue;
     }
     out.write(slot->text);
-    messages += slot->messages;
+    summary.add(slot->messages, slot->warning_kinds, slot->failed, messages);
     failed += slot->failed ? 1 : 0;
     window.release(next++);
   }
+  messages += summary.closing(count);
   end_batch(count, messages, out, progress);
   progress.clear();
   return failed;
@@ -64,6 +67,7 @@ void fill_slot(CaseSlot& slot, const CaseFormat& format, const CaseOutcome& outc
   format.add_case(slot.text, outcome);
   slot.messages.clear();
   append_case_messages(slot.messages, outcome);
+  slot.warning_kinds = warning_kinds(outcome.result);
   slot.failed = outcome.result.error.has_value();
   CaseWindow::mark_filled(slot);
 }
@@ -71,7 +75,7 @@ void fill_slot(CaseSlot& slot, const CaseFormat& format, const CaseOutcome& outc
 }  // namespace
 
 std::size_t stream_cases(const CaseSource& cases, unsigned jobs, const CaseFormat& format,
-                         OutputFile& out) {
+                         OutputFile& out, bool quiet) {
   std::string text;
   format.begin(text);
   out.write(text);
@@ -82,7 +86,7 @@ std::size_t stream_cases(const CaseSource& cases, unsigned jobs, const CaseForma
   std::exception_ptr write_failure;
   std::jthread writer([&] {
     try {
-      failed = write_in_order(window, cases.count, out);
+      failed = write_in_order(window, cases.count, out, quiet);
     } catch (...) {
       write_failure = std::current_exception();
       window.close();

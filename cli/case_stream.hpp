@@ -21,9 +21,10 @@ struct CaseSource {
 };
 
 // Writes the whole document of the cases to `out` (jobs 0: every core), the
-// warnings and errors of each case to standard error, and a progress bar
-// when that is a terminal. Returns the number of cases that failed.
+// warnings and errors of the cases to standard error (summed up past the
+// first few; quiet: only the count of failed cases), and a progress bar when
+// that is a terminal. Returns the number of cases that failed.
 std::size_t stream_cases(const CaseSource& cases, unsigned jobs, const CaseFormat& format,
-                         OutputFile& out);
+                         OutputFile& out, bool quiet);
 
 }  // namespace rodheat::cli

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace rodheat::cli {
 struct CaseSlot {
   std::string text;      // the case in the output format
   std::string messages;  // its standard-error lines
+  std::uint8_t warning_kinds = 0;  // its kinds of warning, as bits
   bool failed = false;
   std::atomic<bool> filled{false};
 };

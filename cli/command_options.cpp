@@ -16,13 +16,24 @@ CLI::Validator reads_with(Parse parse, std::string choices) {
       "");
 }
 
-// " (kW/ft; reference rod 6)": the US unit and the default of an input.
+// An option given an empty text ("--TBULK ''") is refused, not read as 0.
+const CLI::Validator& not_empty() {
+  static const CLI::Validator check(
+      [](std::string& text) { return text.empty() ? std::string("is empty") : std::string(); },
+      "");
+  return check;
+}
+
+// " (kW/ft, SI kW/m; reference rod 6)": the units and the default of an input.
 std::string reference_value(std::size_t index) {
-  const std::string_view unit = unit_name(kInputQuantities[index].kind, UnitSystem::us);
+  const QuantityKind kind = kInputQuantities[index].kind;
+  const std::string us(unit_name(kind, UnitSystem::us));
+  const std::string si(unit_name(kind, UnitSystem::si));
+  std::string units;
+  if (!us.empty()) units = us + (si != us ? ", SI " + si : "") + "; ";
   std::string value;
   append_input(value, CaseInput{}, index, UnitSystem::us);
-  return " (" + (unit.empty() ? std::string() : std::string(unit) + "; ") + "reference rod " +
-         value + ")";
+  return " (" + units + "reference rod " + value + ")";
 }
 
 }  // namespace
@@ -36,7 +47,9 @@ void add_output_options(CLI::App& command, OutputOptions& options) {
                   "Output format (default: table on a terminal, csv otherwise)")
       ->type_name("table|csv|json")
       ->check(reads_with(parse_output_format, "table, csv, json"));
-  command.add_option("-o,--output", options.output, "Write the output to FILE")->type_name("FILE");
+  command.add_option("-o,--output", options.output, "Write the output to FILE")
+      ->type_name("FILE")
+      ->check(not_empty());
   command
       .add_option(
           "--interior", options.interior,
@@ -48,6 +61,9 @@ void add_output_options(CLI::App& command, OutputOptions& options) {
                   "Dean radiation conductance: classic, or grey-body (coaxial cylinders)")
       ->type_name("classic|grey-body")
       ->check(reads_with(parse_radiation, "classic, grey-body"));
+  command.add_flag("-q,--quiet", options.quiet,
+                   "No warnings of single cases on standard error, only the count of failed "
+                   "cases (the output keeps them all)");
 }
 
 void apply_physics_options(const OutputOptions& options, CaseInput& input) {
@@ -67,7 +83,8 @@ OutputFormat output_format(const OutputOptions& options, bool output_is_terminal
 
 void add_case_options(CLI::App& command, CaseOptions& options) {
   command.add_option("--case", options.case_file, "Start from the first case of FILE")
-      ->type_name("FILE");
+      ->type_name("FILE")
+      ->check(not_empty());
   for (std::size_t i = 0; i < kInputCount; ++i) {
     const InputQuantity& quantity = kInputQuantities[i];
     const std::string names =
@@ -76,7 +93,9 @@ void add_case_options(CLI::App& command, CaseOptions& options) {
     CLI::Option* option = quantity.kind == QuantityKind::flag
                               ? command.add_option(names, options.iss, description)
                               : command.add_option(names, options.values[i], description);
-    option->group("Case inputs (US units unless --units si)")->type_name("VALUE");
+    option->group("Case inputs (US units unless --units si)")
+        ->type_name("VALUE")
+        ->check(not_empty());
     options.given[i] = option;
   }
 }

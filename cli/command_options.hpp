@@ -20,9 +20,10 @@ struct OutputOptions {
   std::string output;     // the file of -o, or empty for standard output
   std::string interior;   // empty: as the case has it
   std::string radiation;  // empty: as the case has it
+  bool quiet = false;     // no warnings of single cases on standard error
 };
 
-// --units, --format, -o/--output, --interior and --radiation.
+// --units, --format, -o/--output, --interior, --radiation and --quiet.
 void add_output_options(CLI::App& command, OutputOptions& options);
 
 // The physics chosen on the command line, in place of the case's own.

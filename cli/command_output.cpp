@@ -3,10 +3,10 @@
 namespace rodheat::cli {
 
 int write_command_output(const CaseSource& cases, const OutputOptions& options, UnitSystem units,
-                         unsigned jobs) {
-  OutputFile out(options.output);
+                         unsigned jobs, const std::vector<std::string>& input_files) {
+  OutputFile out(options.output, input_files);
   const auto format = make_case_format(output_format(options, out.is_terminal()), units);
-  const std::size_t failed = stream_cases(cases, jobs, *format, out);
+  const std::size_t failed = stream_cases(cases, jobs, *format, out, options.quiet);
   return failed > 0 ? 1 : 0;
 }
 

@@ -5,10 +5,14 @@
 #include "cli/case_stream.hpp"
 #include "cli/command_options.hpp"
 
+#include <string>
+#include <vector>
+
 namespace rodheat::cli {
 
-// Exit status 1 when a case failed, 0 otherwise (jobs 0: every core).
+// Exit status 1 when a case failed, 0 otherwise (jobs 0: every core). The
+// output may not replace any of the input files.
 int write_command_output(const CaseSource& cases, const OutputOptions& options, UnitSystem units,
-                         unsigned jobs);
+                         unsigned jobs, const std::vector<std::string>& input_files);
 
 }  // namespace rodheat::cli

@@ -53,8 +53,6 @@ class CsvFormat final : public CaseFormat {
     }
     ((inputs += ',') += interior_name(outcome.input.physics.interior)) += ',';
     inputs += radiation_name(outcome.input.physics.radiation);
-    remarks.clear();
-    append_remarks(remarks, outcome.result);
 
     const std::string case_cell = std::to_string(outcome.number);
     for (const GapModel model : kGapModels) {
@@ -71,6 +69,8 @@ class CsvFormat final : public CaseFormat {
           numbers.append(out, kInputCount + c,
                          shown_value(kResultColumns[c].kind, *row[c], units_));
       }
+      remarks.clear();
+      append_remarks(remarks, outcome.result, model);
       out += remarks;
       out += '\n';
     }
@@ -79,9 +79,10 @@ class CsvFormat final : public CaseFormat {
   void end(std::string&) const override {}
 
  private:
-  static void append_remarks(std::string& out, const CaseResult& result) {
+  // The warnings of the row's gap model and those of the whole case, and the error.
+  static void append_remarks(std::string& out, const CaseResult& result, GapModel model) {
     out += ',';
-    append_cell_text(out, warnings_line(result.warnings));
+    append_cell_text(out, warnings_line(result.warnings, model));
     out += ',';
     if (result.error) append_cell_text(out, error_line(*result.error));
   }

@@ -16,7 +16,9 @@ namespace {
 // The first two result columns, TCO and TCI, belong to the cladding block.
 constexpr std::size_t kTCO = 0;
 constexpr std::size_t kTCI = 1;
-constexpr std::size_t kFirstGapModelColumn = 2;
+// TS and HGAP, which a CSV row carries for its own gap model, are the
+// blocks' own TSD, HGAPM1 ... here.
+constexpr std::size_t kFirstGapModelColumn = 4;
 
 void append_string(std::string& out, std::string_view text) {
   static constexpr std::string_view kHex = "0123456789abcdef";
@@ -79,12 +81,14 @@ class JsonFormat final : public CaseFormat {
       append_string(out, unit_name(quantity.kind, units_));
       out += ',';
     }
-    for (std::size_t c = 0; c < kResultColumnCount; ++c) {
-      if (c > 0) out += ',';
-      append_key(out, kResultColumns[c].name);
-      append_string(out, unit_name(kResultColumns[c].kind, units_));
+    for (const ResultColumn& column : kResultColumns) {
+      if (repeats_block_value(column.name)) continue;
+      append_key(out, column.name);
+      append_string(out, unit_name(column.kind, units_));
+      out += ',';
     }
-    out += "},\"cases\":[";
+    out.back() = '}';
+    out += ",\"cases\":[";
   }
 
   void add_case(std::string& out, const CaseOutcome& outcome) const override {

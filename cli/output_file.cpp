@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 
+#include "cli/interrupt.hpp"
 #include "cli/usage_error.hpp"
 
 namespace rodheat::cli {
@@ -13,21 +16,57 @@ namespace {
 
 constexpr std::size_t kBufferBytes = 1 << 20;
 
-}  // namespace
+UsageError cannot_write(const std::string& name) {
+  return UsageError("cannot write " + name + ": " + std::strerror(errno));
+}
 
-OutputFile::OutputFile(const std::string& path)
-    : descriptor_(STDOUT_FILENO), name_(path.empty() ? "standard output" : path) {
-  if (!path.empty()) {
-    descriptor_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (descriptor_ < 0) {
-      throw UsageError("cannot write " + path + ": " + std::strerror(errno));
+// "dir/.p.csv.12345.part" beside "dir/p.csv": the same file system, so the
+// finished file is renamed into place at once.
+std::string temporary_beside(const std::string& path) {
+  const std::filesystem::path target(path);
+  return (target.parent_path() /
+          ("." + target.filename().string() + "." + std::to_string(::getpid()) + ".part"))
+      .string();
+}
+
+void refuse_input_file(const std::string& path, const std::vector<std::string>& input_files) {
+  std::error_code error;
+  for (const std::string& input : input_files) {
+    if (input != "-" && std::filesystem::equivalent(path, input, error)) {
+      throw UsageError("-o " + path + " names an input file of the command; choose another name");
     }
   }
+}
+
+}  // namespace
+
+OutputFile::OutputFile(const std::string& path, const std::vector<std::string>& input_files)
+    : descriptor_(STDOUT_FILENO), name_(path.empty() ? "standard output" : path) {
   buffer_.reserve(kBufferBytes);
+  if (path.empty()) return;
+  refuse_input_file(path, input_files);
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    // A device or a pipe (/dev/null, a FIFO) is written as it is.
+    descriptor_ = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (descriptor_ < 0) throw cannot_write(path);
+    return;
+  }
+  // A link is followed: the finished file replaces the file it names.
+  target_ = std::filesystem::exists(status) ? std::filesystem::canonical(path, error).string() : path;
+  temporary_ = temporary_beside(target_);
+  ::unlink(temporary_.c_str());
+  descriptor_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (descriptor_ < 0) throw cannot_write(path);
+  set_unfinished_file(temporary_);
 }
 
 OutputFile::~OutputFile() {
   if (descriptor_ != STDOUT_FILENO) ::close(descriptor_);
+  if (temporary_.empty()) return;
+  ::unlink(temporary_.c_str());
+  clear_unfinished_file();
 }
 
 bool OutputFile::is_terminal() const {
@@ -50,20 +89,31 @@ void OutputFile::flush() {
 
 void OutputFile::finish() {
   flush();
-  if (descriptor_ != STDOUT_FILENO) {
-    const int descriptor = descriptor_;
-    descriptor_ = STDOUT_FILENO;
-    if (::close(descriptor) != 0) {
-      throw UsageError("cannot write " + name_ + ": " + std::strerror(errno));
-    }
+  if (descriptor_ == STDOUT_FILENO) return;
+  const int descriptor = descriptor_;
+  descriptor_ = STDOUT_FILENO;
+  const bool closed = ::close(descriptor) == 0;
+  if (temporary_.empty()) {
+    if (!closed) throw cannot_write(name_);
+    return;
   }
+  if (!closed || std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    const UsageError error = cannot_write(name_);
+    ::unlink(temporary_.c_str());
+    temporary_.clear();
+    clear_unfinished_file();
+    throw error;
+  }
+  temporary_.clear();
+  clear_unfinished_file();
 }
 
 void OutputFile::write_out(std::string_view text) {
   while (!text.empty()) {
     const ssize_t written = ::write(descriptor_, text.data(), text.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) throw UsageError("cannot write " + name_ + ": " + std::strerror(errno));
+    if (written < 0 && errno == EPIPE && temporary_.empty()) throw OutputClosed{};
+    if (written <= 0) throw cannot_write(name_);
     text.remove_prefix(static_cast<std::size_t>(written));
   }
 }

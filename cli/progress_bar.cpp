@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "errors/run_end.hpp"
+#include "cli/interrupt.hpp"
+#include "cli/standard_error.hpp"
 
 namespace rodheat::cli {
 namespace {
@@ -12,6 +13,17 @@ namespace {
 constexpr auto kQuietTime = std::chrono::seconds(1);
 constexpr auto kRedrawTime = std::chrono::milliseconds(100);
 constexpr std::size_t kBarWidth = 40;
+
+// "  52000 cases/s, 10 s left", from the average rate so far.
+std::string rate_and_time_left(std::size_t done, std::size_t total,
+                               std::chrono::steady_clock::duration elapsed) {
+  const double seconds = std::chrono::duration<double>(elapsed).count();
+  if (done == 0 || seconds <= 0) return "";
+  const double rate = static_cast<double>(done) / seconds;
+  const auto left = static_cast<long long>(static_cast<double>(total - done) / rate + 0.5);
+  return "  " + std::to_string(static_cast<long long>(rate)) + " cases/s, " +
+         std::to_string(left) + " s left";
+}
 
 }  // namespace
 
@@ -31,7 +43,8 @@ void ProgressBar::update(std::size_t done) {
   line.append(filled, '#');
   line.append(kBarWidth - filled, '.');
   line += "] " + std::to_string(100 * done / total_) + "%  " + std::to_string(done) + "/" +
-          std::to_string(total_) + " cases";
+          std::to_string(total_) + " cases" + rate_and_time_left(done, total_, now - start_);
+  set_progress_line_open(true);
   write_standard_error(line);
   shown_width_ = line.size() - 1;
   last_drawn_ = now;
@@ -40,6 +53,7 @@ void ProgressBar::update(std::size_t done) {
 void ProgressBar::clear() {
   if (shown_width_ == 0) return;
   write_standard_error("\r" + std::string(shown_width_, ' ') + "\r");
+  set_progress_line_open(false);
   shown_width_ = 0;
 }
 

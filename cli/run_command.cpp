@@ -28,7 +28,7 @@ int run_command(const RunOptions& options) {
   const CaseSource cases{all.size(), [&all](std::size_t i) { return all[i].input; },
                          [&all](std::size_t i) { return std::string_view(all[i].title); }};
   return write_command_output(cases, options.output, command_units(options.output, first_units),
-                              options.jobs);
+                              options.jobs, options.files);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "cli/sweep_axes.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -32,7 +33,14 @@ double parse_number(std::string_view text, std::string_view vary) {
   return value;
 }
 
-std::vector<double> range_values(std::string_view values_text, std::string_view vary) {
+// FROM:TO:STEP as its first value, step and number of values.
+struct Range {
+  double from;
+  double step;
+  double count;
+};
+
+Range parse_range(std::string_view values_text, std::string_view vary) {
   const std::size_t colon1 = values_text.find(':');
   const std::size_t colon2 = values_text.find(':', colon1 + 1);
   if (colon2 == std::string_view::npos ||
@@ -46,12 +54,16 @@ std::vector<double> range_values(std::string_view values_text, std::string_view 
   if (step == 0 || !std::isfinite(steps) || steps < -kStepTolerance) {
     throw UsageError(quoted(vary) + ": STEP must be nonzero and lead from FROM towards TO");
   }
-  const double last = std::floor(steps + kStepTolerance);
-  if (last + 1 > kMaxAxisValues) throw UsageError(quoted(vary) + ": too many values");
+  const double count = std::floor(steps + kStepTolerance) + 1;
+  if (count > kMaxAxisValues) throw UsageError(quoted(vary) + ": too many values");
+  return {from, step, count};
+}
+
+std::vector<double> range_values(const Range& range) {
   std::vector<double> values;
-  values.reserve(static_cast<std::size_t>(last) + 1);
-  for (std::size_t k = 0; k <= static_cast<std::size_t>(last); ++k) {
-    values.push_back(from + static_cast<double>(k) * step);
+  values.reserve(static_cast<std::size_t>(range.count));
+  for (std::size_t k = 0; k < static_cast<std::size_t>(range.count); ++k) {
+    values.push_back(range.from + static_cast<double>(k) * range.step);
   }
   return values;
 }
@@ -75,6 +87,19 @@ void check_flag_values(const std::vector<double>& values, std::string_view vary)
   }
 }
 
+bool is_range(std::string_view values_text) {
+  return values_text.find(':') != std::string_view::npos;
+}
+
+// The number of values an axis will have, known before any is made.
+double value_count(std::string_view text) {
+  const std::size_t equals = text.find('=');
+  if (equals == std::string_view::npos) return 1;
+  const std::string_view values_text = text.substr(equals + 1);
+  if (is_range(values_text)) return parse_range(values_text, text).count;
+  return static_cast<double>(std::count(values_text.begin(), values_text.end(), ',') + 1);
+}
+
 SweepAxis parse_axis(std::string_view text, UnitSystem units) {
   const std::size_t equals = text.find('=');
   if (equals == std::string_view::npos) {
@@ -86,9 +111,8 @@ SweepAxis parse_axis(std::string_view text, UnitSystem units) {
                      "' is not an input quantity");
   }
   const std::string_view values_text = text.substr(equals + 1);
-  std::vector<double> values = values_text.find(':') != std::string_view::npos
-                                   ? range_values(values_text, text)
-                                   : listed_values(values_text, text);
+  std::vector<double> values = is_range(values_text) ? range_values(parse_range(values_text, text))
+                                                     : listed_values(values_text, text);
   const QuantityKind kind = kInputQuantities[*quantity].kind;
   if (kind == QuantityKind::flag) check_flag_values(values, text);
   for (double& value : values) value = from_units(kind, value, units);
@@ -98,8 +122,11 @@ SweepAxis parse_axis(std::string_view text, UnitSystem units) {
 }  // namespace
 
 std::vector<SweepAxis> parse_sweep_axes(const std::vector<std::string>& texts, UnitSystem units) {
-  std::vector<SweepAxis> axes;
+  // The size of the grid is judged before any axis is made.
   double cases = 1;
+  for (const std::string& text : texts) cases *= value_count(text);
+  if (cases > kMaxCases) throw UsageError("the sweep has more than 10^12 cases");
+  std::vector<SweepAxis> axes;
   for (const std::string& text : texts) {
     SweepAxis axis = parse_axis(text, units);
     for (const SweepAxis& earlier : axes) {
@@ -108,10 +135,8 @@ std::vector<SweepAxis> parse_sweep_axes(const std::vector<std::string>& texts, U
                          " is varied twice");
       }
     }
-    cases *= static_cast<double>(axis.values.size());
     axes.push_back(std::move(axis));
   }
-  if (cases > kMaxCases) throw UsageError("the sweep has more than 10^12 cases");
   return axes;
 }
 

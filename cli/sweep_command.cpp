@@ -23,7 +23,8 @@ int sweep_command(const SweepOptions& options) {
   const SweepGrid grid(base.named.input, parse_sweep_axes(options.vary, base.units));
   const CaseSource cases{grid.size(), [&grid](std::size_t i) { return grid.case_at(i); },
                          [&base](std::size_t) { return std::string_view(base.named.title); }};
-  return write_command_output(cases, options.output, base.units, options.jobs);
+  return write_command_output(cases, options.output, base.units, options.jobs,
+                              {options.case_options.case_file});
 }
 
 }  // namespace

@@ -14,4 +14,8 @@ class UsageError : public std::runtime_error {
 // The exit status of a usage error or an unreadable file.
 inline constexpr int kUsageStatus = 2;
 
+// The exit status when the reader of standard output went away: that of a
+// Unix tool ended by SIGPIPE (128 + 13).
+inline constexpr int kClosedOutputStatus = 141;
+
 }  // namespace rodheat::cli

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace rodheat {
@@ -112,6 +114,8 @@ std::array<std::optional<float>, kResultColumnCount> result_row(const CaseResult
   enum : std::size_t {
     TCO,
     TCI,
+    TS,
+    HGAP,
     TSD,
     TSR,
     TSW,
@@ -143,19 +147,19 @@ std::array<std::optional<float>, kResultColumnCount> result_row(const CaseResult
   };
   if (model == GapModel::dean && result.dean) {
     interior(*result.dean);
-    row[TSD] = result.dean->TSD;
-    row[HGAPM1] = result.dean->HGAPM1;
+    row[TS] = row[TSD] = result.dean->TSD;
+    row[HGAP] = row[HGAPM1] = result.dean->HGAPM1;
     row[HGAPR] = result.dean->HGAPR;
   } else if (model == GapModel::ross_stoute && result.ross_stoute) {
     interior(*result.ross_stoute);
-    row[TSR] = result.ross_stoute->TSR;
-    row[HGAPM2] = result.ross_stoute->HGAPM2;
+    row[TS] = row[TSR] = result.ross_stoute->TSR;
+    row[HGAP] = row[HGAPM2] = result.ross_stoute->HGAPM2;
     row[HSOLID] = result.ross_stoute->HSOLID;
     row[HGAS] = result.ross_stoute->HGAS;
   } else if (model == GapModel::weisman_mcdonald && result.weisman_mcdonald) {
     interior(*result.weisman_mcdonald);
-    row[TSW] = result.weisman_mcdonald->TSW;
-    row[HGAPM3] = result.weisman_mcdonald->HGAPM3;
+    row[TS] = row[TSW] = result.weisman_mcdonald->TSW;
+    row[HGAP] = row[HGAPM3] = result.weisman_mcdonald->HGAPM3;
     row[FCON] = result.weisman_mcdonald->FCON;
     row[FAC] = result.weisman_mcdonald->FAC;
   }
@@ -199,8 +203,18 @@ double from_units(QuantityKind kind, double value, UnitSystem units) {
 }
 
 float shown_value(QuantityKind kind, float model_value, UnitSystem units) {
-  if (units == UnitSystem::us) return model_value;
-  return static_cast<float>(to_units(kind, model_value, units));
+  const double converted = to_units(kind, model_value, units);
+  if (units == UnitSystem::us || !std::isfinite(converted)) return model_value;
+  // The converted value to the fewest significant digits that still give the
+  // model float back: 0.42 in reads 10.668 mm, not the noise of 10.667999,
+  // and a shown value given back as an input is the same case.
+  for (int digits = 1; digits < std::numeric_limits<float>::max_digits10; ++digits) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.*g", digits, converted);
+    const float shown = std::strtof(text, nullptr);
+    if (static_cast<float>(from_units(kind, shown, units)) == model_value) return shown;
+  }
+  return static_cast<float>(converted);
 }
 
 std::optional<UnitSystem> parse_unit_system(std::string_view text) {

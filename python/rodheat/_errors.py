@@ -44,6 +44,10 @@ class WideGapWarning(RodheatWarning):
     """GAP larger than the geometric gap the rod leaves."""
 
 
+class UnusualInputWarning(RodheatWarning):
+    """An input outside the usual range of its quantity: check its units."""
+
+
 class CaseErrorWarning(RodheatWarning):
     """Cases of a sweep or ``solve_many`` failed; their rows carry the error."""
 
@@ -53,6 +57,7 @@ WARNING_CATEGORIES = {
     "non_convergence": ConvergenceWarning,
     "melting": MeltingWarning,
     "wide_gap": WideGapWarning,
+    "unusual_input": UnusualInputWarning,
 }
 
 

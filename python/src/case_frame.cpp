@@ -188,10 +188,11 @@ py::dict solve_frame(std::size_t count, unsigned jobs, UnitSystem units,
         seen[kind] = true;
       }
       if (!notes[i].error.empty()) error_tally.count(i + 1, notes[i].error);
-      const std::int32_t warning = warning_texts.position(warnings_line(notes[i].warnings));
       const std::int32_t error = error_texts.position(notes[i].error);
+      // A case's rows come in gap-model order; each carries its model's warnings.
       for (std::size_t row = first_row[i]; row < first_row[i + 1]; ++row) {
-        out.warnings[row] = warning;
+        const GapModel model = kGapModels[row - first_row[i]];
+        out.warnings[row] = warning_texts.position(warnings_line(notes[i].warnings, model));
         out.error[row] = error;
       }
     }

@@ -9,7 +9,7 @@
 
 namespace rodheat::python {
 
-inline constexpr std::size_t kWarningKindCount = 3;
+inline constexpr std::size_t kWarningKindCount = 4;
 
 constexpr std::string_view warning_kind_name(WarningKind kind) {
   switch (kind) {
@@ -19,6 +19,8 @@ constexpr std::string_view warning_kind_name(WarningKind kind) {
       return "wide_gap";
     case WarningKind::melting:
       return "melting";
+    case WarningKind::unusual_input:
+      return "unusual_input";
   }
   return "non_convergence";
 }

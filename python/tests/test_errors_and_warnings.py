@@ -2,6 +2,7 @@
 table they become the error column. Warnings go through the warnings module,
 once per kind for a table."""
 
+import re
 import warnings
 
 import pytest
@@ -15,6 +16,11 @@ import rodheat
     ({"HFILM": 0}, "HFILM"),
     ({"ISS": 2}, "ISS"),
     ({"EMFUEL": float("nan")}, "EMFUEL"),
+    ({"QLIN": 0}, "QLIN"),
+    ({"QLIN": -5}, "QLIN"),
+    ({"FDF": -1}, "FDF"),
+    ({"XHE": 0.7, "XXE": 0.7}, "XXE"),
+    ({"TBULK": -1000}, "TBULK"),             # the gas would be below absolute zero
 ])
 def test_impossible_input_raises_input_error_naming_the_quantity(inputs, quantity):
     with pytest.raises(rodheat.InputError, match=quantity) as raised:
@@ -24,7 +30,6 @@ def test_impossible_input_raises_input_error_naming_the_quantity(inputs, quantit
 
 @pytest.mark.parametrize("inputs, number, text", [
     # Faults of the model's own tests (tests/model_faults_test.cpp).
-    ({"TBULK": -1000}, 6201, "**: DOMAIN error"),
     ({"PCON": 0, "HMEYER": 0}, 6101, "floating-point error: invalid"),
     ({"PCON": 1000, "RPEL": 0, "RCLAD": 0}, 6103, "floating-point error: divide by zero"),
 ])
@@ -53,12 +58,13 @@ def test_in_a_table_a_failed_case_is_its_error_column():
     ({"QLIN": 16}, rodheat.MeltingWarning, "melting point"),
     ({"GAP": 0.02}, rodheat.WideGapWarning, "geometric gap"),
     # The kept regression run tests/regression/heat_rate_300_interior_loops_at_their_limit.
-    ({"QLIN": 300}, rodheat.ConvergenceWarning, "DID NOT CONVERGE AFTER 500 ITERATIONS"),
+    ({"QLIN": 300}, rodheat.ConvergenceWarning, "Dean: centre temperature TO did not converge"),
+    ({"RPEL": 0.5}, rodheat.UnusualInputWarning, "RPEL 0.5 .* check the units"),
 ])
 def test_warnings_have_their_categories_and_stay_in_the_result(inputs, category, text):
     with pytest.warns(category, match=text):
         result = rodheat.solve(**inputs)
-    assert any(text in warning for warning in result.warnings)
+    assert any(re.search(text, warning) for warning in result.warnings)
     assert issubclass(category, rodheat.RodheatWarning)
     assert issubclass(rodheat.RodheatWarning, UserWarning)
 
@@ -69,7 +75,8 @@ def test_a_table_warns_once_per_kind():
         frame = rodheat.sweep(QLIN=[6, 14, 16, 300], GAP=[0.013])
     kinds = sorted(type(w.message).__name__ for w in caught if issubclass(w.category,
                                                                          rodheat.RodheatWarning))
-    assert kinds == ["ConvergenceWarning", "MeltingWarning", "WideGapWarning"]
+    assert kinds == ["ConvergenceWarning", "MeltingWarning", "UnusualInputWarning",
+                     "WideGapWarning"]
     melting = next(w for w in caught if w.category is rodheat.MeltingWarning)
     assert str(melting.message).startswith("3 of 4 cases (first: case 2:")
     assert frame["warnings"].str.contains("geometric gap").all()

@@ -41,7 +41,9 @@ def test_rows_hold_the_values_of_solve():
         case = rodheat.Case(QLIN=[5, 5, 9, 9][number - 1], PCON=[0, 1000][(number - 1) % 2])
         result = rodheat.solve(case)
         block = getattr(result, model)
-        expected = {**result.cladding, **block}
+        # TS and HGAP repeat the row's own model's surface temperature and conductance.
+        surface, conductance = [name for name in block if name.startswith(("TS", "HGAPM"))]
+        expected = {**result.cladding, **block, "TS": block[surface], "HGAP": block[conductance]}
         assert {name: row[name] for name in RESULTS if not np.isnan(row[name])} == expected
         assert row["QLIN"] == case.QLIN and row["warnings"] == "" and row["error"] is None
 

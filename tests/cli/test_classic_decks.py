@@ -82,10 +82,15 @@ def test_run_carries_the_classic_console_warnings(rodheat, folder):
     classic = [line.strip() for line in (folder / "stdout").read_text().splitlines()
                if "DID NOT CONVERGE" in line]
     run = rodheat("run", deck_of(folder), "--format", "json")
+    # The commands word them, each after its gap model: "Dean: centre
+    # temperature TO did not converge in 500 passes".
     carried = [warning for case in run.json()["cases"] for warning in case["warnings"]
-               if warning.startswith("DID NOT CONVERGE")]
-    assert carried == classic
-    assert run.stderr.count("DID NOT CONVERGE") == len(classic)
+               if "did not converge" in warning]
+    assert len(carried) == len(classic)
+    points = {"X": "TO", "Y": "TO", "1": "T14", "2": "T12", "3": "T34"}
+    for line, warning in zip(classic, carried):
+        assert points[line[-1]] in warning.split(), (line, warning)
+    assert run.stderr.count("did not converge") == len(classic)
 
 
 def test_solve_agrees_with_run_on_every_example_case(rodheat):

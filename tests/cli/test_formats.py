@@ -16,6 +16,10 @@ INPUTS = ["QLIN", "HFILM", "TBULK", "DPEL", "DROD", "CLTHK", "XHE", "XXE", "FDF"
 RESULTS = ["TCO", "TCI", "TSD", "TSR", "TSW", "T34", "T12", "T14", "TO", "HGAPM1", "HGAPR",
            "HGAPM2", "HSOLID", "HGAS", "HGAPM3", "FCON", "FAC", "XKMIX"]
 MODELS = ["dean", "ross_stoute", "weisman_mcdonald"]
+# Every CSV row carries its own gap model's pellet surface temperature and gap
+# conductance again under these names, after TCO and TCI.
+ROW_COLUMNS = {"TS": ("TSD", "TSR", "TSW"), "HGAP": ("HGAPM1", "HGAPM2", "HGAPM3")}
+CSV_RESULTS = RESULTS[:2] + list(ROW_COLUMNS) + RESULTS[2:]
 
 # An open and a closed gap, with a title that needs quoting in CSV and escapes in JSON.
 CASES = '''
@@ -37,8 +41,8 @@ def test_csv_has_a_row_per_case_and_gap_model_with_every_column(two_cases):
     run = two_cases("--format", "csv")
     assert run.status == 0
     rows = run.csv()
-    assert list(rows[0]) == ["case", "title", "model", *INPUTS, "interior", "radiation", *RESULTS,
-                             "warnings", "error"]
+    assert list(rows[0]) == ["case", "title", "model", *INPUTS, "interior", "radiation",
+                             *CSV_RESULTS, "warnings", "error"]
     assert [(row["case"], row["model"]) for row in rows] == [
         ("1", "dean"), ("1", "ross_stoute"), ("1", "weisman_mcdonald"),
         ("2", "dean"), ("2", "ross_stoute")]
@@ -46,10 +50,13 @@ def test_csv_has_a_row_per_case_and_gap_model_with_every_column(two_cases):
     # Each row fills the columns of its own model only.
     own = {"dean": {"TSD", "HGAPM1", "HGAPR"}, "ross_stoute": {"TSR", "HGAPM2", "HSOLID", "HGAS"},
            "weisman_mcdonald": {"TSW", "HGAPM3", "FCON", "FAC"}}
-    shared = {"TCO", "TCI", "T34", "T12", "T14", "TO", "XKMIX"}
+    shared = {"TCO", "TCI", "TS", "HGAP", "T34", "T12", "T14", "TO", "XKMIX"}
     for row in rows:
-        filled = {name for name in RESULTS if row[name] != ""}
+        filled = {name for name in CSV_RESULTS if row[name] != ""}
         assert filled == shared | own[row["model"]]
+        model = MODELS.index(row["model"])
+        assert [row["TS"], row["HGAP"]] == [row[ROW_COLUMNS["TS"][model]],
+                                            row[ROW_COLUMNS["HGAP"][model]]]
         assert row["interior"] == "classic" and row["radiation"] == "classic"
         assert row["warnings"] == "" and row["error"] == ""
 

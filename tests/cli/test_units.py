@@ -3,6 +3,7 @@ W/mK, converted at the boundary only; PCON, ALPHA, EMPC and HMEYER pass
 unchanged."""
 
 import numpy as np
+import pytest
 
 # Model (US) value -> SI value, from the exact definitions of the units.
 TO_SI = {
@@ -22,7 +23,7 @@ def flat(case):
     return values
 
 
-def test_si_output_is_the_float_of_each_converted_value(rodheat):
+def test_si_output_is_the_shortest_value_that_converts_back(rodheat):
     us = rodheat("solve", "--format", "json").json()
     si = rodheat("solve", "--units", "si", "--format", "json").json()
     assert si["units"]["QLIN"] == "kW/m" and si["units"]["TO"] == "C"
@@ -30,8 +31,12 @@ def test_si_output_is_the_float_of_each_converted_value(rodheat):
     us_values, si_values = flat(us["cases"][0]), flat(si["cases"][0])
     for key, value in us_values.items():
         unit = si["units"][key.split(".")[-1]]
-        converted = TO_SI.get(unit, lambda v: v)(np.float64(np.float32(value)))
-        assert np.float32(si_values[key]) == np.float32(converted), key
+        model_float = np.float32(value)
+        converted = TO_SI.get(unit, lambda v: v)(np.float64(model_float))
+        shown = np.float64(np.float32(si_values[key]))
+        # Within the model float's own spacing (relative 2^-23) of the exact
+        # conversion; that it gives the model float back is the next test.
+        assert shown == pytest.approx(converted, rel=2.0 ** -22), key
 
 
 def test_si_inputs_given_back_give_the_same_case(rodheat):
