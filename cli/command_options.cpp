@@ -1,5 +1,7 @@
 #include "cli/command_options.hpp"
 
+#include <charconv>
+
 #include "cli/number_text.hpp"
 #include "cli/usage_error.hpp"
 
@@ -19,10 +21,14 @@ CLI::Validator reads_with(Parse parse, std::string choices) {
 // An option given an empty text ("--TBULK ''") is refused, not read as 0.
 const CLI::Validator& not_empty() {
   static const CLI::Validator check(
-      [](std::string& text) { return text.empty() ? std::string("is empty") : std::string(); },
+      [](std::string& text) {
+        return text.empty() ? std::string("needs a value, not an empty text") : std::string();
+      },
       "");
   return check;
 }
+
+constexpr unsigned kMostJobs = 1024;
 
 // " (kW/ft, SI kW/m; reference rod 6)": the units and the default of an input.
 std::string reference_value(std::size_t index) {
@@ -64,6 +70,22 @@ void add_output_options(CLI::App& command, OutputOptions& options) {
   command.add_flag("-q,--quiet", options.quiet,
                    "No warnings of single cases on standard error, only the count of failed "
                    "cases (the output keeps them all)");
+}
+
+void add_jobs_option(CLI::App& command, unsigned& jobs) {
+  const CLI::Validator whole_number(
+      [](std::string& text) -> std::string {
+        unsigned value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+          return "'" + text + "' is not a whole number";
+        }
+        if (value < 1 || value > kMostJobs) return "must be from 1 to " + std::to_string(kMostJobs);
+        return "";
+      },
+      "");
+  command.add_option("-j,--jobs", jobs, "Threads to use (default: every core)")
+      ->check(whole_number);
 }
 
 void apply_physics_options(const OutputOptions& options, CaseInput& input) {

@@ -26,6 +26,9 @@ struct OutputOptions {
 // --units, --format, -o/--output, --interior, --radiation and --quiet.
 void add_output_options(CLI::App& command, OutputOptions& options);
 
+// -j/--jobs: the threads that solve, a whole number from 1 to 1024.
+void add_jobs_option(CLI::App& command, unsigned& jobs);
+
 // The physics chosen on the command line, in place of the case's own.
 void apply_physics_options(const OutputOptions& options, CaseInput& input);
 

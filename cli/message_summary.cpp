@@ -32,19 +32,24 @@ void MessageSummary::add(const std::string& lines, WarningKinds kinds, bool fail
   }
 }
 
+// "rodheat: of 30 cases, 16 warned of melting, 5 of unusual input, 0 failed;
+// the first 10 cases with warnings or errors are shown above and the output
+// holds them all".
 std::string MessageSummary::closing(std::size_t cases) const {
   if (withheld_cases_ == 0 || (quiet_ && failed_ == 0)) return "";
-  std::string line = "rodheat: ";
-  std::string counts;
+  std::string line = "rodheat: of " + std::to_string(cases) + " cases, ";
+  const char* verb = "warned of ";
   for (std::size_t kind = 0; kind < kKindCount; ++kind) {
     if (quiet_ || warned_[kind] == 0) continue;
-    if (!counts.empty()) counts += ", ";
-    counts += kKindNames[kind] + std::string(" in ") + std::to_string(warned_[kind]);
+    line += std::to_string(warned_[kind]) + " " + verb + kKindNames[kind] + ", ";
+    verb = "of ";
   }
-  if (!counts.empty()) line += "warnings: " + counts + "; ";
-  line += std::to_string(failed_) + " of " + std::to_string(cases) + " cases failed";
-  if (!quiet_) line += "; the first " + std::to_string(kCasesShown) + " cases are shown above";
-  return line + "; the output holds every warning and error\n";
+  line += std::to_string(failed_) + " failed; ";
+  if (!quiet_) {
+    line += "the first " + std::to_string(kCasesShown) +
+            " cases with warnings or errors are shown above and ";
+  }
+  return line + "the output holds them all\n";
 }
 
 }  // namespace rodheat::cli

@@ -72,7 +72,9 @@ std::string unknown_command_message(CLI::App& app, const std::string& typed) {
     names.push_back(command->get_name());
   }
   std::string message = "'" + typed + "' is not a rodheat command";
-  if (const auto nearest = nearest_name(typed, names)) message += "; did you mean '" + *nearest + "'?";
+  if (const auto nearest = nearest_name(typed, names)) {
+    return message + "; did you mean '" + *nearest + "'? See 'rodheat --help'.";
+  }
   return message + ". See 'rodheat --help'.";
 }
 

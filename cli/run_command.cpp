@@ -4,6 +4,8 @@
 
 #include "cli/command_actions.hpp"
 #include "cli/command_output.hpp"
+#include "cli/standard_input_file.hpp"
+#include "cli/usage_error.hpp"
 
 namespace rodheat::cli {
 namespace {
@@ -14,13 +16,26 @@ struct RunOptions {
   unsigned jobs = 0;
 };
 
+// The case file on standard input, its messages naming it so.
+CaseFile read_standard_input(const OutputOptions& options) {
+  const StandardInputFile input;
+  try {
+    return read_command_file(input.path(), options);
+  } catch (const UsageError& error) {
+    std::string message = error.what();
+    if (message.starts_with(input.path())) message.replace(0, input.path().size(), "standard input");
+    throw UsageError(message);
+  }
+}
+
 int run_command(const RunOptions& options) {
   // Every file is read before any case is solved, so that an unreadable one
   // ends the command before it writes anything.
   std::vector<NamedCase> all;
   std::optional<UnitSystem> first_units;
   for (const std::string& path : options.files) {
-    CaseFile file = read_command_file(path, options.output);
+    CaseFile file = path == "-" ? read_standard_input(options.output)
+                                : read_command_file(path, options.output);
     if (!first_units) first_units = file.units;
     for (NamedCase& named : file.cases) all.push_back(std::move(named));
   }
@@ -39,12 +54,12 @@ CommandAction add_run_command(CLI::App& app) {
   command->footer(
       "A FILE whose name ends in .toml is a labelled case file; any other is a classic deck in\n"
       "the rodheat.in format (nineteen values per case, US units). Cases are numbered from 1\n"
-      "across the files in order. rodheat.in and rodheat.out are never touched.\n\n"
+      "across the files in order; FILE - is standard input. rodheat.in and rodheat.out are never\n"
+      "touched.\n\n"
       "Example:\n  rodheat run rods.toml examples/heat-rate-sweep/rodheat.in -o results.csv");
   command->add_option("FILE", options->files, "Case files")->required();
   add_output_options(*command, options->output);
-  command->add_option("-j,--jobs", options->jobs, "Threads to use (default: every core)")
-      ->check(CLI::Range(1u, 1024u));
+  add_jobs_option(*command, options->jobs);
   return [options] { return run_command(*options); };
 }
 

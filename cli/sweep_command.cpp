@@ -46,8 +46,7 @@ CommandAction add_sweep_command(CLI::App& app) {
       ->type_name("NAME=VALUES")
       ->required();
   add_output_options(*command, options->output);
-  command->add_option("-j,--jobs", options->jobs, "Threads to use (default: every core)")
-      ->check(CLI::Range(1u, 1024u));
+  add_jobs_option(*command, options->jobs);
   return [options] { return sweep_command(*options); };
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -98,8 +99,12 @@ CaseFile read_classic_deck(const std::string& path) {
       // The end of the deck, or the stop answer's lone 0 echoed after it.
       const bool at_end = count == 0 || (count == 1 && read.QLIN == 0);
       if (read_error.number == 6501 && at_end) break;
-      throw CaseFileError(path + ": case " + std::to_string(file.cases.size() + 1) + ": " +
-                          run_error_text(read_error));
+      // The fields before the one that failed were read.
+      const std::size_t position = assigned_fields(read).count;
+      throw CaseFileError(path + ": case " + std::to_string(file.cases.size() + 1) + ", value " +
+                          std::to_string(position + 1) + " (" +
+                          std::string(kInputQuantities[std::min(position, kInputCount - 1)].name) +
+                          "): " + run_error_text(read_error));
     }
     // A field left empty keeps what the previous case's field held once the
     // model had run on it; only then is that case solved here.
