@@ -127,7 +127,7 @@ TEST(ClassicDeck, ReadsToTheStopAnswerAndRefusesAnIncompleteCase) {
     ADD_FAILURE() << "an incomplete case was read";
   } catch (const CaseFileError& error) {
     EXPECT_EQ(std::string(error.what()),
-              dir.file("short.in") + ": case 2: F6501 end of file encountered");
+              dir.file("short.in") + ": case 2, value 4 (DPEL): F6501 end of file encountered");
   }
 }
 
