@@ -17,16 +17,17 @@ std::optional<OutputFormat> parse_output_format(std::string_view text) {
   return std::nullopt;
 }
 
-std::unique_ptr<CaseFormat> make_case_format(OutputFormat format, UnitSystem units) {
+std::unique_ptr<CaseFormat> make_case_format(OutputFormat format, UnitSystem units,
+                                             bool with_source) {
   switch (format) {
     case OutputFormat::table:
       return make_table_format(units);
     case OutputFormat::csv:
-      return make_csv_format(units);
+      return make_csv_format(units, with_source);
     case OutputFormat::json:
       return make_json_format(units);
   }
-  return make_csv_format(units);
+  return make_csv_format(units, with_source);
 }
 
 }  // namespace rodheat::cli

@@ -23,6 +23,7 @@ std::optional<OutputFormat> parse_output_format(std::string_view text);
 struct CaseOutcome {
   std::size_t number;
   std::string_view title;
+  std::optional<std::string_view> source;  // the case file, for rodheat run
   const CaseInput& input;
   const CaseResult& result;
 };
@@ -38,9 +39,12 @@ class CaseFormat {
   virtual void end(std::string& out) const = 0;
 };
 
+// with_source: every case names the file it came from (a "source" column
+// after "title", a "source" field, a "from" line).
 std::unique_ptr<CaseFormat> make_table_format(UnitSystem units);
-std::unique_ptr<CaseFormat> make_csv_format(UnitSystem units);
+std::unique_ptr<CaseFormat> make_csv_format(UnitSystem units, bool with_source);
 std::unique_ptr<CaseFormat> make_json_format(UnitSystem units);
-std::unique_ptr<CaseFormat> make_case_format(OutputFormat format, UnitSystem units);
+std::unique_ptr<CaseFormat> make_case_format(OutputFormat format, UnitSystem units,
+                                             bool with_source);
 
 }  // namespace rodheat::cli

@@ -12,12 +12,14 @@
 
 namespace rodheat::cli {
 
-// The cases of a command: case i (from 0) and its title. Both are called from
+// The cases of a command: case i (from 0), its title and, for rodheat run,
+// the file it came from (empty function otherwise). Each is called from
 // several threads at once.
 struct CaseSource {
   std::size_t count;
   std::function<CaseInput(std::size_t)> input;
   std::function<std::string_view(std::size_t)> title;
+  std::function<std::string_view(std::size_t)> source = {};
 };
 
 // Writes the whole document of the cases to `out` (jobs 0: every core), the

@@ -27,10 +27,10 @@ void append_cell_text(std::string& out, std::string_view text) {
 
 class CsvFormat final : public CaseFormat {
  public:
-  explicit CsvFormat(UnitSystem units) : units_(units) {}
+  CsvFormat(UnitSystem units, bool with_source) : units_(units), with_source_(with_source) {}
 
   void begin(std::string& out) const override {
-    out += "case,title,model";
+    out += with_source_ ? "case,title,source,model" : "case,title,model";
     for (const InputQuantity& quantity : kInputQuantities) (out += ',') += quantity.name;
     out += ",interior,radiation";
     for (const ResultColumn& column : kResultColumns) (out += ',') += column.name;
@@ -60,6 +60,10 @@ class CsvFormat final : public CaseFormat {
       out += case_cell;
       out += ',';
       append_cell_text(out, outcome.title);
+      if (with_source_) {
+        out += ',';
+        append_cell_text(out, outcome.source.value_or(""));
+      }
       (out += ',') += model_name(model);
       out += inputs;
       const auto row = result_row(outcome.result, model);
@@ -88,12 +92,13 @@ class CsvFormat final : public CaseFormat {
   }
 
   UnitSystem units_;
+  bool with_source_;
 };
 
 }  // namespace
 
-std::unique_ptr<CaseFormat> make_csv_format(UnitSystem units) {
-  return std::make_unique<CsvFormat>(units);
+std::unique_ptr<CaseFormat> make_csv_format(UnitSystem units, bool with_source) {
+  return std::make_unique<CsvFormat>(units, with_source);
 }
 
 }  // namespace rodheat::cli

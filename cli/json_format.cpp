@@ -99,6 +99,11 @@ class JsonFormat final : public CaseFormat {
     append_key(out, "title");
     append_string(out, outcome.title);
     out += ',';
+    if (outcome.source) {
+      append_key(out, "source");
+      append_string(out, *outcome.source);
+      out += ',';
+    }
     append_inputs(out, outcome.input);
     append_cladding(out, outcome.result);
     for (const GapModel model : kGapModels) append_gap_model(out, outcome.result, model);

@@ -5,6 +5,7 @@
 #include "cli/command_actions.hpp"
 #include "cli/command_output.hpp"
 #include "cli/standard_input_file.hpp"
+#include "cli/sweep_axes.hpp"
 #include "cli/usage_error.hpp"
 
 namespace rodheat::cli {
@@ -12,6 +13,7 @@ namespace {
 
 struct RunOptions {
   std::vector<std::string> files;
+  std::vector<std::string> set;  // NAME=VALUE for every case
   OutputOptions output;
   unsigned jobs = 0;
 };
@@ -28,22 +30,45 @@ CaseFile read_standard_input(const OutputOptions& options) {
   }
 }
 
+// --set NAME=VALUE, read as a sweep axis of one value, in the command's units.
+void apply_settings(const std::vector<std::string>& settings, UnitSystem units,
+                    std::vector<NamedCase>& cases) {
+  std::vector<SweepAxis> axes;
+  try {
+    axes = parse_sweep_axes(settings, units);
+  } catch (const UsageError& error) {
+    std::string message = error.what();
+    if (message.starts_with("--vary")) message.replace(0, 6, "--set");
+    throw UsageError(message);
+  }
+  for (std::size_t i = 0; i < axes.size(); ++i) {
+    if (axes[i].values.size() != 1) throw UsageError("--set '" + settings[i] + "': one value");
+    for (NamedCase& named : cases) set_input_value(named.input, axes[i].quantity, axes[i].values[0]);
+  }
+}
+
 int run_command(const RunOptions& options) {
   // Every file is read before any case is solved, so that an unreadable one
   // ends the command before it writes anything.
   std::vector<NamedCase> all;
+  std::vector<std::string_view> sources;  // the file of each case
   std::optional<UnitSystem> first_units;
   for (const std::string& path : options.files) {
     CaseFile file = path == "-" ? read_standard_input(options.output)
                                 : read_command_file(path, options.output);
     if (!first_units) first_units = file.units;
-    for (NamedCase& named : file.cases) all.push_back(std::move(named));
+    for (NamedCase& named : file.cases) {
+      all.push_back(std::move(named));
+      sources.push_back(path == "-" ? std::string_view("standard input") : path);
+    }
   }
+  const UnitSystem units = command_units(options.output, first_units);
+  apply_settings(options.set, units, all);
   for (NamedCase& named : all) apply_physics_options(options.output, named.input);
   const CaseSource cases{all.size(), [&all](std::size_t i) { return all[i].input; },
-                         [&all](std::size_t i) { return std::string_view(all[i].title); }};
-  return write_command_output(cases, options.output, command_units(options.output, first_units),
-                              options.jobs, options.files);
+                         [&all](std::size_t i) { return std::string_view(all[i].title); },
+                         [&sources](std::size_t i) { return sources[i]; }};
+  return write_command_output(cases, options.output, units, options.jobs, options.files);
 }
 
 }  // namespace
@@ -56,8 +81,13 @@ CommandAction add_run_command(CLI::App& app) {
       "the rodheat.in format (nineteen values per case, US units). Cases are numbered from 1\n"
       "across the files in order; FILE - is standard input. rodheat.in and rodheat.out are never\n"
       "touched.\n\n"
-      "Example:\n  rodheat run rods.toml examples/heat-rate-sweep/rodheat.in -o results.csv");
+      "Examples:\n  rodheat run rods.toml examples/heat-rate-sweep/rodheat.in -o results.csv\n"
+      "  rodheat run examples/reference-rod.toml --set GAP=0.004 --format json");
   command->add_option("FILE", options->files, "Case files")->required();
+  command
+      ->add_option("--set", options->set,
+                   "Give an input this value in every case: NAME=VALUE, in --units (repeatable)")
+      ->type_name("NAME=VALUE");
   add_output_options(*command, options->output);
   add_jobs_option(*command, options->jobs);
   return [options] { return run_command(*options); };

@@ -49,6 +49,7 @@ class TableFormat final : public CaseFormat {
   void add_case(std::string& out, const CaseOutcome& outcome) const override {
     if (outcome.number > 1) out += '\n';
     out += case_name(outcome.number, outcome.title);
+    if (outcome.source) out += "\n  from " + std::string(*outcome.source);
     out += "\n  inputs\n";
     append_inputs(out, outcome.input);
     append_results(out, outcome);

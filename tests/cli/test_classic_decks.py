@@ -93,17 +93,24 @@ def test_run_carries_the_classic_console_warnings(rodheat, folder):
     assert run.stderr.count("did not converge") == len(classic)
 
 
+def without_source(case):
+    """A case of rodheat run as solve gives it: without the file it came from."""
+    return {key: value for key, value in case.items() if key != "source"}
+
+
 def test_solve_agrees_with_run_on_every_example_case(rodheat):
     for folder in FOLDERS:
         for case in rodheat("run", deck_of(folder), "--format", "json").json()["cases"]:
             options = [f"--{name}={value}" for name, value in case["inputs"].items()]
             solved = rodheat("solve", *options, "--format", "json").json()["cases"][0]
-            assert solved == case | {"case": 1}, f"{folder.name} case {case['case']}"
+            assert solved == without_source(case) | {"case": 1}, f"{folder.name} {case['case']}"
 
 
 def test_solve_starts_from_the_first_case_of_a_deck(rodheat):
     deck = SOURCE_DIR / "examples/heat-rate-sweep/rodheat.in"
     first = rodheat("run", deck, "--format", "json").json()["cases"][0]
+    assert first["source"] == str(deck)
+    first = without_source(first)
     assert rodheat("solve", "--case", deck, "--format", "json").json()["cases"][0] == first
     hotter = rodheat("solve", "--case", deck, "--qlin", "5", "--format", "json").json()["cases"][0]
     assert hotter["inputs"] == first["inputs"] | {"QLIN": 5}

@@ -154,3 +154,15 @@ def test_each_row_carries_the_warnings_of_its_own_gap_model(rodheat):
     for row in rows:
         for warning in filter(None, row["warnings"].split("; ")):
             assert warning.startswith(titles[row["model"]] + ":")
+
+
+def test_run_names_each_case_file_and_sets_an_input_in_every_case(rodheat):
+    example = SOURCE_DIR / "examples/reference-rod.toml"
+    deck = SOURCE_DIR / "examples/heat-rate-sweep/rodheat.in"
+    cases = rodheat("run", example, deck, "--set", "GAP=0.004", "--format", "json").json()["cases"]
+    assert [case["source"] for case in cases] == [str(example)] * 4 + [str(deck)] * 6
+    assert {case["inputs"]["GAP"] for case in cases} == {0.004}
+    si = rodheat("run", example, "--units", "si", "--set", "GAP=0.1", "--format", "json").json()
+    assert {case["inputs"]["GAP"] for case in si["cases"]} == {0.1}
+    refused = rodheat("run", example, "--set", "GAP=1,2")
+    assert refused.status == 2 and "--set 'GAP=1,2': one value" in refused.stderr

@@ -41,8 +41,10 @@ def test_csv_has_a_row_per_case_and_gap_model_with_every_column(two_cases):
     run = two_cases("--format", "csv")
     assert run.status == 0
     rows = run.csv()
-    assert list(rows[0]) == ["case", "title", "model", *INPUTS, "interior", "radiation",
-                             *CSV_RESULTS, "warnings", "error"]
+    # rodheat run names each case's file.
+    assert list(rows[0]) == ["case", "title", "source", "model", *INPUTS, "interior",
+                             "radiation", *CSV_RESULTS, "warnings", "error"]
+    assert {row["source"] for row in rows} == {"cases.toml"}
     assert [(row["case"], row["model"]) for row in rows] == [
         ("1", "dean"), ("1", "ross_stoute"), ("1", "weisman_mcdonald"),
         ("2", "dean"), ("2", "ross_stoute")]
@@ -68,8 +70,9 @@ def test_json_is_one_document_keyed_by_quantity_names(two_cases):
     assert list(document["units"]) == INPUTS + RESULTS
     assert document["units"]["TO"] == "F" and document["units"]["QLIN"] == "kW/ft"
     open_gap, closed_gap = document["cases"]
-    assert list(open_gap) == ["case", "title", "inputs", "physics", "cladding", *MODELS,
-                              "warnings", "error"]
+    assert list(open_gap) == ["case", "title", "source", "inputs", "physics", "cladding",
+                              *MODELS, "warnings", "error"]
+    assert open_gap["source"] == "cases.toml"
     assert open_gap["title"] == 'open, "as built"\tgap\\1\x01'
     assert list(open_gap["inputs"]) == INPUTS
     assert open_gap["physics"] == {"interior": "classic", "radiation": "classic"}

@@ -52,9 +52,11 @@ def test_a_labelled_file_in_si_reads_as_the_options_do(rodheat, write_file):
     assert from_file["units"]["QLIN"] == "kW/m"
     from_options = rodheat("solve", "--units", "si", "--qlin", "20", "--tbulk", "300", "--gap",
                            "0.15", "--format", "json").json()
+    assert [case.pop("source") for case in from_file["cases"]] == ["si.toml"]
     assert from_file["cases"] == from_options["cases"]
     # The file's own units hold whatever --units asks for the output.
     in_us = rodheat("run", "si.toml", "--units", "us", "--format", "json").json()["cases"][0]
     assert in_us["inputs"]["TBULK"] == 572
     options = [f"--{name}={value}" for name, value in in_us["inputs"].items()]
-    assert rodheat("solve", *options, "--format", "json").json()["cases"][0] == in_us
+    solved = rodheat("solve", *options, "--format", "json").json()["cases"][0]
+    assert solved == {key: value for key, value in in_us.items() if key != "source"}
