@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "support/temp_dir.hpp"
 
@@ -111,6 +115,45 @@ TEST(LabelledCaseFile, ErrorsNameTheFileTheLineAndTheKey) {
     } catch (const CaseFileError& error) {
       EXPECT_TRUE(std::string(error.what()).starts_with(path + ":" + bad.message)) << error.what();
     }
+  }
+}
+
+// Decimals at and beside the halfway point between two neighbouring floats,
+// where a reader that rounds differently would show: a labelled file gives
+// the very float the classic reader makes of the same text.
+TEST(LabelledCaseFile, AValueIsTheFloatTheClassicReaderMakesOfItsText) {
+  const TempDir dir;
+  std::mt19937 draw(20261213);
+  std::uniform_real_distribution<float> magnitude(-3, 4);
+  std::vector<std::string> texts;
+  for (int i = 0; i < 700; ++i) {
+    const float below = std::pow(10.0f, magnitude(draw));
+    const double halfway = (double(below) + double(std::nextafter(below, 2 * below))) / 2;
+    for (const double value : {std::nextafter(halfway, 0.0), halfway, std::nextafter(halfway, 1e9)}) {
+      char text[40];
+      std::snprintf(text, sizeof text, "%.17g", value);
+      texts.push_back(text);
+    }
+    // Just above halfway, by far less than a double's spacing: the digits of
+    // the exact halfway double and one more.
+    char exact[64];
+    std::snprintf(exact, sizeof exact, "%.30e", halfway);
+    std::string above(exact);
+    above.insert(above.find('e'), "1");
+    texts.push_back(above);
+  }
+  std::string labelled;
+  std::string deck;
+  for (const std::string& text : texts) {
+    labelled += "[[case]]\nQLIN = " + text + "\n";
+    deck += text + " 5000 580 .36 .42 .024 1 0 1 0 0 1 .8 .8 1 1 40 20 .006\n";
+  }
+  const CaseFile from_labelled = read_text(dir, "values.toml", labelled);
+  const CaseFile from_deck = read_text(dir, "values.in", deck);
+  ASSERT_EQ(from_labelled.cases.size(), texts.size());
+  ASSERT_EQ(from_deck.cases.size(), texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_EQ(from_labelled.cases[i].input.QLIN, from_deck.cases[i].input.QLIN) << texts[i];
   }
 }
 
