@@ -10,13 +10,13 @@
 #include <string>
 #include <string_view>
 
+#include "console/report_writes.hpp"
 #include "errors/floating_point.hpp"
+#include "model/store_results.hpp"
 #include "model/warnings.hpp"
 #include "model/working_store.hpp"
 #include "records/report_renderer.hpp"
 #include "records/report_templates.hpp"
-#include "console/report_writes.hpp"
-#include "model/store_results.hpp"
 #include "records/units.hpp"
 #include "support/model_stages.hpp"
 
@@ -100,7 +100,8 @@ void BM_RenderReportToMemory(benchmark::State& state) {
   const auto input = input_values(record_of(w, {}));
   const auto dean = dean_values(w.TBULK.value(), cladding_of(w), dean_of(w));
   const auto ross_stoute = ross_stoute_values(w.TBULK.value(), cladding_of(w), ross_stoute_of(w));
-  const auto weisman_mcdonald = weisman_mcdonald_values(w.TBULK.value(), cladding_of(w), weisman_mcdonald_of(w));
+  const auto weisman_mcdonald =
+      weisman_mcdonald_values(w.TBULK.value(), cladding_of(w), weisman_mcdonald_of(w));
   std::size_t bytes = 0;
   for (auto _ : state) {
     std::string report = render_records(kHeading, {});
@@ -158,8 +159,7 @@ void BM_RenderReportToFile(benchmark::State& state) {
     }
     write_dean_report(units, record_of(w, {}), cladding_of(w), dean_of(w));
     write_ross_stoute_report(units, w.TBULK.value(), cladding_of(w), ross_stoute_of(w));
-    write_weisman_mcdonald_report(units, w.TBULK.value(), cladding_of(w),
-                                  weisman_mcdonald_of(w));
+    write_weisman_mcdonald_report(units, w.TBULK.value(), cladding_of(w), weisman_mcdonald_of(w));
   }
   units.close_all_units();
 }

@@ -93,12 +93,12 @@ std::size_t stream_cases(const CaseSource& cases, unsigned jobs, const CaseForma
     }
   });
   try {
-    solve_all(cases.count, jobs, cases.input,
-              [&](std::size_t i, const CaseInput& input, const CaseResult& result) {
-                const auto source = cases.source ? std::optional(cases.source(i)) : std::nullopt;
-                fill_slot(window.slot_for(i), format,
-                          {i + 1, cases.title(i), source, input, result});
-              });
+    solve_all(
+        cases.count, jobs, cases.input,
+        [&](std::size_t i, const CaseInput& input, const CaseResult& result) {
+          const auto source = cases.source ? std::optional(cases.source(i)) : std::nullopt;
+          fill_slot(window.slot_for(i), format, {i + 1, cases.title(i), source, input, result});
+        });
   } catch (const CaseWindow::WindowClosed&) {
     // The writer stopped; its failure is reported below.
   } catch (...) {

@@ -2,11 +2,11 @@
 // to standard output or the -o file.
 #pragma once
 
-#include "cli/case_stream.hpp"
-#include "cli/command_options.hpp"
-
 #include <string>
 #include <vector>
+
+#include "cli/case_stream.hpp"
+#include "cli/command_options.hpp"
 
 namespace rodheat::cli {
 

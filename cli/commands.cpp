@@ -8,9 +8,9 @@
 #include "cli/interrupt.hpp"
 #include "cli/output_file.hpp"
 #include "cli/parse_messages.hpp"
+#include "cli/standard_error.hpp"
 #include "cli/usage_error.hpp"
 #include "rodheat/version.hpp"
-#include "cli/standard_error.hpp"
 
 namespace rodheat::cli {
 namespace {

@@ -54,7 +54,8 @@ OutputFile::OutputFile(const std::string& path, const std::vector<std::string>& 
     return;
   }
   // A link is followed: the finished file replaces the file it names.
-  target_ = std::filesystem::exists(status) ? std::filesystem::canonical(path, error).string() : path;
+  target_ =
+      std::filesystem::exists(status) ? std::filesystem::canonical(path, error).string() : path;
   temporary_ = temporary_beside(target_);
   ::unlink(temporary_.c_str());
   descriptor_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

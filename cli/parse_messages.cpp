@@ -10,7 +10,8 @@ namespace {
 
 bool same_name(std::string a, std::string b) {
   const auto fold = [](std::string& s) {
-    for (char& c : s) c = c == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : s)
+      c = c == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   };
   fold(a);
   fold(b);

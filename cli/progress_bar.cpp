@@ -21,8 +21,8 @@ std::string rate_and_time_left(std::size_t done, std::size_t total,
   if (done == 0 || seconds <= 0) return "";
   const double rate = static_cast<double>(done) / seconds;
   const auto left = static_cast<long long>(static_cast<double>(total - done) / rate + 0.5);
-  return "  " + std::to_string(static_cast<long long>(rate)) + " cases/s, " +
-         std::to_string(left) + " s left";
+  return "  " + std::to_string(static_cast<long long>(rate)) + " cases/s, " + std::to_string(left) +
+         " s left";
 }
 
 }  // namespace

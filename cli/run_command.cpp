@@ -25,7 +25,8 @@ CaseFile read_standard_input(const OutputOptions& options) {
     return read_command_file(input.path(), options);
   } catch (const UsageError& error) {
     std::string message = error.what();
-    if (message.starts_with(input.path())) message.replace(0, input.path().size(), "standard input");
+    if (message.starts_with(input.path()))
+      message.replace(0, input.path().size(), "standard input");
     throw UsageError(message);
   }
 }
@@ -43,7 +44,8 @@ void apply_settings(const std::vector<std::string>& settings, UnitSystem units,
   }
   for (std::size_t i = 0; i < axes.size(); ++i) {
     if (axes[i].values.size() != 1) throw UsageError("--set '" + settings[i] + "': one value");
-    for (NamedCase& named : cases) set_input_value(named.input, axes[i].quantity, axes[i].values[0]);
+    for (NamedCase& named : cases)
+      set_input_value(named.input, axes[i].quantity, axes[i].values[0]);
   }
 }
 
@@ -54,8 +56,8 @@ int run_command(const RunOptions& options) {
   std::vector<std::string_view> sources;  // the file of each case
   std::optional<UnitSystem> first_units;
   for (const std::string& path : options.files) {
-    CaseFile file = path == "-" ? read_standard_input(options.output)
-                                : read_command_file(path, options.output);
+    CaseFile file =
+        path == "-" ? read_standard_input(options.output) : read_command_file(path, options.output);
     if (!first_units) first_units = file.units;
     for (NamedCase& named : file.cases) {
       all.push_back(std::move(named));

@@ -1,9 +1,9 @@
 #include "console/case_loop.hpp"
 
-#include "records/case_record.hpp"
 #include "console/run_case.hpp"
-#include "texts/fixed_texts.hpp"
+#include "records/case_record.hpp"
 #include "records/free_form.hpp"
+#include "texts/fixed_texts.hpp"
 
 namespace rodheat {
 

@@ -16,8 +16,8 @@ void render(Units& units, const PreparedTemplate& report_template,
 }  // namespace
 
 std::array<float, 18> input_values(const CaseInput& r) {
-  return {r.QLIN,  r.HFILM,  r.TBULK,  r.DPEL, r.DROD,   r.CLTHK, r.XHE,  r.XXE,  r.FDF,
-          r.PCON,  r.ALPHA,  r.EMFUEL, r.EMCLAD, r.EMPC, r.HMEYER, r.RPEL, r.RCLAD, r.GAP};
+  return {r.QLIN, r.HFILM, r.TBULK,  r.DPEL,   r.DROD, r.CLTHK,  r.XHE,  r.XXE,   r.FDF,
+          r.PCON, r.ALPHA, r.EMFUEL, r.EMCLAD, r.EMPC, r.HMEYER, r.RPEL, r.RCLAD, r.GAP};
 }
 
 std::array<float, 11> dean_values(float TBULK, const CladdingResult& c, const DeanResult& d) {
@@ -26,14 +26,14 @@ std::array<float, 11> dean_values(float TBULK, const CladdingResult& c, const De
 
 std::array<float, 12> ross_stoute_values(float TBULK, const CladdingResult& c,
                                          const RossStouteResult& rs) {
-  return {TBULK, c.TCO,     c.TCI,     rs.TSR,    rs.T34,  rs.T12,
-          rs.T14, rs.TO,    rs.HGAPM2, rs.HSOLID, rs.HGAS, rs.XKMIX};
+  return {TBULK,  c.TCO, c.TCI,     rs.TSR,    rs.T34,  rs.T12,
+          rs.T14, rs.TO, rs.HGAPM2, rs.HSOLID, rs.HGAS, rs.XKMIX};
 }
 
 std::array<float, 12> weisman_mcdonald_values(float TBULK, const CladdingResult& c,
                                               const WeismanMcDonaldResult& wm) {
-  return {TBULK,  c.TCO,  c.TCI,     wm.TSW,  wm.T34, wm.T12,
-          wm.T14, wm.TO,  wm.HGAPM3, wm.FCON, wm.FAC, wm.XKMIX};
+  return {TBULK,  c.TCO, c.TCI,     wm.TSW,  wm.T34, wm.T12,
+          wm.T14, wm.TO, wm.HGAPM3, wm.FCON, wm.FAC, wm.XKMIX};
 }
 
 void write_dean_report(Units& units, const CaseInput& record, const CladdingResult& cladding,

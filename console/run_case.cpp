@@ -42,8 +42,7 @@ void run_case(Units& units, CaseInput& record) {
   }
   write_warnings(units, result, GapModel::weisman_mcdonald);
   if (result.weisman_mcdonald) {
-    write_weisman_mcdonald_report(units, record.TBULK, *result.cladding,
-                                  *result.weisman_mcdonald);
+    write_weisman_mcdonald_report(units, record.TBULK, *result.cladding, *result.weisman_mcdonald);
   }
   if (result.error) {
     fatal_error(result.error->number, StatementKind::Math, "", result.error->text);

@@ -1,6 +1,6 @@
-#include <filesystem>
-
 #include "rodheat/case_files.hpp"
+
+#include <filesystem>
 
 namespace rodheat {
 

@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "records/case_record.hpp"
 #include "errors/run_end.hpp"
+#include "records/case_record.hpp"
 #include "records/free_form.hpp"
 #include "records/units.hpp"
 #include "rodheat/case_files.hpp"

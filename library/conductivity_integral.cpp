@@ -2,6 +2,8 @@
 
 namespace rodheat {
 
-ConductivityIntegral fuel_conductivity_integral() { return kFuelConductivityIntegral; }
+ConductivityIntegral fuel_conductivity_integral() {
+  return kFuelConductivityIntegral;
+}
 
 }  // namespace rodheat

@@ -5,15 +5,14 @@
 namespace rodheat {
 
 // Ranges wide enough for light-water and fast-reactor rods of any size in
-// use (coolant from freezing water to sodium near 540 C), in the model's units (in, micro-inch, kW/ft, F, BTU/hr-ft2-F). The
-// quantities entered in the engineer's own units (PCON, ALPHA, EMPC, HMEYER)
-// and those whose checks already bound them have none.
+// use (coolant from freezing water to sodium near 540 C), in the model's units (in, micro-inch,
+// kW/ft, F, BTU/hr-ft2-F). The quantities entered in the engineer's own units (PCON, ALPHA, EMPC,
+// HMEYER) and those whose checks already bound them have none.
 const std::vector<UsualRange>& usual_ranges() {
   static const std::vector<UsualRange> ranges = {
-      {"QLIN", 0.1, 25},     {"HFILM", 100, 100000}, {"TBULK", 32, 1000},
-      {"DPEL", 0.1, 1},      {"DROD", 0.15, 1.2},    {"CLTHK", 0.005, 0.1},
-      {"FDF", 0.5, 1},       {"RPEL", 1, 1000},      {"RCLAD", 1, 1000},
-      {"GAP", 0, 0.03},
+      {"QLIN", 0.1, 25},   {"HFILM", 100, 100000}, {"TBULK", 32, 1000}, {"DPEL", 0.1, 1},
+      {"DROD", 0.15, 1.2}, {"CLTHK", 0.005, 0.1},  {"FDF", 0.5, 1},     {"RPEL", 1, 1000},
+      {"RCLAD", 1, 1000},  {"GAP", 0, 0.03},
   };
   return ranges;
 }

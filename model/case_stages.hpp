@@ -3,9 +3,9 @@
 // runs only for an open gap (PCON 0 or less).
 #pragma once
 
-#include "rodheat/physics_options.hpp"
 #include "model/warnings.hpp"
 #include "model/working_store.hpp"
+#include "rodheat/physics_options.hpp"
 
 namespace rodheat {
 

@@ -2,9 +2,9 @@
 // gas conduction and radiation, plus solid contact when the gap is closed.
 #pragma once
 
-#include "rodheat/physics_options.hpp"
 #include "model/warnings.hpp"
 #include "model/working_store.hpp"
+#include "rodheat/physics_options.hpp"
 
 namespace rodheat {
 

@@ -34,7 +34,9 @@ CaseInput record_of(const WorkingStore& w, const PhysicsOptions& physics) {
           w.RPEL.value(),   w.RCLAD.value(),  w.GAP.value(),   physics};
 }
 
-CladdingResult cladding_of(const WorkingStore& w) { return {w.TCO.value(), w.TCI.value()}; }
+CladdingResult cladding_of(const WorkingStore& w) {
+  return {w.TCO.value(), w.TCI.value()};
+}
 
 DeanResult dean_of(const WorkingStore& w) {
   return {w.TSD.value(), w.T34.value(),    w.T12.value(),   w.T14.value(),
@@ -42,7 +44,7 @@ DeanResult dean_of(const WorkingStore& w) {
 }
 
 RossStouteResult ross_stoute_of(const WorkingStore& w) {
-  return {w.TSR.value(),    w.T34.value(),    w.T12.value(),  w.T14.value(), w.TO.value(),
+  return {w.TSR.value(),    w.T34.value(),    w.T12.value(),  w.T14.value(),  w.TO.value(),
           w.HGAPM2.value(), w.HSOLID.value(), w.HGAS.value(), w.XKMIX.value()};
 }
 

@@ -5,9 +5,9 @@
 namespace rodheat {
 
 std::array<ReadTarget, kCaseFieldCount> case_record_targets(CaseInput& r) {
-  return {&r.QLIN,  &r.HFILM,  &r.TBULK,  &r.DPEL, &r.DROD,   &r.CLTHK, &r.XHE,
-          &r.XXE,   &r.FDF,    &r.PCON,   &r.ISS,  &r.ALPHA,  &r.EMFUEL, &r.EMCLAD,
-          &r.EMPC,  &r.HMEYER, &r.RPEL,   &r.RCLAD, &r.GAP};
+  return {&r.QLIN, &r.HFILM,  &r.TBULK, &r.DPEL,  &r.DROD,  &r.CLTHK,  &r.XHE,
+          &r.XXE,  &r.FDF,    &r.PCON,  &r.ISS,   &r.ALPHA, &r.EMFUEL, &r.EMCLAD,
+          &r.EMPC, &r.HMEYER, &r.RPEL,  &r.RCLAD, &r.GAP};
 }
 
 CaseInput zero_case_record() {

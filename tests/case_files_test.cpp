@@ -129,7 +129,8 @@ TEST(LabelledCaseFile, AValueIsTheFloatTheClassicReaderMakesOfItsText) {
   for (int i = 0; i < 700; ++i) {
     const float below = std::pow(10.0f, magnitude(draw));
     const double halfway = (double(below) + double(std::nextafter(below, 2 * below))) / 2;
-    for (const double value : {std::nextafter(halfway, 0.0), halfway, std::nextafter(halfway, 1e9)}) {
+    for (const double value :
+         {std::nextafter(halfway, 0.0), halfway, std::nextafter(halfway, 1e9)}) {
       char text[40];
       std::snprintf(text, sizeof text, "%.17g", value);
       texts.push_back(text);

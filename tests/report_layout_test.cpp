@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "model/working_store.hpp"
-#include "texts/fixed_texts.hpp"
-#include "records/report_renderer.hpp"
 #include "console/report_writes.hpp"
 #include "model/store_results.hpp"
+#include "model/working_store.hpp"
+#include "records/report_renderer.hpp"
 #include "records/units.hpp"
 #include "support/temp_dir.hpp"
+#include "texts/fixed_texts.hpp"
 
 namespace rodheat {
 namespace {
@@ -282,7 +282,7 @@ TEST(ReportLayout, OpenGapCaseHasSeventySixLinesInTheirColumns) {
   w.FAC = 0.7036f;
   w.XKMIX = 0.1520f;
   write_weisman_mcdonald_report(file.units, w.TBULK.value(), cladding_of(w),
-                                  weisman_mcdonald_of(w));
+                                weisman_mcdonald_of(w));
   expected += expected_report(
       title_lines(49, "****** RESULTS FOR WEISMAN/McDONALD MODEL ******") + kWeismanMcDonaldLines,
       w);
