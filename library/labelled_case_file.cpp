@@ -4,25 +4,12 @@
 #include <cmath>
 #include <string>
 
+#include "library/toml_places.hpp"
 #include "rodheat/case_files.hpp"
 
 namespace rodheat {
 
 namespace {
-
-// An error at a place of the file: "FILE:LINE: KEY: what".
-[[noreturn]] void fail(const std::string& path, const toml::source_region& where,
-                       std::string_view key, std::string_view what) {
-  std::string message = path + ":" + std::to_string(where.begin.line) + ": ";
-  if (!key.empty()) message += std::string(key) + ": ";
-  throw CaseFileError(message + std::string(what));
-}
-
-std::string string_of(const std::string& path, const toml::key& key, const toml::node& node) {
-  const std::optional<std::string> text = node.value<std::string>();
-  if (!text) fail(path, node.source(), key.str(), "must be a string");
-  return *text;
-}
 
 // One key of a [defaults] or [[case]] table, applied to the case.
 void apply(const std::string& path, UnitSystem units, const toml::key& key, const toml::node& node,
@@ -70,11 +57,6 @@ void apply_table(const std::string& path, UnitSystem units, const toml::table& t
   }
 }
 
-const toml::table& table_of(const std::string& path, const toml::key& key, const toml::node& node) {
-  if (!node.is_table()) fail(path, node.source(), key.str(), "must be a table");
-  return *node.as_table();
-}
-
 }  // namespace
 
 CaseFile read_labelled_case_file(const std::string& path, UnitSystem units) {
@@ -102,7 +84,7 @@ CaseFile read_labelled_case_file(const std::string& path, UnitSystem units) {
       if (cases == nullptr || !cases->is_array_of_tables()) {
         fail(path, node.source(), "case", "must be [[case]] tables");
       }
-    } else {
+    } else if (key.str() != "rod") {  // [rod] is the rod's, read by read_rod_file
       fail(path, key.source(), key.str(), "unknown key (units, [defaults] or [[case]])");
     }
   }

@@ -34,10 +34,9 @@ unsigned default_jobs() {
 }
 
 void solve_all(std::size_t count, unsigned jobs, const std::function<CaseInput(std::size_t)>& make,
-               const std::function<void(std::size_t, const CaseInput&, const CaseResult&)>& take) {
-  // Blocks small enough to balance the threads, large enough that taking one
-  // costs nothing beside the cases in it.
-  constexpr std::size_t kBlock = 64;
+               const std::function<void(std::size_t, const CaseInput&, const CaseResult&)>& take,
+               std::size_t block) {
+  block = std::max<std::size_t>(block, 1);
   std::atomic<std::size_t> next_block{0};
   std::atomic<bool> failed{false};
   std::exception_ptr failure;
@@ -47,9 +46,9 @@ void solve_all(std::size_t count, unsigned jobs, const std::function<CaseInput(s
     try {
       for (;;) {
         if (failed.load(std::memory_order_relaxed)) return;
-        const std::size_t first = next_block.fetch_add(kBlock, std::memory_order_relaxed);
+        const std::size_t first = next_block.fetch_add(block, std::memory_order_relaxed);
         if (first >= count) return;
-        const std::size_t last = std::min(count, first + kBlock);
+        const std::size_t last = std::min(count, first + block);
         for (std::size_t i = first; i < last; ++i) {
           const CaseInput input = make(i);
           take(i, input, solve_checked(input));
@@ -63,7 +62,7 @@ void solve_all(std::size_t count, unsigned jobs, const std::function<CaseInput(s
   };
 
   if (jobs == 0) jobs = default_jobs();
-  const std::size_t threads = std::min<std::size_t>(jobs, (count + kBlock - 1) / kBlock);
+  const std::size_t threads = std::min<std::size_t>(jobs, (count + block - 1) / block);
   std::vector<std::jthread> helpers;
   for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
   work();

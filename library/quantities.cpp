@@ -21,12 +21,15 @@ constexpr std::array<float CaseInput::*, kInputCount> kFloatFields = {
     &CaseInput::RPEL,   &CaseInput::RCLAD,  &CaseInput::GAP};
 
 // Conversion factors to SI, each from the exact definitions of the units:
-// 1 ft = 0.3048 m, 1 in = 25.4 mm, 1 BTU/hr = 0.29307107 W.
+// 1 ft = 0.3048 m, 1 in = 25.4 mm, 1 BTU/hr = 0.29307107 W, 1 lbm =
+// 0.45359237 kg, 1 BTU/lbm-F = 4.1868 kJ/kg-K (the International Table BTU).
 constexpr double kKilowattPerMetrePerKilowattPerFoot = 1 / 0.3048;
 constexpr double kWattPerMetre2KelvinPerBtu = 5.678263341;  // W/m2K per BTU/hr-ft2-F
 constexpr double kWattPerMetreKelvinPerBtu = 1.730734666;   // W/mK per BTU/hr-ft-F
 constexpr double kMillimetrePerInch = 25.4;
 constexpr double kMicrometrePerMicroInch = 0.0254;
+constexpr double kKilogramPerSecondPerPoundPerHour = 0.45359237 / 3600;
+constexpr double kKilojoulePerKilogramKelvinPerBtu = 4.1868;  // per BTU/lbm-F
 
 double si_scale(QuantityKind kind) {
   switch (kind) {
@@ -40,10 +43,16 @@ double si_scale(QuantityKind kind) {
       return kMicrometrePerMicroInch;
     case QuantityKind::conductivity:
       return kWattPerMetreKelvinPerBtu;
+    case QuantityKind::mass_flow:
+      return kKilogramPerSecondPerPoundPerHour;
+    case QuantityKind::specific_heat:
+      return kKilojoulePerKilogramKelvinPerBtu;
     default:
       return 1;
   }
 }
+
+}  // namespace
 
 bool same_name(std::string_view a, std::string_view b) {
   auto fold = [](char c) {
@@ -52,8 +61,6 @@ bool same_name(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
                                             [&](char x, char y) { return fold(x) == fold(y); });
 }
-
-}  // namespace
 
 double input_value(const CaseInput& input, std::size_t index) {
   if (index == kIssIndex) return input.ISS;
@@ -181,6 +188,10 @@ std::string_view unit_name(QuantityKind kind, UnitSystem units) {
       return si ? "um" : "micro-in";
     case QuantityKind::conductivity:
       return si ? "W/mK" : "BTU/hr-ft-F";
+    case QuantityKind::mass_flow:
+      return si ? "kg/s" : "lbm/hr";
+    case QuantityKind::specific_heat:
+      return si ? "kJ/kg-K" : "BTU/lbm-F";
     case QuantityKind::as_entered:
       return "as entered";
     case QuantityKind::ratio:

@@ -39,10 +39,15 @@ unsigned default_jobs();
 // Solves cases 0 .. count-1 with solve_checked on `jobs` threads (0: every
 // core). make(i) gives case i and take(i, input, result) receives its result,
 // both on the thread that solves it; every index is taken exactly once, and
-// the call returns when all are. Threads take consecutive indices in blocks.
-// An exception thrown by make or take is rethrown here once every thread has
-// stopped.
+// the call returns when all are. Threads take consecutive indices in blocks
+// of `block` cases: the default, small enough to balance the threads and
+// large enough that taking a block costs nothing beside its cases, suits
+// cases by the thousand; a smaller one spreads a few cases over the threads.
+// An exception thrown by make or
+// take is rethrown here once every thread has stopped.
+inline constexpr std::size_t kSolveBlock = 64;
 void solve_all(std::size_t count, unsigned jobs, const std::function<CaseInput(std::size_t)>& make,
-               const std::function<void(std::size_t, const CaseInput&, const CaseResult&)>& take);
+               const std::function<void(std::size_t, const CaseInput&, const CaseResult&)>& take,
+               std::size_t block = kSolveBlock);
 
 }  // namespace rodheat

@@ -4,7 +4,8 @@
 // The model works in English engineering units. In SI, inputs are converted to
 // the model's units when they are read and results when they are written:
 // kW/ft <-> kW/m, BTU/hr-ft2-F <-> W/m2K, F <-> C, in <-> mm, micro-inch <->
-// micrometre, BTU/hr-ft-F <-> W/mK. PCON, ALPHA, EMPC and HMEYER are used by
+// micrometre, BTU/hr-ft-F <-> W/mK, and for a rod's coolant lbm/hr <-> kg/s and
+// BTU/lbm-F <-> kJ/kg-K. PCON, ALPHA, EMPC and HMEYER are used by
 // the model in whatever units they were entered, so they pass unchanged.
 #pragma once
 
@@ -32,6 +33,8 @@ enum class QuantityKind {
   ratio,         // dimensionless
   as_entered,    // whatever units the user chose; never converted
   flag,          // the cladding flag ISS
+  mass_flow,     // lbm/hr, kg/s
+  specific_heat, // BTU/lbm-F, kJ/kg-K
 };
 
 struct InputQuantity {
@@ -76,6 +79,9 @@ inline constexpr std::int32_t kNotAFlag = -2147483647 - 1;
 // The position of an input named by its report name or alias, in any case,
 // with '-' and '_' alike.
 std::optional<std::size_t> find_input(std::string_view name);
+
+// True when two names are the same in any case, with '-' and '_' alike.
+bool same_name(std::string_view a, std::string_view b);
 
 // The gap models of a result, in report order.
 inline constexpr std::array<GapModel, 3> kGapModels = {GapModel::dean, GapModel::ross_stoute,

@@ -152,7 +152,9 @@ void define_enums(py::module_& m) {
       .value("conductivity", QuantityKind::conductivity)
       .value("ratio", QuantityKind::ratio)
       .value("as_entered", QuantityKind::as_entered)
-      .value("flag", QuantityKind::flag);
+      .value("flag", QuantityKind::flag)
+      .value("mass_flow", QuantityKind::mass_flow)
+      .value("specific_heat", QuantityKind::specific_heat);
   py::enum_<InteriorMethod>(m, "InteriorMethod")
       .value("classic", InteriorMethod::classic)
       .value("integral", InteriorMethod::integral);

@@ -1,0 +1,113 @@
+#include "rodheat/rod.hpp"
+
+#include <boost/math/tools/roots.hpp>
+#include <cstdint>
+
+#include "rodheat/parallel.hpp"
+
+namespace rodheat {
+
+namespace {
+
+// 3414 BTU/hr per kW, as the model's QPRIME uses it; 12 in per ft.
+constexpr double kBtuPerHourPerKilowatt = 3414;
+constexpr double kInchesPerFoot = 12;
+
+// The coolant along the channel: the inlet temperature plus the heat
+// generated below a height over FLOW CP.
+class Coolant {
+ public:
+  Coolant(const RodInput& rod, const PowerShape& shape)
+      : inlet_(rod.TINLET),
+        rise_(rod.QAVG * kBtuPerHourPerKilowatt * rod.LENGTH / kInchesPerFoot /
+              (rod.FLOW * rod.CP)),
+        shape_(shape) {}
+  // The bulk temperature at a height fraction x = z/L, F.
+  double temperature(double x) const { return inlet_ + rise_ * shape_.integral(x); }
+  double outlet() const { return temperature(1); }
+
+ private:
+  double inlet_;
+  double rise_;  // the whole rod's rise for a shape of average 1
+  const PowerShape& shape_;
+};
+
+CaseInput slice_input(const RodInput& rod, const PowerShape& shape, const Coolant& coolant,
+                      std::size_t i) {
+  const double n = rod.SLICES;
+  const double bottom = i / n;
+  const double top = (i + 1) / n;
+  CaseInput input = rod.slice;
+  // The exact average of the shape over the slice.
+  input.QLIN = static_cast<float>(rod.QAVG * (shape.integral(top) - shape.integral(bottom)) * n);
+  input.TBULK = static_cast<float>(coolant.temperature((i + 0.5) / n));
+  return input;
+}
+
+void take_peak(std::optional<RodPeak>& peak, std::optional<float> value, double z) {
+  if (value && (!peak || *value > peak->value)) peak = RodPeak{*value, z};
+}
+
+std::vector<RodSummary> summarise(const RodInput& rod, const std::vector<RodSlice>& slices,
+                                  double outlet) {
+  // Positions of TCI and TO in kResultColumns.
+  constexpr std::size_t kTCI = 1;
+  constexpr std::size_t kTO = 8;
+  static_assert(kResultColumns[kTCI].name == "TCI" && kResultColumns[kTO].name == "TO");
+  std::vector<RodSummary> summary;
+  for (const GapModel model : kGapModels) {
+    if (!has_model_row(rod.slice, model)) continue;
+    RodSummary row{model, outlet, std::nullopt, std::nullopt};
+    for (const RodSlice& slice : slices) {
+      const auto values = result_row(slice.result, model);
+      if (!values[kTO]) continue;
+      take_peak(row.TO_PEAK, values[kTO], slice.z);
+      take_peak(row.TCI_PEAK, values[kTCI], slice.z);
+    }
+    summary.push_back(row);
+  }
+  return summary;
+}
+
+// The height at which the coolant reaches TSAT, when it does: the coolant
+// never cools on the way up, so the root of T(x) = TSAT is bracketed by the
+// inlet and the outlet.
+std::optional<double> saturation_height(const RodInput& rod, const Coolant& coolant) {
+  if (!rod.TSAT || coolant.outlet() < *rod.TSAT) return std::nullopt;
+  if (rod.TINLET >= *rod.TSAT) return 0.0;
+  auto excess = [&](double x) { return coolant.temperature(x) - *rod.TSAT; };
+  std::uintmax_t iterations = 200;
+  const auto [low, high] =
+      boost::math::tools::toms748_solve(excess, 0.0, 1.0, excess(0.0), excess(1.0),
+                                        boost::math::tools::eps_tolerance<double>(), iterations);
+  return (low + high) / 2 * rod.LENGTH;
+}
+
+}  // namespace
+
+RodResult solve_rod(const RodInput& rod, unsigned jobs) {
+  RodResult result;
+  std::vector<CaseError> problems = impossible_rod_inputs(rod);
+  if (problems.empty()) problems = impossible_inputs(rod.slice);
+  if (!problems.empty()) {
+    result.error = problems.front();
+    return result;
+  }
+  const PowerShape shape(rod);
+  const Coolant coolant(rod, shape);
+  const auto count = static_cast<std::size_t>(rod.SLICES);
+  result.slices.resize(count);
+  // One slice at a time per thread: a rod has too few slices for blocks.
+  solve_all(
+      count, jobs, [&](std::size_t i) { return slice_input(rod, shape, coolant, i); },
+      [&](std::size_t i, const CaseInput& input, const CaseResult& solved) {
+        result.slices[i] = RodSlice{i + 1, (i + 0.5) / rod.SLICES * rod.LENGTH, input, solved};
+      },
+      1);
+  result.TOUTLET = coolant.outlet();
+  result.summary = summarise(rod, result.slices, result.TOUTLET);
+  result.z_saturation = saturation_height(rod, coolant);
+  return result;
+}
+
+}  // namespace rodheat

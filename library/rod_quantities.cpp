@@ -1,0 +1,93 @@
+#include <cmath>
+#include <limits>
+
+#include "rodheat/rod.hpp"
+
+namespace rodheat {
+
+namespace {
+
+// Positions in kRodQuantities.
+enum : std::size_t { LENGTH, SLICES, QAVG, PEAKING, TINLET, FLOW, CP, TSAT };
+
+}  // namespace
+
+std::optional<double> rod_value(const RodInput& rod, std::size_t index) {
+  switch (index) {
+    case LENGTH:
+      return rod.LENGTH;
+    case SLICES:
+      return rod.SLICES;
+    case QAVG:
+      return rod.QAVG;
+    case PEAKING:
+      return rod.PEAKING;
+    case TINLET:
+      return rod.TINLET;
+    case FLOW:
+      return rod.FLOW;
+    case CP:
+      return rod.CP;
+    default:
+      return rod.TSAT;
+  }
+}
+
+void set_rod_value(RodInput& rod, std::size_t index, double value) {
+  switch (index) {
+    case LENGTH:
+      rod.LENGTH = value;
+      return;
+    case SLICES: {
+      const bool fits = std::trunc(value) == value && std::fabs(value) <= kMaxSlices;
+      rod.SLICES = fits ? static_cast<int>(value) : 0;
+      return;
+    }
+    case QAVG:
+      rod.QAVG = value;
+      return;
+    case PEAKING:
+      rod.PEAKING = value;
+      return;
+    case TINLET:
+      rod.TINLET = value;
+      return;
+    case FLOW:
+      rod.FLOW = value;
+      return;
+    case CP:
+      rod.CP = value;
+      return;
+    default:
+      rod.TSAT = value;
+  }
+}
+
+std::optional<std::size_t> find_rod_quantity(std::string_view name) {
+  for (std::size_t i = 0; i < kRodQuantityCount; ++i) {
+    if (same_name(name, kRodQuantities[i].name) || same_name(name, kRodQuantities[i].alias)) {
+      return i;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<ShapeKind> parse_shape_kind(std::string_view text) {
+  if (same_name(text, "flat")) return ShapeKind::flat;
+  if (same_name(text, "cosine")) return ShapeKind::cosine;
+  return std::nullopt;
+}
+
+std::string_view shape_name(ShapeKind kind) {
+  switch (kind) {
+    case ShapeKind::flat:
+      return "flat";
+    case ShapeKind::cosine:
+      return "cosine";
+    case ShapeKind::table:
+      return "table";
+  }
+  return "cosine";
+}
+
+}  // namespace rodheat

@@ -1,0 +1,98 @@
+#include <boost/math/tools/roots.hpp>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "rodheat/rod.hpp"
+
+namespace rodheat {
+
+namespace {
+
+// u / sin(u), 1 at u = 0: the peak over the average of a cosine chopped at
+// +-u about its peak.
+double peak_over_average(double u) {
+  return u == 0 ? 1 : u / std::sin(u);
+}
+
+// The integral of a table's linear pieces from its point k to x, x at or
+// beyond that point and up to the next one.
+double piece_integral(const std::pair<double, double>& from, double x, double power_at_x) {
+  return (x - from.first) * (from.second + power_at_x) / 2;
+}
+
+}  // namespace
+
+double extrapolated_length_ratio(double peaking) {
+  // The chopped cosine cos(pi (z - L/2)/Le) over 0 <= z <= L: with
+  // u = pi L/(2 Le), its average is sin(u)/u of its peak, so PEAKING =
+  // u/sin(u), which grows from 1 at u = 0 to pi/2 at u = pi/2 (Le = L, a
+  // cosine reaching zero at both ends). The root is bracketed in [0, pi/2].
+  constexpr double kHalfPi = std::numbers::pi / 2;
+  auto excess = [peaking](double u) { return peak_over_average(u) - peaking; };
+  std::uintmax_t iterations = 200;
+  const auto [low, high] =
+      boost::math::tools::toms748_solve(excess, 0.0, kHalfPi, excess(0.0), excess(kHalfPi),
+                                        boost::math::tools::eps_tolerance<double>(), iterations);
+  const double u = (low + high) / 2;
+  return kHalfPi / u;
+}
+
+PowerShape::PowerShape(const RodInput& rod) : kind_(rod.shape.kind) {
+  if (kind_ == ShapeKind::cosine && rod.PEAKING == 1) kind_ = ShapeKind::flat;
+  if (kind_ == ShapeKind::cosine) {
+    ratio_ = extrapolated_length_ratio(rod.PEAKING);
+    amplitude_ = peak_over_average(std::numbers::pi / (2 * ratio_));
+  }
+  if (kind_ != ShapeKind::table) return;
+  // The raw integral up to each point, the power held at the first point's
+  // value below it, then scaled so that the integral over the length is 1.
+  table_ = rod.shape.table;
+  double total = table_.front().first * table_.front().second;
+  table_integrals_.push_back(total);
+  for (std::size_t k = 1; k < table_.size(); ++k) {
+    total += piece_integral(table_[k - 1], table_[k].first, table_[k].second);
+    table_integrals_.push_back(total);
+  }
+  total += (1 - table_.back().first) * table_.back().second;
+  for (auto& point : table_) point.second /= total;
+  for (double& integral : table_integrals_) integral /= total;
+}
+
+double PowerShape::power(double x) const {
+  switch (kind_) {
+    case ShapeKind::flat:
+      return 1;
+    case ShapeKind::cosine:
+      return amplitude_ * std::cos(std::numbers::pi * (x - 0.5) / ratio_);
+    case ShapeKind::table:
+      break;
+  }
+  if (x <= table_.front().first) return table_.front().second;
+  if (x >= table_.back().first) return table_.back().second;
+  std::size_t k = 1;
+  while (table_[k].first < x) ++k;
+  const auto& [x0, p0] = table_[k - 1];
+  const auto& [x1, p1] = table_[k];
+  return p0 + (p1 - p0) * (x - x0) / (x1 - x0);
+}
+
+double PowerShape::integral(double x) const {
+  switch (kind_) {
+    case ShapeKind::flat:
+      return x;
+    case ShapeKind::cosine:
+      // The antiderivative of the cosine from the bottom of the rod.
+      return amplitude_ * ratio_ / std::numbers::pi *
+             (std::sin(std::numbers::pi * (x - 0.5) / ratio_) +
+              std::sin(std::numbers::pi / (2 * ratio_)));
+    case ShapeKind::table:
+      break;
+  }
+  if (x <= table_.front().first) return x * table_.front().second;
+  std::size_t k = 0;
+  while (k + 1 < table_.size() && table_[k + 1].first <= x) ++k;
+  return table_integrals_[k] + piece_integral(table_[k], x, power(x));
+}
+
+}  // namespace rodheat

@@ -1,0 +1,23 @@
+// The errors and values of a labelled (TOML) file, each error naming its place:
+// "FILE:LINE: KEY: what".
+#pragma once
+
+#include <toml++/toml.h>
+
+#include <string>
+#include <string_view>
+
+namespace rodheat {
+
+// Throws CaseFileError naming the file, the line of `where` and the key (when
+// not empty).
+[[noreturn]] void fail(const std::string& path, const toml::source_region& where,
+                       std::string_view key, std::string_view what);
+
+// The string of a key, or a failure naming it.
+std::string string_of(const std::string& path, const toml::key& key, const toml::node& node);
+
+// The table of a key, or a failure naming it.
+const toml::table& table_of(const std::string& path, const toml::key& key, const toml::node& node);
+
+}  // namespace rodheat
