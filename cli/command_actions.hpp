@@ -1,4 +1,4 @@
-// The three commands. Each adds itself and its options to the application
+// The commands. Each adds itself and its options to the application
 // and returns the action that runs it once the command line is parsed; the
 // action gives the exit status.
 #pragma once
@@ -13,5 +13,6 @@ using CommandAction = std::function<int()>;
 CommandAction add_solve_command(CLI::App& app);
 CommandAction add_run_command(CLI::App& app);
 CommandAction add_sweep_command(CLI::App& app);
+CommandAction add_rod_command(CLI::App& app);
 
 }  // namespace rodheat::cli

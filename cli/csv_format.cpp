@@ -8,22 +8,10 @@
 #include "cli/case_messages.hpp"
 #include "cli/column_numbers.hpp"
 #include "cli/number_text.hpp"
+#include "cli/quoted_text.hpp"
 
 namespace rodheat::cli {
 namespace {
-
-void append_cell_text(std::string& out, std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-    out += text;
-    return;
-  }
-  out += '"';
-  for (const char c : text) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  out += '"';
-}
 
 class CsvFormat final : public CaseFormat {
  public:
@@ -59,10 +47,10 @@ class CsvFormat final : public CaseFormat {
       if (!has_model_row(outcome.input, model)) continue;
       out += case_cell;
       out += ',';
-      append_cell_text(out, outcome.title);
+      append_csv_cell(out, outcome.title);
       if (with_source_) {
         out += ',';
-        append_cell_text(out, outcome.source.value_or(""));
+        append_csv_cell(out, outcome.source.value_or(""));
       }
       (out += ',') += model_name(model);
       out += inputs;
@@ -86,9 +74,9 @@ class CsvFormat final : public CaseFormat {
   // The warnings of the row's gap model and those of the whole case, and the error.
   static void append_remarks(std::string& out, const CaseResult& result, GapModel model) {
     out += ',';
-    append_cell_text(out, warnings_line(result.warnings, model));
+    append_csv_cell(out, warnings_line(result.warnings, model));
     out += ',';
-    if (result.error) append_cell_text(out, error_line(*result.error));
+    if (result.error) append_csv_cell(out, error_line(*result.error));
   }
 
   UnitSystem units_;

@@ -9,6 +9,7 @@
 #include "cli/case_format.hpp"
 #include "cli/column_numbers.hpp"
 #include "cli/number_text.hpp"
+#include "cli/quoted_text.hpp"
 
 namespace rodheat::cli {
 namespace {
@@ -20,30 +21,8 @@ constexpr std::size_t kTCI = 1;
 // blocks' own TSD, HGAPM1 ... here.
 constexpr std::size_t kFirstGapModelColumn = 4;
 
-void append_string(std::string& out, std::string_view text) {
-  static constexpr std::string_view kHex = "0123456789abcdef";
-  out += '"';
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      (out += '\\') += c;
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\r') {
-      out += "\\r";
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (byte < 0x20) {
-      ((out += "\\u00") += kHex[byte >> 4]) += kHex[byte & 0xF];
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
-}
-
 void append_key(std::string& out, std::string_view key) {
-  append_string(out, key);
+  append_json_string(out, key);
   out += ':';
 }
 
@@ -78,13 +57,13 @@ class JsonFormat final : public CaseFormat {
     out += "{\"units\":{";
     for (const InputQuantity& quantity : kInputQuantities) {
       append_key(out, quantity.name);
-      append_string(out, unit_name(quantity.kind, units_));
+      append_json_string(out, unit_name(quantity.kind, units_));
       out += ',';
     }
     for (const ResultColumn& column : kResultColumns) {
       if (repeats_block_value(column.name)) continue;
       append_key(out, column.name);
-      append_string(out, unit_name(column.kind, units_));
+      append_json_string(out, unit_name(column.kind, units_));
       out += ',';
     }
     out.back() = '}';
@@ -97,7 +76,7 @@ class JsonFormat final : public CaseFormat {
     out += std::to_string(outcome.number);
     out += ',';
     append_key(out, "title");
-    append_string(out, outcome.title);
+    append_json_string(out, outcome.title);
     out += ',';
     if (outcome.source) {
       append_key(out, "source");
@@ -131,10 +110,10 @@ class JsonFormat final : public CaseFormat {
     append_key(out, "physics");
     out += '{';
     append_key(out, "interior");
-    append_string(out, interior_name(input.physics.interior));
+    append_json_string(out, interior_name(input.physics.interior));
     out += ',';
     append_key(out, "radiation");
-    append_string(out, radiation_name(input.physics.radiation));
+    append_json_string(out, radiation_name(input.physics.radiation));
     out += "},";
   }
 
@@ -179,7 +158,7 @@ class JsonFormat final : public CaseFormat {
     out += '[';
     for (std::size_t w = 0; w < result.warnings.size(); ++w) {
       if (w > 0) out += ',';
-      append_string(out, result.warnings[w].text);
+      append_json_string(out, result.warnings[w].text);
     }
     out += "],";
   }
@@ -196,13 +175,13 @@ class JsonFormat final : public CaseFormat {
     if (error.number == 0) {
       out += "null,";
       append_key(out, "quantity");
-      append_string(out, error.quantity);
+      append_json_string(out, error.quantity);
     } else {
       out += std::to_string(error.number);
     }
     out += ',';
     append_key(out, "text");
-    append_string(out, error.text);
+    append_json_string(out, error.text);
     out += '}';
   }
 

@@ -1,0 +1,51 @@
+#include "cli/rod_columns.hpp"
+
+namespace rodheat::cli {
+
+float shown_double(QuantityKind kind, double model_value, UnitSystem units) {
+  return static_cast<float>(to_units(kind, model_value, units));
+}
+
+std::array<RodColumn, kSliceNumberCount> slice_number_columns() {
+  std::array<RodColumn, kSliceNumberCount> columns = {{
+      {"z", QuantityKind::length},
+      {"QLIN", QuantityKind::heat_rate},
+      {"TBULK", QuantityKind::temperature},
+  }};
+  for (std::size_t c = 0; c < kResultColumnCount; ++c) {
+    columns[kSliceLeadCount + c] = {kResultColumns[c].name, kResultColumns[c].kind};
+  }
+  return columns;
+}
+
+std::array<std::optional<float>, kSliceNumberCount> slice_numbers(const RodSlice& slice,
+                                                                  GapModel model,
+                                                                  UnitSystem units) {
+  std::array<std::optional<float>, kSliceNumberCount> numbers;
+  numbers[0] = shown_double(QuantityKind::length, slice.z, units);
+  numbers[1] = shown_value(QuantityKind::heat_rate, slice.input.QLIN, units);
+  numbers[2] = shown_value(QuantityKind::temperature, slice.input.TBULK, units);
+  const auto results = result_row(slice.result, model);
+  for (std::size_t c = 0; c < kResultColumnCount; ++c) {
+    if (results[c]) {
+      numbers[kSliceLeadCount + c] = shown_value(kResultColumns[c].kind, *results[c], units);
+    }
+  }
+  return numbers;
+}
+
+std::array<std::optional<float>, kSummaryNumberCount> summary_numbers(const RodSummary& summary,
+                                                                      UnitSystem units) {
+  std::array<std::optional<float>, kSummaryNumberCount> numbers;
+  numbers[0] = shown_double(QuantityKind::temperature, summary.TOUTLET, units);
+  auto peak = [&](std::size_t at, const std::optional<RodPeak>& value) {
+    if (!value) return;
+    numbers[at] = shown_value(QuantityKind::temperature, value->value, units);
+    numbers[at + 1] = shown_double(QuantityKind::length, value->z, units);
+  };
+  peak(1, summary.TO_PEAK);
+  peak(3, summary.TCI_PEAK);
+  return numbers;
+}
+
+}  // namespace rodheat::cli

@@ -1,0 +1,57 @@
+// The output of `rodheat rod`: a row per slice and gap model, and a summary
+// row per gap model, in every format; the numbers shown in the output's units.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/case_format.hpp"
+#include "rodheat/rod.hpp"
+
+namespace rodheat::cli {
+
+struct RodColumn {
+  std::string_view name;
+  QuantityKind kind;
+};
+
+// The numbers of a slice row after `slice`: z, QLIN, TBULK, then every result
+// column of kResultColumns (the text column `model` comes between TBULK and
+// the results).
+inline constexpr std::size_t kSliceLeadCount = 3;
+inline constexpr std::size_t kSliceNumberCount = kSliceLeadCount + kResultColumnCount;
+std::array<RodColumn, kSliceNumberCount> slice_number_columns();
+std::array<std::optional<float>, kSliceNumberCount> slice_numbers(const RodSlice& slice,
+                                                                  GapModel model, UnitSystem units);
+
+// The numbers of a summary row after `model`.
+inline constexpr std::size_t kSummaryNumberCount = 5;
+inline constexpr std::array<RodColumn, kSummaryNumberCount> kSummaryColumns = {{
+    {"TOUTLET", QuantityKind::temperature},
+    {"TO_PEAK", QuantityKind::temperature},
+    {"Z_TO_PEAK", QuantityKind::length},
+    {"TCI_PEAK", QuantityKind::temperature},
+    {"Z_TCI_PEAK", QuantityKind::length},
+}};
+std::array<std::optional<float>, kSummaryNumberCount> summary_numbers(const RodSummary& summary,
+                                                                      UnitSystem units);
+
+// A value of the model's units as the output shows it: converted in double,
+// then rounded to float.
+float shown_double(QuantityKind kind, double model_value, UnitSystem units);
+
+// The document of a solved rod. With `summary_only`, the summary alone.
+struct RodDocument {
+  const RodInput& rod;
+  const RodResult& result;
+  std::string_view title;
+  UnitSystem units;
+  bool summary_only;
+};
+std::string rod_csv(const RodDocument& document);
+std::string rod_json(const RodDocument& document);
+std::string rod_table(const RodDocument& document);
+
+}  // namespace rodheat::cli

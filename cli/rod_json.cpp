@@ -1,0 +1,147 @@
+// The rod as one JSON document: {"units": {...}, "rod": {...}, "summary":
+// [...], "slices": [...], "warnings": [...]}. The rod's quantities with its
+// shape ("flat", "cosine" or [[z/L, power], ...]); a summary object per gap
+// model; a slice object per slice and gap model with the numbers that apply
+// to the model, its warnings and its error (null when none). "slices" is left
+// out with the summary alone.
+#include "cli/number_text.hpp"
+#include "cli/quoted_text.hpp"
+#include "cli/rod_columns.hpp"
+
+namespace rodheat::cli {
+namespace {
+
+void append_key(std::string& out, std::string_view key) {
+  append_json_string(out, key);
+  out += ':';
+}
+
+void append_unit(std::string& out, std::string_view name, QuantityKind kind, UnitSystem units) {
+  append_key(out, name);
+  append_json_string(out, unit_name(kind, units));
+  out += ',';
+}
+
+void append_units(std::string& out, UnitSystem units) {
+  append_key(out, "units");
+  out += '{';
+  for (const InputQuantity& quantity : kRodQuantities) {
+    append_unit(out, quantity.name, quantity.kind, units);
+  }
+  for (const RodColumn& column : slice_number_columns()) {
+    append_unit(out, column.name, column.kind, units);
+  }
+  for (const RodColumn& column : kSummaryColumns) append_unit(out, column.name, column.kind, units);
+  out.back() = '}';
+  out += ',';
+}
+
+void append_rod(std::string& out, const RodInput& rod, UnitSystem units) {
+  append_key(out, "rod");
+  out += '{';
+  for (std::size_t i = 0; i < kRodQuantityCount; ++i) {
+    const std::optional<double> value = rod_value(rod, i);
+    if (!value) continue;
+    append_key(out, kRodQuantities[i].name);
+    append_float(out, shown_double(kRodQuantities[i].kind, *value, units));
+    out += ',';
+  }
+  append_key(out, "shape");
+  if (rod.shape.kind != ShapeKind::table) {
+    append_json_string(out, shape_name(rod.shape.kind));
+  } else {
+    out += '[';
+    for (const auto& [x, power] : rod.shape.table) {
+      if (out.back() != '[') out += ',';
+      out += '[';
+      append_float(out, static_cast<float>(x));
+      out += ',';
+      append_float(out, static_cast<float>(power));
+      out += ']';
+    }
+    out += ']';
+  }
+  out += "},";
+}
+
+template <typename Columns, typename Numbers>
+void append_numbers(std::string& out, const Columns& columns, const Numbers& numbers) {
+  for (std::size_t c = 0; c < numbers.size(); ++c) {
+    if (!numbers[c]) continue;
+    out += ',';
+    append_key(out, columns[c].name);
+    append_float(out, *numbers[c]);
+  }
+}
+
+void append_summary(std::string& out, const RodDocument& document) {
+  append_key(out, "summary");
+  out += '[';
+  for (const RodSummary& summary : document.result.summary) {
+    out += out.back() == '[' ? "\n{" : ",\n{";
+    append_key(out, "model");
+    append_json_string(out, model_name(summary.model));
+    append_numbers(out, kSummaryColumns, summary_numbers(summary, document.units));
+    out += '}';
+  }
+  out += "\n],";
+}
+
+void append_slice(std::string& out, const RodSlice& slice, GapModel model, UnitSystem units) {
+  out += out.back() == '[' ? "\n{" : ",\n{";
+  append_key(out, "slice");
+  out += std::to_string(slice.number);
+  out += ',';
+  append_key(out, "model");
+  append_json_string(out, model_name(model));
+  append_numbers(out, slice_number_columns(), slice_numbers(slice, model, units));
+  out += ',';
+  append_key(out, "warnings");
+  out += '[';
+  for (const CaseWarning& warning : slice.result.warnings) {
+    if (out.back() != '[') out += ',';
+    append_json_string(out, warning.text);
+  }
+  out += "],";
+  append_key(out, "error");
+  if (slice.result.error) {
+    append_json_string(out, error_line(*slice.result.error));
+  } else {
+    out += "null";
+  }
+  out += '}';
+}
+
+void append_slices(std::string& out, const RodDocument& document) {
+  append_key(out, "slices");
+  out += '[';
+  for (const RodSlice& slice : document.result.slices) {
+    for (const GapModel model : kGapModels) {
+      if (has_model_row(slice.input, model)) append_slice(out, slice, model, document.units);
+    }
+  }
+  out += "\n],";
+}
+
+}  // namespace
+
+std::string rod_json(const RodDocument& document) {
+  std::string out = "{";
+  append_key(out, "title");
+  append_json_string(out, document.title);
+  out += ',';
+  append_units(out, document.units);
+  append_rod(out, document.rod, document.units);
+  append_summary(out, document);
+  if (!document.summary_only) append_slices(out, document);
+  append_key(out, "warnings");
+  out += '[';
+  for (const std::string& line : rod_warning_lines(document.result, document.units)) {
+    if (out.back() != '[') out += ',';
+    append_json_string(out, line);
+  }
+  out += "]}\n";
+  return out;
+}
+
+}  // namespace rodheat::cli
