@@ -1,0 +1,154 @@
+"""rodheat rod end to end: the slices and the summary read back from CSV and
+JSON, the energy balance of the coolant, the peak above mid-height, the same
+output for any number of jobs, the rod file and the command's errors."""
+
+import csv
+import io
+import math
+
+import pytest
+
+from conftest import SOURCE_DIR
+
+RESULTS = ["TCO", "TCI", "TSD", "TSR", "TSW", "T34", "T12", "T14", "TO", "HGAPM1", "HGAPR",
+           "HGAPM2", "HSOLID", "HGAS", "HGAPM3", "FCON", "FAC", "XKMIX"]
+MODELS = ["dean", "ross_stoute", "weisman_mcdonald"]
+
+# 5.5 kW/ft over 144 in at 3414 BTU/hr per kW into 2400 lbm/hr at 1.3 BTU/lbm-F.
+DEFAULT_RISE = 5.5 * 12 * 3414 / (2400 * 1.3)
+
+
+def test_csv_has_a_row_per_slice_and_gap_model(rodheat):
+    run = rodheat("rod", "--format", "csv")
+    assert run.status == 0, run.stderr
+    rows = run.csv()
+    assert list(rows[0]) == ["slice", "z", "QLIN", "TBULK", "model", *RESULTS, "warnings",
+                             "error"]
+    assert [(int(row["slice"]), row["model"]) for row in rows] == [
+        (s, m) for s in range(1, 25) for m in MODELS]
+    heights = [float(row["z"]) for row in rows[::3]]
+    assert heights == pytest.approx([3 + 6 * i for i in range(24)])
+    # The slices' heat rates average QAVG, to the rounding of each float.
+    assert sum(float(row["QLIN"]) for row in rows[::3]) / 24 == pytest.approx(5.5, rel=1e-6)
+
+
+def test_summary_shows_the_outlet_and_a_centre_peak_above_mid_height(rodheat):
+    run = rodheat("rod", "--format", "csv", "--summary")
+    assert run.status == 0, run.stderr
+    summary = run.csv()
+    assert [row["model"] for row in summary] == MODELS
+    for row in summary:
+        # The outlet is a float of the double energy balance.
+        assert float(row["TOUTLET"]) - 550 == pytest.approx(DEFAULT_RISE, abs=1e-4)
+        assert float(row["Z_TO_PEAK"]) > 72
+        assert float(row["TO_PEAK"]) > float(row["TCI_PEAK"])
+
+
+def test_json_carries_rod_summary_and_slices_matching_the_csv(rodheat):
+    document = rodheat("rod", "--format", "json").json()
+    rows = rodheat("rod", "--format", "csv").csv()
+    assert document["rod"] == {"LENGTH": 144, "SLICES": 24, "QAVG": 5.5, "PEAKING": 1.4,
+                               "TINLET": 550, "FLOW": 2400, "CP": 1.3, "shape": "cosine"}
+    assert document["units"]["FLOW"] == "lbm/hr" and document["units"]["Z_TO_PEAK"] == "in"
+    assert [s["model"] for s in document["summary"]] == MODELS
+    assert len(document["slices"]) == len(rows) == 72
+    for row, item in zip(rows, document["slices"]):
+        assert item["slice"] == int(row["slice"]) and item["model"] == row["model"]
+        for name in ["z", "QLIN", "TBULK", *RESULTS]:
+            assert (row[name] == "") == (name not in item)
+            if row[name]:
+                assert item[name] == float(row[name])
+        assert item["warnings"] == [] and item["error"] is None
+    assert document["warnings"] == []
+
+
+def test_table_shows_the_summary_before_the_slices(rodheat):
+    run = rodheat("rod", "--format", "table")
+    assert run.status == 0
+    assert 0 < run.stdout.index("  summary") < run.stdout.index("  slices")
+    assert "Weisman/McDonald" in run.stdout
+
+
+@pytest.mark.parametrize("form", ["csv", "json", "table"])
+def test_output_is_the_same_for_one_and_two_jobs(rodheat, form):
+    one = rodheat("rod", "--format", form, "--jobs", "1", "--slices", "50")
+    two = rodheat("rod", "--format", form, "--jobs", "2", "--slices", "50")
+    assert one.status == two.status == 0
+    assert one.stdout == two.stdout
+
+
+def test_si_units_convert_inputs_and_outputs(rodheat):
+    us = rodheat("rod", "--format", "csv", "--summary").csv()
+    si = rodheat("rod", "--format", "csv", "--summary", "--units", "si", "--length", "3657.6",
+                 "--qavg", str(5.5 / 0.3048), "--tinlet", str((550 - 32) / 1.8), "--flow",
+                 str(2400 * 0.45359237 / 3600), "--cp", str(1.3 * 4.1868)).csv()
+    for a, b in zip(us, si):
+        assert float(b["TOUTLET"]) == pytest.approx((float(a["TOUTLET"]) - 32) / 1.8, abs=1e-3)
+        assert float(b["Z_TO_PEAK"]) == pytest.approx(float(a["Z_TO_PEAK"]) * 25.4)
+
+
+def test_shapes_from_the_command_line(rodheat):
+    flat = rodheat("rod", "--format", "csv", "--shape", "flat", "--slices", "6").csv()
+    assert {row["QLIN"] for row in flat} == {"5.5"}
+    # A table rising linearly from 1 to 3, normalised to an average of 1.
+    ramp = rodheat("rod", "--format", "csv", "--shape", "0:1,1:3", "--slices", "4").csv()
+    heat = [float(row["QLIN"]) for row in ramp[::3]]
+    assert heat == pytest.approx([5.5 * (1 + (2 * i + 1) / 4) / 2 for i in range(4)], rel=1e-6)
+
+
+def test_a_rod_file_with_slice_inputs_and_options_in_place(rodheat, write_file):
+    write_file("rod.toml", """
+title_is_not_a_key = false
+""")
+    run = rodheat("rod", "rod.toml")
+    assert run.status == 2 and "unknown" in run.stderr
+    write_file("rod.toml", """
+[defaults]
+HFILM = 6000
+GAP = 0.005
+[rod]
+slices = 8
+TSAT = 600
+shape = [[0, 0.5], [0.5, 1.5], [1, 0.5]]
+""")
+    run = rodheat("rod", "rod.toml", "--format", "json", "--qavg", "6")
+    assert run.status == 0, run.stderr
+    document = run.json()
+    assert document["rod"]["SLICES"] == 8 and document["rod"]["QAVG"] == 6
+    assert document["rod"]["shape"] == [[0, 0.5], [0.5, 1.5], [1, 0.5]]
+    assert len(document["slices"]) == 24
+    # 6 kW/ft heats the coolant 78.8 F: TSAT 600 F is reached before the outlet.
+    assert document["warnings"][0].startswith("the coolant reaches TSAT at z = ")
+    assert "rodheat: warning: the coolant reaches TSAT" in run.stderr
+
+
+def test_slice_warnings_are_named_by_slice(rodheat):
+    # Just wider than the 0.012 in the rod leaves: every slice warns, once.
+    run = rodheat("rod", "--format", "csv", "--slices", "3", "--gap", "0.013")
+    assert run.status == 0
+    assert [line.split(":")[1:3] for line in run.stderr.splitlines()] == [
+        [" warning", f" slice {s}"] for s in (1, 2, 3)]
+    assert all(row["warnings"] for row in csv.DictReader(io.StringIO(run.stdout)))
+
+
+@pytest.mark.parametrize("args, status, message", [
+    (["--peaking", "1.6"], 1, "PEAKING must lie from 1 to pi/2"),
+    (["--slices", "0"], 1, "SLICES must be a whole number"),
+    (["--QLIN", "6"], 2, "QLIN is set for each slice"),
+    (["--coolant-temperature", "600"], 2, "TBULK is set for each slice"),
+    (["--shape", "0:1,x"], 2, "--shape"),
+    (["--DPEL", "0"], 1, "DPEL must be greater than 0"),
+    (["missing.toml"], 2, "missing.toml"),
+])
+def test_errors(rodheat, args, status, message):
+    run = rodheat("rod", "--format", "csv", *args)
+    assert run.status == status
+    assert message in run.stderr
+    assert run.stdout == ""
+
+
+def test_the_rod_example_runs(rodheat):
+    run = rodheat("rod", SOURCE_DIR / "examples" / "rod" / "rod.toml", "--format", "json")
+    assert run.status == 0, run.stderr
+    summary = run.json()["summary"]
+    assert all(math.isfinite(row["TO_PEAK"]) for row in summary)
