@@ -1,6 +1,7 @@
 #include "verification/analytic.hpp"
 
 #include <cmath>
+#include <numbers>
 
 namespace rodheat::verification {
 
@@ -60,6 +61,16 @@ double grey_body_conductance(double sigma, double inner_emissivity, double outer
   const double exchange = 1 / inner_emissivity + radius_ratio * (1 / outer_emissivity - 1);
   return sigma * (inner_temperature * inner_temperature + outer_temperature * outer_temperature) *
          (inner_temperature + outer_temperature) / exchange;
+}
+
+double chopped_cosine_extrapolated_length(double peaking, double length) {
+  double low = 0;
+  double high = std::numbers::pi / 2;
+  while (high - low > 1E-15) {
+    const double u = (low + high) / 2;
+    (u / std::sin(u) < peaking ? low : high) = u;
+  }
+  return std::numbers::pi * length / (low + high);
 }
 
 }  // namespace rodheat::verification

@@ -44,4 +44,10 @@ double grey_body_conductance(double sigma, double inner_emissivity, double outer
                              double radius_ratio, double inner_temperature,
                              double outer_temperature);
 
+// The extrapolated length Le >= L of a chopped cosine cos(pi (z - L/2)/Le)
+// over 0 <= z <= L whose peak is `peaking` times its average: with u =
+// pi L/(2 Le) the average is sin(u)/u of the peak, so u/sin(u) = peaking,
+// found by bisection on (0, pi/2] to 1E-15.
+double chopped_cosine_extrapolated_length(double peaking, double length);
+
 }  // namespace rodheat::verification

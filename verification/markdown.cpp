@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "verification/rod_rows.hpp"
 #include "verification/rows.hpp"
 
 namespace rodheat::verification {
@@ -71,7 +72,10 @@ std::string tables_markdown() {
                      checked(integral_interior_table(), true) +
                      checked(constant_conductivity_table(), false) +
                      checked(grey_body_table(), false);
-  return text + interior_comparison_table() + radiation_comparison_table();
+  text += interior_comparison_table() + radiation_comparison_table();
+  return text + "\n" + checked(rod_energy_balance_table(), false) +
+         checked(chopped_cosine_table(), true) + checked(flat_shape_table(), false) +
+         checked(slice_results_table(), false);
 }
 
 std::string profile_csv() {

@@ -6,7 +6,8 @@
 
 namespace rodheat::verification {
 
-// Every checked table, then the two comparisons; the long interior table folded.
+// Every checked table of a slice, then the two comparisons, then the rod's
+// checked tables; the long tables folded.
 std::string tables_markdown();
 
 // radius_fraction,classic_F,integral_F; the classic column only at its points.

@@ -9,6 +9,7 @@
 
 #include "verification/analytic.hpp"
 #include "verification/markdown.hpp"
+#include "verification/rod_rows.hpp"
 #include "verification/rows.hpp"
 
 namespace rodheat::verification {
@@ -67,6 +68,22 @@ TEST(Verification, InteriorMethodsAgreeForASmallRise) {
     EXPECT_NEAR(row.classic_centre - row.surface, integral_rise, 0.015 * integral_rise)
         << model_name(row.model);
   }
+}
+
+TEST(Verification, RodCoolantRiseIsItsPowerOverFlowTimesHeat) {
+  expect_within_tolerance(rod_energy_balance_table());
+}
+
+TEST(Verification, RodCoolantFollowsTheChoppedCosineClosedForm) {
+  expect_within_tolerance(chopped_cosine_table());
+}
+
+TEST(Verification, FlatRodGivesEverySliceTheAverageHeatRate) {
+  expect_within_tolerance(flat_shape_table());
+}
+
+TEST(Verification, RodSlicesAreTheFloatsOfSolve) {
+  expect_within_tolerance(slice_results_table());
 }
 
 TEST(Verification, DocumentShowsTheTablesAsTheyAreNow) {

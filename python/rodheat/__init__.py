@@ -7,6 +7,8 @@ rod, on the same C++ model as the rodheat calculator.
     frame = rodheat.sweep(QLIN=[4, 8, 12], GAP=[0.004, 0.006])   # a DataFrame
     frame = rodheat.solve_many({"GAP": gaps, "HFILM": films})    # one case a row
     cases = rodheat.read_cases("cases.toml")       # or a classic rodheat.in deck
+    rod = rodheat.rod(QAVG=5.5, PEAKING=1.4)        # the whole rod, slice by slice
+    rod.summary, rod.slices                          # DataFrames
 
 Inputs are named by their report names (QLIN, HFILM, ... GAP) or readable
 aliases (heat_rate, film_coefficient, ...); ``units="si"`` takes and gives
@@ -17,11 +19,12 @@ HMEYER pass as entered). Plots are in ``rodheat.plot``.
 from . import _core
 from ._case import Case
 from ._errors import (CaseErrorWarning, CaseFileError, ConvergenceWarning, InputError,
-                      MeltingWarning, ModelError, RodheatError, RodheatWarning,
+                      MeltingWarning, ModelError, RodheatError, RodheatWarning, SaturationWarning,
                       UnusualInputWarning, WideGapWarning)
 from ._quantities import (FUEL_MELTING_TEMPERATURE, INPUT_NAMES, MODEL_NAMES, RESULT_NAMES,
                           label_of, melting_temperature, unit_of)
 from ._result import Block, Result
+from ._rod import ROD_NAMES, Rod, rod
 from ._solve import COLUMNS, read_cases, solve, solve_many, sweep
 
 __version__ = _core.version  # the version of the C++ library it was built on
@@ -29,7 +32,7 @@ __version__ = _core.version  # the version of the C++ library it was built on
 __all__ = [
     "Block", "COLUMNS", "Case", "CaseErrorWarning", "CaseFileError", "ConvergenceWarning",
     "FUEL_MELTING_TEMPERATURE", "INPUT_NAMES", "InputError", "MODEL_NAMES", "MeltingWarning",
-    "ModelError", "RESULT_NAMES", "Result", "RodheatError", "RodheatWarning", "UnusualInputWarning",
-    "WideGapWarning",
-    "label_of", "melting_temperature", "read_cases", "solve", "solve_many", "sweep", "unit_of",
+    "ModelError", "RESULT_NAMES", "ROD_NAMES", "Result", "Rod", "RodheatError", "RodheatWarning",
+    "SaturationWarning", "UnusualInputWarning", "WideGapWarning", "label_of",
+    "melting_temperature", "read_cases", "rod", "solve", "solve_many", "sweep", "unit_of",
 ]

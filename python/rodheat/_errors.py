@@ -48,6 +48,10 @@ class UnusualInputWarning(RodheatWarning):
     """An input outside the usual range of its quantity: check its units."""
 
 
+class SaturationWarning(RodheatWarning):
+    """The coolant of a rod reaches its saturation temperature TSAT."""
+
+
 class CaseErrorWarning(RodheatWarning):
     """Cases of a sweep or ``solve_many`` failed; their rows carry the error."""
 

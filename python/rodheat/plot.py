@@ -102,4 +102,41 @@ def sweep(frame, x="QLIN", y="TO", ax=None, by=None, melting=None):
     return figure
 
 
-__all__ = ["MODEL_LABELS", "profile", "sweep"]
+# The line style of each gap model's pellet temperatures on the axial plot.
+_MODEL_STYLES = {"dean": "-", "ross_stoute": "--", "weisman_mcdonald": ":"}
+
+
+def axial(rod, ax=None):
+    """The temperatures of a Rod against height: the coolant and the cladding
+    outer surface (the same under every gap model), and the pellet surface
+    and centre under each gap model, one line style per model, with each
+    model's peak centre temperature marked."""
+    figure, ax = _axes(ax)
+    units = rod.units
+    slices = rod.slices
+    shared = slices.drop_duplicates("slice")
+    ax.plot(shared["z"], shared["TBULK"], color="tab:blue", label="coolant TBULK")
+    ax.plot(shared["z"], shared["TCO"], color="0.4", label="cladding outer TCO")
+    for model in MODEL_NAMES:
+        rows = slices[slices["model"] == model]
+        if rows.empty:
+            continue
+        style, title = _MODEL_STYLES[model], MODEL_LABELS[model]
+        ax.plot(rows["z"], rows[_SURFACE[model]], color="tab:orange", linestyle=style,
+                label=f"pellet surface, {title}")
+        ax.plot(rows["z"], rows["TO"], color="tab:red", linestyle=style,
+                label=f"centre TO, {title}")
+    temperature, height = unit_of("TO", units), unit_of("DROD", units)
+    for peak in rod.summary.itertuples():
+        if peak.TO_PEAK == peak.TO_PEAK:  # not NaN: the model has a peak
+            ax.plot([peak.Z_TO_PEAK], [peak.TO_PEAK], marker="v", color="black", linestyle="",
+                    label=f"peak TO, {MODEL_LABELS[peak.model]}: {peak.TO_PEAK:.0f} {temperature}"
+                          f" at {peak.Z_TO_PEAK:g} {height}")
+    ax.set_xlabel(f"height z ({height})")
+    ax.set_ylabel(f"temperature ({temperature})")
+    ax.set_title(rod.case.title or "axial temperatures")
+    ax.legend(fontsize=8)
+    return figure
+
+
+__all__ = ["MODEL_LABELS", "axial", "profile", "sweep"]

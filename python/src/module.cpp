@@ -16,6 +16,8 @@
 #include "rodheat/case_files.hpp"
 #include "rodheat/parallel.hpp"
 #include "rodheat/quantities.hpp"
+#include "rod_frame.hpp"
+#include "rodheat/rod.hpp"
 #include "rodheat/rodheat.hpp"
 #include "rodheat/version.hpp"
 #include "warning_kinds.hpp"
@@ -180,6 +182,11 @@ void define_tables(py::module_& m) {
     titles[py::str(std::string(model_name(model)))] = model_title(model);
   }
   m.attr("model_names") = models;
+  py::list rod_quantities;
+  for (const InputQuantity& q : kRodQuantities) {
+    rod_quantities.append(py::make_tuple(q.name, q.alias, q.kind, q.label));
+  }
+  m.attr("rod_quantities") = rod_quantities;
   m.attr("model_titles") = titles;
   // Indexed by the codes of the "interior" and "radiation" columns.
   m.attr("interior_names") = py::make_tuple(interior_name(InteriorMethod::classic),
@@ -219,4 +226,16 @@ PYBIND11_MODULE(_core, m) {
   m.def("solve_columns", &solve_columns, arg("base"), arg("interior"), arg("radiation"),
         arg("columns"), arg("count"), arg("units"), arg("jobs"));
   m.def("read_case_file", &read_cases, arg("path"), arg("units") = std::nullopt);
+  m.def("from_units", &from_units, arg("kind"), arg("value"), arg("units"));
+  m.def("find_rod_quantity", &find_rod_quantity, arg("name"));
+  m.def(
+      "solve_rod",
+      [](const InputValues& base, InteriorMethod interior, RadiationForm radiation,
+         const RodValues& values, const std::string& shape,
+         const std::vector<std::pair<double, double>>& table, UnitSystem units, unsigned jobs) {
+        return solve_rod_frame(base, physics_of(interior, radiation), values, shape, table, units,
+                               jobs);
+      },
+      arg("base"), arg("interior"), arg("radiation"), arg("rod"), arg("shape"), arg("table"),
+      arg("units"), arg("jobs"));
 }

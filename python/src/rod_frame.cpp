@@ -1,0 +1,151 @@
+#include "rod_frame.hpp"
+
+#include <pybind11/stl.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "warning_kinds.hpp"
+
+namespace py = pybind11;
+
+namespace rodheat::python {
+
+namespace {
+
+// Positions of TCI and TO in kResultColumns.
+constexpr std::size_t kTCI = 1;
+constexpr std::size_t kTO = 8;
+
+double shown(QuantityKind kind, double model_value, UnitSystem units) {
+  return static_cast<float>(to_units(kind, model_value, units));
+}
+
+RodInput rod_input(const InputValues& base, const PhysicsOptions& physics,
+                   const RodValues& values, const std::string& shape,
+                   const std::vector<std::pair<double, double>>& table) {
+  RodInput rod;
+  rod.slice = case_input(base, physics);
+  for (std::size_t i = 0; i < kRodQuantityCount && i < values.size(); ++i) {
+    if (values[i]) set_rod_value(rod, i, *values[i]);
+  }
+  if (shape == "table") {
+    rod.shape = {ShapeKind::table, table};
+  } else if (const std::optional<ShapeKind> kind = parse_shape_kind(shape)) {
+    rod.shape.kind = *kind;
+  } else {
+    throw py::value_error("shape must be \"flat\", \"cosine\" or a table of (z/L, power) pairs");
+  }
+  return rod;
+}
+
+py::dict slice_columns(const RodResult& result, UnitSystem units) {
+  py::list number, z, qlin, tbulk, model_names, warnings, errors;
+  std::array<py::list, kResultColumnCount> results;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const RodSlice& slice : result.slices) {
+    for (const GapModel model : kGapModels) {
+      if (!has_model_row(slice.input, model)) continue;
+      number.append(slice.number);
+      z.append(shown(QuantityKind::length, slice.z, units));
+      qlin.append(shown_value(QuantityKind::heat_rate, slice.input.QLIN, units));
+      tbulk.append(shown_value(QuantityKind::temperature, slice.input.TBULK, units));
+      model_names.append(model_name(model));
+      const auto row = result_row(slice.result, model);
+      for (std::size_t c = 0; c < kResultColumnCount; ++c) {
+        results[c].append(row[c] ? double(shown_value(kResultColumns[c].kind, *row[c], units))
+                                 : nan);
+      }
+      warnings.append(warnings_line(slice.result.warnings));
+      errors.append(slice.result.error ? py::object(py::str(error_text(slice.result)))
+                                       : py::object(py::none()));
+    }
+  }
+  py::dict columns;
+  columns["slice"] = number;
+  columns["z"] = z;
+  columns["QLIN"] = qlin;
+  columns["TBULK"] = tbulk;
+  columns["model"] = model_names;
+  for (std::size_t c = 0; c < kResultColumnCount; ++c) {
+    columns[py::str(std::string(kResultColumns[c].name))] = results[c];
+  }
+  columns["warnings"] = warnings;
+  columns["error"] = errors;
+  return columns;
+}
+
+py::dict summary_columns(const RodResult& result, UnitSystem units) {
+  py::list models, outlet, to_peak, z_to_peak, tci_peak, z_tci_peak;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  auto peak = [&](const std::optional<RodPeak>& value, py::list& at, py::list& height) {
+    at.append(value ? double(shown_value(QuantityKind::temperature, value->value, units)) : nan);
+    height.append(value ? shown(QuantityKind::length, value->z, units) : nan);
+  };
+  for (const RodSummary& summary : result.summary) {
+    models.append(model_name(summary.model));
+    outlet.append(shown(QuantityKind::temperature, summary.TOUTLET, units));
+    peak(summary.TO_PEAK, to_peak, z_to_peak);
+    peak(summary.TCI_PEAK, tci_peak, z_tci_peak);
+  }
+  py::dict columns;
+  columns["model"] = models;
+  columns["TOUTLET"] = outlet;
+  columns["TO_PEAK"] = to_peak;
+  columns["Z_TO_PEAK"] = z_to_peak;
+  columns["TCI_PEAK"] = tci_peak;
+  columns["Z_TCI_PEAK"] = z_tci_peak;
+  return columns;
+}
+
+py::list warning_pairs(const RodResult& result, UnitSystem units) {
+  const std::vector<std::string> lines = rod_warning_lines(result, units);
+  py::list pairs;
+  std::size_t line = 0;
+  if (result.z_saturation) pairs.append(py::make_tuple("saturation", lines[line++]));
+  for (const RodSlice& slice : result.slices) {
+    for (const CaseWarning& warning : slice.result.warnings) {
+      pairs.append(py::make_tuple(warning_kind_name(warning.kind), lines[line++]));
+    }
+  }
+  return pairs;
+}
+
+py::dict rod_quantities(const RodInput& rod, UnitSystem units) {
+  py::dict quantities;
+  for (std::size_t i = 0; i < kRodQuantityCount; ++i) {
+    const std::optional<double> value = rod_value(rod, i);
+    quantities[py::str(std::string(kRodQuantities[i].name))] =
+        value ? py::object(py::float_(shown(kRodQuantities[i].kind, *value, units)))
+              : py::object(py::none());
+  }
+  return quantities;
+}
+
+}  // namespace
+
+py::dict solve_rod_frame(const InputValues& base, const PhysicsOptions& physics,
+                         const RodValues& values, const std::string& shape,
+                         const std::vector<std::pair<double, double>>& table, UnitSystem units,
+                         unsigned jobs) {
+  const RodInput rod = rod_input(base, physics, values, shape, table);
+  RodResult result;
+  {
+    py::gil_scoped_release unlocked;
+    result = solve_rod(rod, jobs);
+  }
+  py::dict out;
+  out["rod"] = rod_quantities(rod, units);
+  out["error"] = py::none();
+  if (result.error) {
+    out["error"] = py::make_tuple(0, result.error->quantity, result.error->text,
+                                  error_line(*result.error));
+  }
+  out["slices"] = slice_columns(result, units);
+  out["summary"] = summary_columns(result, units);
+  out["warnings"] = warning_pairs(result, units);
+  return out;
+}
+
+}  // namespace rodheat::python
