@@ -86,7 +86,9 @@ TEST(Rod, SlicesAreTheSolveOfTheirOwnInputs) {
       const auto want = result_row(expected, model);
       for (std::size_t c = 0; c < kResultColumnCount; ++c) {
         ASSERT_EQ(got[c].has_value(), want[c].has_value());
-        if (got[c]) EXPECT_EQ(std::memcmp(&*got[c], &*want[c], sizeof(float)), 0);
+        if (got[c]) {
+          EXPECT_EQ(std::memcmp(&*got[c], &*want[c], sizeof(float)), 0);
+        }
       }
     }
   }
