@@ -9,8 +9,8 @@
 #include "cli/number_text.hpp"
 #include "cli/output_file.hpp"
 #include "cli/rod_columns.hpp"
+#include "cli/standard_error.hpp"
 #include "cli/usage_error.hpp"
-#include "errors/run_end.hpp"
 
 namespace rodheat::cli {
 namespace {
@@ -98,9 +98,11 @@ CommandRod command_rod(const RodOptions& options) {
   return {std::move(rod), base.named.title, base.units};
 }
 
-void write_messages(const RodResult& result, UnitSystem units) {
+// The warnings (unless --quiet) and the slices' errors on standard error.
+void write_messages(const RodResult& result, UnitSystem units, bool quiet) {
   std::string messages;
-  for (const std::string& line : rod_warning_lines(result, units)) {
+  for (const std::string& line :
+       quiet ? std::vector<std::string>() : rod_warning_lines(result, units)) {
     messages += "rodheat: warning: " + line + '\n';
   }
   for (const RodSlice& slice : result.slices) {
@@ -119,7 +121,7 @@ int rod_command(const RodOptions& options) {
     write_standard_error("rodheat: rod: error: " + error_line(*result.error) + '\n');
     return 1;
   }
-  OutputFile out(options.output.output);
+  OutputFile out(options.output.output, {options.file, options.case_options.case_file});
   const RodDocument document{chosen.rod, result, chosen.title, chosen.units, options.summary_only};
   switch (output_format(options.output, out.is_terminal())) {
     case OutputFormat::table:
@@ -133,7 +135,7 @@ int rod_command(const RodOptions& options) {
       break;
   }
   out.finish();
-  write_messages(result, chosen.units);
+  write_messages(result, chosen.units, options.output.quiet);
   const bool failed = std::any_of(result.slices.begin(), result.slices.end(),
                                   [](const RodSlice& slice) { return slice.result.error; });
   return failed ? 1 : 0;
@@ -186,8 +188,7 @@ CommandAction add_rod_command(CLI::App& app) {
   add_case_options(*command, options->case_options);
   add_output_options(*command, options->output);
   command->add_flag("--summary", options->summary_only, "Write the summary alone");
-  command->add_option("-j,--jobs", options->jobs, "Threads to use (default: every core)")
-      ->check(CLI::Range(1u, 1024u));
+  add_jobs_option(*command, options->jobs);
   command->get_option("--case")->excludes(command->get_option("FILE"));
   return [options] { return rod_command(*options); };
 }

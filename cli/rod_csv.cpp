@@ -48,7 +48,7 @@ std::string rod_csv(const RodDocument& document) {
       (out += ',') += model_name(model);
       append_numbers(out, numbers, kSliceLeadCount, kSliceNumberCount);
       out += ',';
-      append_csv_cell(out, warnings_line(slice.result.warnings));
+      append_csv_cell(out, warnings_line(slice.result.warnings, model));
       out += ',';
       if (slice.result.error) append_csv_cell(out, error_line(*slice.result.error));
       out += '\n';

@@ -99,6 +99,7 @@ void append_slice(std::string& out, const RodSlice& slice, GapModel model, UnitS
   append_key(out, "warnings");
   out += '[';
   for (const CaseWarning& warning : slice.result.warnings) {
+    if (warning.model && warning.model != model) continue;
     if (out.back() != '[') out += ',';
     append_json_string(out, warning.text);
   }

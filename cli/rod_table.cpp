@@ -17,12 +17,10 @@ constexpr std::size_t kValueWidth = 12;
 constexpr std::size_t kZ = 0;
 constexpr std::size_t kQLIN = 1;
 constexpr std::size_t kTBULK = 2;
-constexpr std::size_t kTCO = kSliceLeadCount + 0;
-constexpr std::size_t kTCI = kSliceLeadCount + 1;
-constexpr std::size_t kTO = kSliceLeadCount + 8;
-// The pellet surface column of each gap model, in kGapModels order.
-constexpr std::array<std::size_t, 3> kSurface = {kSliceLeadCount + 2, kSliceLeadCount + 3,
-                                                 kSliceLeadCount + 4};
+constexpr std::size_t kTCO = kSliceLeadCount + result_column("TCO");
+constexpr std::size_t kTCI = kSliceLeadCount + result_column("TCI");
+constexpr std::size_t kTS = kSliceLeadCount + result_column("TS");
+constexpr std::size_t kTO = kSliceLeadCount + result_column("TO");
 
 void append_right(std::string& out, std::string_view text, std::size_t width) {
   if (text.size() < width) out.append(width - text.size(), ' ');
@@ -90,9 +88,8 @@ void append_slices(std::string& out, const RodResult& result, UnitSystem units) 
     for (const std::size_t c : {kZ, kQLIN, kTBULK, kTCO, kTCI}) append_number(out, shared[c]);
     for (const RodSummary& summary : result.summary) {
       const auto numbers = slice_numbers(slice, summary.model, units);
-      const auto model = static_cast<std::size_t>(summary.model);
       out.append(8, ' ');
-      append_number(out, numbers[kSurface[model]]);
+      append_number(out, numbers[kTS]);
       out.append(8, ' ');
       append_number(out, numbers[kTO]);
     }

@@ -50,10 +50,8 @@ void take_peak(std::optional<RodPeak>& peak, std::optional<float> value, double 
 
 std::vector<RodSummary> summarise(const RodInput& rod, const std::vector<RodSlice>& slices,
                                   double outlet) {
-  // Positions of TCI and TO in kResultColumns.
-  constexpr std::size_t kTCI = 1;
-  constexpr std::size_t kTO = 8;
-  static_assert(kResultColumns[kTCI].name == "TCI" && kResultColumns[kTO].name == "TO");
+  constexpr std::size_t kTCI = result_column("TCI");
+  constexpr std::size_t kTO = result_column("TO");
   std::vector<RodSummary> summary;
   for (const GapModel model : kGapModels) {
     if (!has_model_row(rod.slice, model)) continue;

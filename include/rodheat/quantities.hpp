@@ -24,17 +24,17 @@ enum class UnitSystem { us, si };
 
 // The kind of a quantity fixes its units and its conversion.
 enum class QuantityKind {
-  heat_rate,     // kW/ft, kW/m
-  conductance,   // BTU/hr-ft2-F, W/m2K
-  temperature,   // F, C
-  length,        // in, mm
-  roughness,     // micro-inch, micrometre
-  conductivity,  // BTU/hr-ft-F, W/mK
-  ratio,         // dimensionless
-  as_entered,    // whatever units the user chose; never converted
-  flag,          // the cladding flag ISS
-  mass_flow,     // lbm/hr, kg/s
-  specific_heat, // BTU/lbm-F, kJ/kg-K
+  heat_rate,      // kW/ft, kW/m
+  conductance,    // BTU/hr-ft2-F, W/m2K
+  temperature,    // F, C
+  length,         // in, mm
+  roughness,      // micro-inch, micrometre
+  conductivity,   // BTU/hr-ft-F, W/mK
+  ratio,          // dimensionless
+  as_entered,     // whatever units the user chose; never converted
+  flag,           // the cladding flag ISS
+  mass_flow,      // lbm/hr, kg/s
+  specific_heat,  // BTU/lbm-F, kJ/kg-K
 };
 
 struct InputQuantity {
@@ -121,6 +121,14 @@ inline constexpr std::array<ResultColumn, kResultColumnCount> kResultColumns = {
     {"FAC", QuantityKind::ratio, "conductivity factor"},
     {"XKMIX", QuantityKind::conductivity, "gas conductivity"},
 }};
+
+// The position of a result column in kResultColumns by its name;
+// kResultColumnCount for a name that is none.
+constexpr std::size_t result_column(std::string_view name) {
+  std::size_t c = 0;
+  while (c < kResultColumnCount && kResultColumns[c].name != name) ++c;
+  return c;
+}
 
 // TS and HGAP repeat a gap model's own pellet surface temperature and gap
 // conductance (TSD, HGAPM1 ...) so that rows of every model share a column;

@@ -122,7 +122,7 @@ def axial(rod, ax=None):
         if rows.empty:
             continue
         style, title = _MODEL_STYLES[model], MODEL_LABELS[model]
-        ax.plot(rows["z"], rows[_SURFACE[model]], color="tab:orange", linestyle=style,
+        ax.plot(rows["z"], rows["TS"], color="tab:orange", linestyle=style,
                 label=f"pellet surface, {title}")
         ax.plot(rows["z"], rows["TO"], color="tab:red", linestyle=style,
                 label=f"centre TO, {title}")

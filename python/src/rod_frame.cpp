@@ -14,17 +14,12 @@ namespace rodheat::python {
 
 namespace {
 
-// Positions of TCI and TO in kResultColumns.
-constexpr std::size_t kTCI = 1;
-constexpr std::size_t kTO = 8;
-
 double shown(QuantityKind kind, double model_value, UnitSystem units) {
   return static_cast<float>(to_units(kind, model_value, units));
 }
 
-RodInput rod_input(const InputValues& base, const PhysicsOptions& physics,
-                   const RodValues& values, const std::string& shape,
-                   const std::vector<std::pair<double, double>>& table) {
+RodInput rod_input(const InputValues& base, const PhysicsOptions& physics, const RodValues& values,
+                   const std::string& shape, const std::vector<std::pair<double, double>>& table) {
   RodInput rod;
   rod.slice = case_input(base, physics);
   for (std::size_t i = 0; i < kRodQuantityCount && i < values.size(); ++i) {
@@ -57,7 +52,7 @@ py::dict slice_columns(const RodResult& result, UnitSystem units) {
         results[c].append(row[c] ? double(shown_value(kResultColumns[c].kind, *row[c], units))
                                  : nan);
       }
-      warnings.append(warnings_line(slice.result.warnings));
+      warnings.append(warnings_line(slice.result.warnings, model));
       errors.append(slice.result.error ? py::object(py::str(error_text(slice.result)))
                                        : py::object(py::none()));
     }
@@ -139,8 +134,8 @@ py::dict solve_rod_frame(const InputValues& base, const PhysicsOptions& physics,
   out["rod"] = rod_quantities(rod, units);
   out["error"] = py::none();
   if (result.error) {
-    out["error"] = py::make_tuple(0, result.error->quantity, result.error->text,
-                                  error_line(*result.error));
+    out["error"] =
+        py::make_tuple(0, result.error->quantity, result.error->text, error_line(*result.error));
   }
   out["slices"] = slice_columns(result, units);
   out["summary"] = summary_columns(result, units);
