@@ -80,7 +80,7 @@ class JsonFormat final : public CaseFormat {
     out += ',';
     if (outcome.source) {
       append_key(out, "source");
-      append_string(out, *outcome.source);
+      append_json_string(out, *outcome.source);
       out += ',';
     }
     append_inputs(out, outcome.input);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <memory>
+#include <vector>
 
 #include "cli/command_actions.hpp"
 #include "cli/command_options.hpp"
@@ -148,14 +149,19 @@ void add_rod_options(CLI::App& command, RodOptions& options) {
     const std::string names =
         "--" + std::string(quantity.name) + ",--" + std::string(quantity.alias);
     std::string description(quantity.label);
+    std::vector<std::string> notes;
     const std::string_view unit = unit_name(quantity.kind, UnitSystem::us);
+    if (!unit.empty()) {
+      notes.push_back(std::string(unit) + ", SI " +
+                      std::string(unit_name(quantity.kind, UnitSystem::si)));
+    }
     if (const std::optional<double> value = rod_value(defaults, i)) {
-      std::string text;
+      std::string text = "default ";
       append_float(text, static_cast<float>(*value));
-      description += " (" + (unit.empty() ? std::string() : std::string(unit) + "; ") + "default " +
-                     text + ")";
-    } else if (!unit.empty()) {
-      description += " (" + std::string(unit) + ")";
+      notes.push_back(text);
+    }
+    if (!notes.empty()) {
+      description += " (" + notes.front() + (notes.size() > 1 ? "; " + notes.back() : "") + ")";
     }
     options.given[i] = command.add_option(names, options.values[i], description)
                            ->group("Rod (US units unless --units si)")

@@ -66,7 +66,7 @@ inline constexpr std::array<InputQuantity, kRodQuantityCount> kRodQuantities = {
     {"FLOW", "flow", QuantityKind::mass_flow, "coolant mass flow rate per rod"},
     {"CP", "specific-heat", QuantityKind::specific_heat, "coolant specific heat"},
     {"TSAT", "saturation-temperature", QuantityKind::temperature,
-     "coolant saturation temperature (warning only)"},
+     "coolant saturation temperature, for a warning"},
 }};
 
 // The rod quantity at a position of kRodQuantities; TSAT absent when not given.

@@ -10,8 +10,8 @@ import pytest
 
 from conftest import SOURCE_DIR
 
-RESULTS = ["TCO", "TCI", "TSD", "TSR", "TSW", "T34", "T12", "T14", "TO", "HGAPM1", "HGAPR",
-           "HGAPM2", "HSOLID", "HGAS", "HGAPM3", "FCON", "FAC", "XKMIX"]
+RESULTS = ["TCO", "TCI", "TS", "HGAP", "TSD", "TSR", "TSW", "T34", "T12", "T14", "TO", "HGAPM1",
+           "HGAPR", "HGAPM2", "HSOLID", "HGAS", "HGAPM3", "FCON", "FAC", "XKMIX"]
 MODELS = ["dean", "ross_stoute", "weisman_mcdonald"]
 
 # 5.5 kW/ft over 144 in at 3414 BTU/hr per kW into 2400 lbm/hr at 1.3 BTU/lbm-F.
