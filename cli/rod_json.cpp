@@ -1,9 +1,9 @@
-// The rod as one JSON document: {"units": {...}, "rod": {...}, "summary":
-// [...], "slices": [...], "warnings": [...]}. The rod's quantities with its
-// shape ("flat", "cosine" or [[z/L, power], ...]); a summary object per gap
-// model; a slice object per slice and gap model with the numbers that apply
-// to the model, its warnings and its error (null when none). "slices" is left
-// out with the summary alone.
+// The rod as one JSON document: {"title": ..., "units": {...}, "rod": {...},
+// "summary": [...], "slices": [...], "warnings": [...]}. The rod's quantities
+// with its shape ("flat", "cosine" or [[z/L, power], ...]); a summary object
+// per gap model; a slice object per slice and gap model with the numbers that
+// apply to the model, its warnings and its error (null, or {"number": 6103,
+// "text": ...}). "slices" is left out with the summary alone.
 #include "cli/number_text.hpp"
 #include "cli/quoted_text.hpp"
 #include "cli/rod_columns.hpp"
@@ -104,9 +104,16 @@ void append_slice(std::string& out, const RodSlice& slice, GapModel model, UnitS
     append_json_string(out, warning.text);
   }
   out += "],";
+  // As the cases' JSON has it; a slice fails by an arithmetic fault only,
+  // its inputs having been checked with the rod's.
   append_key(out, "error");
   if (slice.result.error) {
-    append_json_string(out, error_line(*slice.result.error));
+    out += '{';
+    append_key(out, "number");
+    out += std::to_string(slice.result.error->number) + ',';
+    append_key(out, "text");
+    append_json_string(out, slice.result.error->text);
+    out += '}';
   } else {
     out += "null";
   }
