@@ -12,6 +12,9 @@ class InputError(RodheatError, ValueError):
         super().__init__(message)
         self.quantity = quantity
 
+    def __reduce__(self):
+        return type(self), (str(self), self.quantity)
+
 
 class ModelError(RodheatError, ArithmeticError):
     """An arithmetic fault that ended the case: ``number`` (6101, 6103, 6104,
@@ -22,10 +25,17 @@ class ModelError(RodheatError, ArithmeticError):
         self.number = number
         self.text = text
 
+    def __reduce__(self):
+        return type(self), (str(self), self.number, self.text)
+
 
 class CaseFileError(RodheatError, ValueError):
     """A case file that cannot be read; the message names the file and, where
     it applies, the line and the key."""
+
+
+class TableSizeError(RodheatError, MemoryError):
+    """A table of cases larger than the memory there is for it."""
 
 
 class RodheatWarning(UserWarning):

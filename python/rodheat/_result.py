@@ -19,6 +19,10 @@ class Block(Mapping):
         object.__setattr__(self, "_values", dict(values))
 
     def __getattr__(self, key):
+        # Report names never begin with "_": what does is looked for by
+        # Python itself (copy and pickle look for __deepcopy__ ...).
+        if key.startswith("_"):
+            raise AttributeError(key)
         try:
             return self._values[key]
         except KeyError:
@@ -26,6 +30,9 @@ class Block(Mapping):
 
     def __setattr__(self, key, value):
         raise AttributeError(f"{self._name} values cannot be changed")
+
+    def __reduce__(self):
+        return type(self), (self._name, self._values)
 
     def __getitem__(self, key):
         return self._values[key]
