@@ -7,20 +7,24 @@ rod, on the same C++ model as the rodheat calculator.
     frame = rodheat.sweep(QLIN=[4, 8, 12], GAP=[0.004, 0.006])   # a DataFrame
     frame = rodheat.solve_many({"GAP": gaps, "HFILM": films})    # one case a row
     cases = rodheat.read_cases("cases.toml")       # or a classic rodheat.in deck
+    frame = rodheat.solve_many(cases, progress=True)  # a progress bar on stderr
     rod = rodheat.rod(QAVG=5.5, PEAKING=1.4)        # the whole rod, slice by slice
     rod.summary, rod.slices                          # DataFrames
 
 Inputs are named by their report names (QLIN, HFILM, ... GAP) or readable
 aliases (heat_rate, film_coefficient, ...); ``units="si"`` takes and gives
 values in kW/m, W/m2K, C, mm, micrometres and W/mK (PCON, ALPHA, EMPC and
-HMEYER pass as entered). Plots are in ``rodheat.plot``.
+HMEYER pass as entered). Plots are in ``rodheat.plot`` (matplotlib is
+loaded on its first use).
 """
+
+import importlib
 
 from . import _core
 from ._case import Case
 from ._errors import (CaseErrorWarning, CaseFileError, ConvergenceWarning, InputError,
                       MeltingWarning, ModelError, RodheatError, RodheatWarning, SaturationWarning,
-                      UnusualInputWarning, WideGapWarning)
+                      TableSizeError, UnusualInputWarning, WideGapWarning)
 from ._quantities import (FUEL_MELTING_TEMPERATURE, INPUT_NAMES, MODEL_NAMES, RESULT_NAMES,
                           label_of, melting_temperature, unit_of)
 from ._result import Block, Result
@@ -33,6 +37,13 @@ __all__ = [
     "Block", "COLUMNS", "Case", "CaseErrorWarning", "CaseFileError", "ConvergenceWarning",
     "FUEL_MELTING_TEMPERATURE", "INPUT_NAMES", "InputError", "MODEL_NAMES", "MeltingWarning",
     "ModelError", "RESULT_NAMES", "ROD_NAMES", "Result", "Rod", "RodheatError", "RodheatWarning",
-    "SaturationWarning", "UnusualInputWarning", "WideGapWarning", "label_of",
+    "SaturationWarning", "TableSizeError", "UnusualInputWarning", "WideGapWarning", "label_of",
     "melting_temperature", "read_cases", "rod", "solve", "solve_many", "sweep", "unit_of",
 ]
+
+
+def __getattr__(name):
+    # rodheat.plot is imported on first use, and matplotlib with it.
+    if name == "plot":
+        return importlib.import_module(".plot", __name__)
+    raise AttributeError(f"module {__name__!r} has no attribute {name!r}")

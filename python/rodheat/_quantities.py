@@ -20,16 +20,17 @@ FUEL_MELTING_TEMPERATURE = _core.fuel_melting_temperature
 def input_index(name):
     """The position of an input named by its report name or alias (any case,
     '_' for '-'); TypeError for anything else."""
-    index = _core.find_input(name)
+    index = _core.find_input(name) if isinstance(name, str) else None
     if index is None:
         raise TypeError(f"{name!r} is not an input quantity of rodheat")
     return index
 
 
 def _chosen(parse, text, what, choices):
-    value = parse(text)
+    value = parse(text) if isinstance(text, str) else None
     if value is None:
-        raise ValueError(f"{what} must be {choices}, not {text!r}")
+        error = ValueError if isinstance(text, str) else TypeError
+        raise error(f"{what} must be {choices}, not {text!r}")
     return value
 
 
@@ -49,6 +50,14 @@ def unit_of(name, units="us"):
     """The unit of an input or result quantity in a unit system ("F", "kW/m",
     "" for a ratio)."""
     return _core.unit_name(_KINDS[name], unit_system(units))
+
+
+def measured_unit(name, units="us"):
+    """The unit of a quantity measured in one, "" for a ratio, the flag ISS
+    and a value taken as entered (PCON, HMEYER ...)."""
+    if _KINDS[name] == _core.QuantityKind.as_entered:
+        return ""
+    return unit_of(name, units)
 
 
 def label_of(name):

@@ -10,7 +10,7 @@ from . import _core
 from ._case import Case
 from ._errors import WARNING_CATEGORIES, CaseErrorWarning, SaturationWarning, raise_case_error
 from ._quantities import interior_method, radiation_form, unit_system
-from ._solve import _jobs
+from ._values import jobs_count, real_number
 
 # The rod quantities by report name: alias, kind and what each is.
 ROD_NAMES = tuple(name for name, _alias, _kind, _label in _core.rod_quantities)
@@ -88,11 +88,12 @@ def rod(case=None, /, *, units="us", shape="cosine", jobs=None, interior=None, r
     system = unit_system(units)
     values = [None] * len(ROD_NAMES)
     for index, value in rod_values.items():
-        values[index] = _core.from_units(_ROD_KINDS[ROD_NAMES[index]], float(value), system)
+        name = ROD_NAMES[index]
+        values[index] = _core.from_units(_ROD_KINDS[name], real_number(name, value), system)
     shape_kind, table = _shape_arguments(shape)
     solved = _core.solve_rod(base.values(), interior_method(base.interior),
                              radiation_form(base.radiation), values, shape_kind, table, system,
-                             _jobs(jobs))
+                             jobs_count(jobs))
     if solved["error"] is not None:
         raise_case_error(solved["error"])
     for kind, line in solved["warnings"]:

@@ -1,17 +1,24 @@
 """Solving cases: one at a time into a Result, many at once into a DataFrame."""
 
+from collections.abc import Mapping
+import contextlib
+import math
 import os
+import sys
 import warnings
 
 import numpy as np
 import pandas as pd
+from tqdm import tqdm
 
 from . import _core
 from ._case import Case
-from ._errors import WARNING_CATEGORIES, CaseErrorWarning, CaseFileError, raise_case_error
+from ._errors import (WARNING_CATEGORIES, CaseErrorWarning, CaseFileError, TableSizeError,
+                      raise_case_error)
 from ._quantities import INPUT_NAMES, MODEL_NAMES, RESULT_NAMES, input_index
 from ._quantities import interior_method, radiation_form, unit_system
 from ._result import Block, Result
+from ._values import jobs_count, real_values
 
 # The columns of a table of cases, as the CSV of the rodheat commands has them.
 COLUMNS = ("case", "title", "model", *INPUT_NAMES, "interior", "radiation", *RESULT_NAMES,
@@ -20,6 +27,14 @@ COLUMNS = ("case", "title", "model", *INPUT_NAMES, "interior", "radiation", *RES
 
 def _physics(case):
     return interior_method(case.interior), radiation_form(case.radiation)
+
+
+def _case_or_reference(case, what):
+    if case is None:
+        return Case()
+    if not isinstance(case, Case):
+        raise TypeError(f"{what} must be a rodheat.Case, not {type(case).__name__}")
+    return case
 
 
 def solve(case=None, /, *, units="us", **quantities):
@@ -35,7 +50,7 @@ def solve(case=None, /, *, units="us", **quantities):
     WideGapWarning) go through the warnings module and stay in
     ``result.warnings``.
     """
-    case = (Case() if case is None else case).replace(units=units, **quantities)
+    case = _case_or_reference(case, "case").replace(units=units, **quantities)
     system = unit_system(units)
     solved = _core.solve(case.values(), *_physics(case), system)
     if solved["error"] is not None:
@@ -48,24 +63,15 @@ def solve(case=None, /, *, units="us", **quantities):
                   **blocks)
 
 
-def _jobs(jobs):
-    if jobs is None:
-        return 0
-    if int(jobs) != jobs or jobs < 0:
-        raise ValueError(f"jobs must be a whole number, 0 or more (0: every core), not {jobs!r}")
-    return int(jobs)
-
-
 def _input_arrays(named_values, what):
     """(position, float64 values) of each named input, one name per quantity."""
     arrays = {}
     for key, values in named_values:
         index = input_index(key)
+        name = INPUT_NAMES[index]
         if index in arrays:
-            raise TypeError(f"{INPUT_NAMES[index]} is given twice")
-        values = np.atleast_1d(np.asarray(values, dtype=np.float64))
-        if values.ndim != 1:
-            raise ValueError(f"the values of {key} must be one-dimensional")
+            raise TypeError(f"{name} is given twice")
+        values = real_values(name, values)
         if values.size == 0:
             raise ValueError(f"{key} has no values")
         arrays[index] = values
@@ -111,7 +117,58 @@ def _warn_summary(summary, count, stacklevel):
                           categories[kind], stacklevel=stacklevel + 1)
 
 
-def sweep(base=None, /, *, units="us", interior=None, radiation=None, jobs=None, **axes):
+# What a row of a table takes while it is made: each column 8 bytes a row
+# (float64, int64 or a reference), held twice while the DataFrame gathers
+# the columns of a type into one block.
+_BYTES_PER_ROW = 2 * 8 * len(COLUMNS)
+
+
+def _available_memory():
+    """The bytes of memory free for a new table, None where unknown."""
+    try:
+        with open("/proc/meminfo") as meminfo:
+            for line in meminfo:
+                if line.startswith("MemAvailable:"):
+                    return int(line.split()[1]) * 1024
+    except OSError:
+        pass
+    try:
+        return os.sysconf("SC_AVPHYS_PAGES") * os.sysconf("SC_PAGE_SIZE")
+    except (ValueError, OSError, AttributeError):
+        return None
+
+
+def _size_text(size):
+    units = ("bytes", "kB", "MB", "GB", "TB")
+    power = min(int(math.log10(max(size, 1))) // 3, len(units) - 1)
+    return f"{size / 1000 ** power:.3g} {units[power]}"
+
+
+def _check_table_size(cases, advice):
+    """Refuses a table of `cases` that would not fit in the memory free."""
+    rows = cases * len(MODEL_NAMES)
+    needed = rows * _BYTES_PER_ROW
+    available = _available_memory()
+    if available is not None and needed > available:
+        raise TableSizeError(f"a table of {cases:,} cases ({rows:,} rows) would need about "
+                             f"{_size_text(needed)} of memory, more than the "
+                             f"{_size_text(available)} free; {advice}")
+
+
+@contextlib.contextmanager
+def _progress_bar(shown, total):
+    """What the library calls with the number of cases solved: a progress bar
+    on standard error with the rate and the time left, when `shown`."""
+    if not shown:
+        yield None
+        return
+    with tqdm(total=total, unit="case", unit_scale=True, file=sys.stderr,
+              dynamic_ncols=True) as bar:
+        yield lambda done: bar.update(done - bar.n)
+
+
+def sweep(base=None, /, *, units="us", interior=None, radiation=None, jobs=None, progress=False,
+          **axes):
     """Solves the cartesian product of the given values over a base case.
 
     ``sweep(base, QLIN=np.linspace(2, 16, 8), GAP=[0.004, 0.006])`` varies
@@ -121,37 +178,87 @@ def sweep(base=None, /, *, units="us", interior=None, radiation=None, jobs=None,
     them. Returns a DataFrame with one row per case and gap model (no
     Weisman/McDonald row for a closed gap) and the columns of the command's
     CSV; a failed case's rows carry its error. Cases are solved on `jobs`
-    threads (every core when not given).
+    threads (every core when not given); ``progress=True`` shows a progress
+    bar. Ctrl-C stops the solve (KeyboardInterrupt). A table too large for
+    the memory free is refused (TableSizeError): the ``rodheat sweep``
+    command writes one of any size to a file.
     """
-    base = (Case() if base is None else base).replace(interior=interior, radiation=radiation)
+    base = _case_or_reference(base, "base").replace(interior=interior, radiation=radiation)
     system = unit_system(units)
-    solved = _core.solve_grid(base.values(), *_physics(base), _input_arrays(axes.items(), "sweep"),
-                              system, _jobs(jobs))
+    arrays = _input_arrays(axes.items(), "sweep")
+    threads = jobs_count(jobs)
+    cases = math.prod(len(values) for _index, values in arrays)
+    _check_table_size(cases, "stream it to a file with the rodheat sweep command "
+                             "(rodheat sweep --vary NAME=VALUES ... -o table.csv)")
+    with _progress_bar(progress, cases) as report:
+        solved = _core.solve_grid(base.values(), *_physics(base), arrays, system, threads, report)
     return _frame(solved, base.title, system, stacklevel=2)
 
 
-def solve_many(columns, base=None, *, units="us", interior=None, radiation=None, jobs=None):
+def _case_columns(cases):
+    """The columns of solve_many for a list of Case, in the model's units."""
+    cases = list(cases)
+    if not cases:
+        raise ValueError("no cases to solve")
+    for case in cases:
+        if not isinstance(case, Case):
+            raise TypeError("solve_many takes columns (a DataFrame or a mapping of names to "
+                            f"values) or a list of rodheat.Case, not a list holding "
+                            f"{type(case).__name__}")
+    names = (*INPUT_NAMES, "title", "interior", "radiation")
+    return {name: [getattr(case, name) for case in cases] for name in names}
+
+
+def _physics_codes(texts, chosen, parse, count):
+    """The codes of each case's interior (or radiation) form: the one chosen
+    for all, or one per case from `texts`."""
+    if texts is None:
+        return np.full(count, int(parse(chosen)), dtype=np.uint8)
+    return np.array([int(parse(text)) for text in texts], dtype=np.uint8)
+
+
+def solve_many(columns, base=None, *, units="us", interior=None, radiation=None, jobs=None,
+               progress=False):
     """Solves one case per row of equal-length columns, as a Monte Carlo study
-    needs.
+    needs, or each Case of a list (as ``read_cases`` gives them).
 
     `columns` is a DataFrame or a mapping of input names (report name or
-    alias) to arrays in `units`, and may hold a "title" column; inputs not
-    given come from `base` (the reference rod when not given). Returns the
-    DataFrame of ``sweep``, case numbers counting the rows from 1.
+    alias) to arrays in `units`, and may hold "title", "interior" and
+    "radiation" columns; inputs not given come from `base` (the reference rod
+    when not given). ``interior`` and ``radiation``, when given, apply to
+    every case. Returns the DataFrame of ``sweep``, case numbers counting the
+    rows from 1; `jobs`, `progress` and Ctrl-C are as for ``sweep``.
     """
-    base = (Case() if base is None else base).replace(interior=interior, radiation=radiation)
-    items = dict(columns.items())
+    system = unit_system(units)
+    input_units = system
+    if isinstance(columns, (Mapping, pd.DataFrame)):
+        items = dict(columns.items())
+        base = _case_or_reference(base, "base")
+    else:
+        if base is not None:
+            raise TypeError("base is for columns; each Case of a list holds all its inputs")
+        items = _case_columns(columns)
+        base = Case()
+        input_units = unit_system("us")
     titles = items.pop("title", None)
+    physics_texts = items.pop("interior", None), items.pop("radiation", None)
     arrays = _input_arrays(items.items(), "solve")
     lengths = {len(values) for _index, values in arrays}
-    if titles is not None:
-        titles = np.asarray(titles, dtype=object)
-        lengths.add(len(titles))
+    lengths.update(len(texts) for texts in (titles, *physics_texts) if texts is not None)
     if len(lengths) != 1:
         raise ValueError("every column must have one value per case (the same length)")
-    system = unit_system(units)
-    solved = _core.solve_columns(base.values(), *_physics(base), arrays, lengths.pop(), system,
-                                 _jobs(jobs))
+    count = lengths.pop()
+    if titles is not None:
+        titles = np.asarray(titles, dtype=object)
+    interiors = _physics_codes(None if interior else physics_texts[0], interior or base.interior,
+                               interior_method, count)
+    radiations = _physics_codes(None if radiation else physics_texts[1],
+                                radiation or base.radiation, radiation_form, count)
+    threads = jobs_count(jobs)
+    _check_table_size(count, "solve the cases in parts")
+    with _progress_bar(progress, count) as report:
+        solved = _core.solve_columns(base.values(), arrays, interiors, radiations, count,
+                                     input_units, system, threads, report)
     return _frame(solved, base.title if titles is None else titles, system, stacklevel=2)
 
 

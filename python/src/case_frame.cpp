@@ -4,6 +4,7 @@
 #include <pybind11/stl.h>
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <limits>
@@ -16,6 +17,7 @@
 #include "case_values.hpp"
 #include "rodheat/parallel.hpp"
 #include "warning_kinds.hpp"
+#include "watched_work.hpp"
 
 namespace py = pybind11;
 
@@ -156,57 +158,119 @@ struct Tally {
   py::tuple as_tuple() const { return py::make_tuple(cases, first_case, first_text); }
 };
 
-}  // namespace
+// Whether a sequential pass over the cases, now at case i, is to stop: it
+// looks at `stopped` every few thousand cases.
+bool stop_due(std::size_t i, const std::atomic<bool>& stopped) {
+  constexpr std::size_t kCasesBetweenLooks = 4096;
+  return i % kCasesBetweenLooks == 0 && stopped.load(std::memory_order_relaxed);
+}
 
-py::dict solve_frame(std::size_t count, unsigned jobs, UnitSystem units,
-                     const std::function<CaseInput(std::size_t)>& make) {
+// For a pass that reports no progress.
+void nothing_between() {}
+
+// The first row of each case, and after the last case the number of rows.
+std::vector<std::size_t> first_rows(std::size_t count,
+                                    const std::function<CaseInput(std::size_t)>& make) {
   std::vector<std::size_t> first_row(count + 1, 0);
-  {
-    py::gil_scoped_release unlocked;
-    for (std::size_t i = 0; i < count; ++i) first_row[i + 1] = first_row[i] + row_count(make(i));
-  }
+  run_watched(
+      [&](const std::atomic<bool>& stopped) {
+        for (std::size_t i = 0; i < count && !stop_due(i, stopped); ++i) {
+          first_row[i + 1] = first_row[i] + row_count(make(i));
+        }
+      },
+      nothing_between);
+  return first_row;
+}
 
-  py::dict frame;
-  const ColumnWriters out = new_columns(frame, first_row[count]);
+// Solves the cases into their rows, and keeps what each leaves besides.
+std::vector<CaseNotes> solve_rows(const ColumnWriters& out,
+                                  const std::vector<std::size_t>& first_row, unsigned jobs,
+                                  UnitSystem units,
+                                  const std::function<CaseInput(std::size_t)>& make,
+                                  const py::object& progress) {
+  const std::size_t count = first_row.size() - 1;
   std::vector<CaseNotes> notes(count);
+  std::atomic<std::size_t> solved{0};
+  const auto solve_cases = [&](const std::atomic<bool>& stopped) {
+    const auto make_unless_stopped = [&](std::size_t i) {
+      if (stopped.load(std::memory_order_relaxed)) throw WorkStopped{};
+      return make(i);
+    };
+    solve_all(count, jobs, make_unless_stopped,
+              [&](std::size_t i, const CaseInput& input, const CaseResult& result) {
+                write_rows(out, first_row[i], i, input, result, units);
+                notes[i] = {result.warnings, error_text(result)};
+                solved.fetch_add(1, std::memory_order_relaxed);
+              });
+  };
+  const auto report = [&] {
+    if (!progress.is_none()) progress(solved.load(std::memory_order_relaxed));
+  };
+  run_watched(solve_cases, report);
+  report();
+  return notes;
+}
+
+// The warnings and errors of the table: their columns, their distinct
+// texts and the tallies of each kind.
+struct TableNotes {
   TextList warning_texts;
   TextList error_texts;
   std::array<Tally, kWarningKindCount> warning_tallies;
   Tally error_tally;
-  {
-    py::gil_scoped_release unlocked;
-    solve_all(count, jobs, make,
-              [&](std::size_t i, const CaseInput& input, const CaseResult& result) {
-                write_rows(out, first_row[i], i, input, result, units);
-                notes[i] = {result.warnings, error_text(result)};
-              });
-    for (std::size_t i = 0; i < count; ++i) {
-      std::array<bool, kWarningKindCount> seen{};
-      for (const CaseWarning& warning : notes[i].warnings) {
-        const auto kind = static_cast<std::size_t>(warning.kind);
-        if (!seen[kind]) warning_tallies[kind].count(i + 1, warning.text);
-        seen[kind] = true;
-      }
-      if (!notes[i].error.empty()) error_tally.count(i + 1, notes[i].error);
-      const std::int32_t error = error_texts.position(notes[i].error);
-      // A case's rows come in gap-model order; each carries its model's warnings.
-      for (std::size_t row = first_row[i]; row < first_row[i + 1]; ++row) {
-        const GapModel model = kGapModels[row - first_row[i]];
-        out.warnings[row] = warning_texts.position(warnings_line(notes[i].warnings, model));
-        out.error[row] = error;
-      }
+
+  void take(const CaseNotes& notes, std::size_t case_number) {
+    std::array<bool, kWarningKindCount> seen{};
+    for (const CaseWarning& warning : notes.warnings) {
+      const auto kind = static_cast<std::size_t>(warning.kind);
+      if (!seen[kind]) warning_tallies[kind].count(case_number, warning.text);
+      seen[kind] = true;
     }
+    if (!notes.error.empty()) error_tally.count(case_number, notes.error);
   }
+};
+
+TableNotes write_notes(const ColumnWriters& out, const std::vector<std::size_t>& first_row,
+                       const std::vector<CaseNotes>& notes) {
+  TableNotes table;
+  run_watched(
+      [&](const std::atomic<bool>& stopped) {
+        for (std::size_t i = 0; i < notes.size() && !stop_due(i, stopped); ++i) {
+          table.take(notes[i], i + 1);
+          const std::int32_t error = table.error_texts.position(notes[i].error);
+          // A case's rows come in gap-model order; each carries its model's warnings.
+          for (std::size_t row = first_row[i]; row < first_row[i + 1]; ++row) {
+            const GapModel model = kGapModels[row - first_row[i]];
+            out.warnings[row] =
+                table.warning_texts.position(warnings_line(notes[i].warnings, model));
+            out.error[row] = error;
+          }
+        }
+      },
+      nothing_between);
+  return table;
+}
+
+}  // namespace
+
+py::dict solve_frame(std::size_t count, unsigned jobs, UnitSystem units,
+                     const std::function<CaseInput(std::size_t)>& make,
+                     const py::object& progress) {
+  const std::vector<std::size_t> first_row = first_rows(count, make);
+  py::dict frame;
+  const ColumnWriters out = new_columns(frame, first_row[count]);
+  const std::vector<CaseNotes> notes = solve_rows(out, first_row, jobs, units, make, progress);
+  const TableNotes table = write_notes(out, first_row, notes);
 
   py::dict summary;
   for (std::size_t kind = 0; kind < kWarningKindCount; ++kind) {
     summary[py::str(std::string(warning_kind_name(static_cast<WarningKind>(kind))))] =
-        warning_tallies[kind].as_tuple();
+        table.warning_tallies[kind].as_tuple();
   }
-  summary["error"] = error_tally.as_tuple();
+  summary["error"] = table.error_tally.as_tuple();
   frame["summary"] = summary;
-  frame["warning_texts"] = warning_texts.texts();
-  frame["error_texts"] = error_texts.texts();
+  frame["warning_texts"] = table.warning_texts.texts();
+  frame["error_texts"] = table.error_texts.texts();
   return frame;
 }
 

@@ -28,8 +28,12 @@ namespace rodheat::python {
 //                     "error_texts", whose first entry is ""
 //   "summary"         per warning kind name, and "error":
 //                     (cases, first case number, its text)
-// make must be safe to call from several threads at once.
+// make must be safe to call from several threads at once. Ctrl-C stops the
+// solve within a fraction of a second with KeyboardInterrupt, and the table
+// is dropped. `progress`, unless None, is called with the number of cases
+// solved so far, a few times a second and once at the end.
 pybind11::dict solve_frame(std::size_t count, unsigned jobs, UnitSystem units,
-                           const std::function<CaseInput(std::size_t)>& make);
+                           const std::function<CaseInput(std::size_t)>& make,
+                           const pybind11::object& progress);
 
 }  // namespace rodheat::python

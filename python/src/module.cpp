@@ -6,6 +6,7 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -31,6 +32,7 @@ namespace {
 using ValueArray = py::array_t<double, py::array::c_style | py::array::forcecast>;
 // Varied or per-case inputs: the position of the quantity and its values.
 using InputArrays = std::vector<std::pair<std::size_t, ValueArray>>;
+using CodeArray = py::array_t<std::uint8_t, py::array::c_style | py::array::forcecast>;
 
 InputValues input_values(const CaseInput& input) {
   InputValues values{};
@@ -107,25 +109,62 @@ std::vector<std::pair<std::size_t, std::vector<double>>> model_columns(
 }
 
 py::dict solve_grid(const InputValues& base, InteriorMethod interior, RadiationForm radiation,
-                    const InputArrays& axes, UnitSystem units, unsigned jobs) {
+                    const InputArrays& axes, UnitSystem units, unsigned jobs,
+                    const py::object& progress) {
   std::vector<SweepAxis> grid_axes;
   for (auto& [index, values] : model_columns(axes, std::nullopt, units)) {
     grid_axes.push_back({index, std::move(values)});
   }
   const SweepGrid grid(case_input(base, physics_of(interior, radiation)), std::move(grid_axes));
-  return solve_frame(grid.size(), jobs, units, [&grid](std::size_t i) { return grid.case_at(i); });
+  return solve_frame(
+      grid.size(), jobs, units, [&grid](std::size_t i) { return grid.case_at(i); }, progress);
 }
 
-py::dict solve_columns(const InputValues& base, InteriorMethod interior, RadiationForm radiation,
-                       const InputArrays& arrays, std::size_t count, UnitSystem units,
-                       unsigned jobs) {
-  const CaseInput base_input = case_input(base, physics_of(interior, radiation));
-  const auto columns = model_columns(arrays, count, units);
-  return solve_frame(count, jobs, units, [&](std::size_t i) {
-    CaseInput input = base_input;
-    for (const auto& [index, values] : columns) set_input_value(input, index, values[i]);
-    return input;
-  });
+// The physics of each case from the codes of the "interior" and "radiation"
+// columns.
+std::vector<PhysicsOptions> case_physics(const CodeArray& interiors, const CodeArray& radiations,
+                                         std::size_t count) {
+  if (interiors.ndim() != 1 || radiations.ndim() != 1 ||
+      static_cast<std::size_t>(interiors.shape(0)) != count ||
+      static_cast<std::size_t>(radiations.shape(0)) != count) {
+    throw py::value_error("every case must have its interior and radiation codes");
+  }
+  std::vector<PhysicsOptions> physics(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (interiors.data()[i] > 1 || radiations.data()[i] > 1) {
+      throw py::value_error("no interior or radiation form with that code");
+    }
+    physics[i] = physics_of(static_cast<InteriorMethod>(interiors.data()[i]),
+                            static_cast<RadiationForm>(radiations.data()[i]));
+  }
+  return physics;
+}
+
+py::dict solve_columns(const InputValues& base, const InputArrays& arrays,
+                       const CodeArray& interiors, const CodeArray& radiations, std::size_t count,
+                       UnitSystem input_units, UnitSystem units, unsigned jobs,
+                       const py::object& progress) {
+  const CaseInput base_input = case_input(base, PhysicsOptions{});
+  const auto columns = model_columns(arrays, count, input_units);
+  const auto physics = case_physics(interiors, radiations, count);
+  return solve_frame(
+      count, jobs, units,
+      [&](std::size_t i) {
+        CaseInput input = base_input;
+        for (const auto& [index, values] : columns) set_input_value(input, index, values[i]);
+        input.physics = physics[i];
+        return input;
+      },
+      progress);
+}
+
+// The impossible inputs of a case, as (quantity, text) pairs.
+std::vector<std::pair<std::string, std::string>> input_problems(const InputValues& values) {
+  std::vector<std::pair<std::string, std::string>> problems;
+  for (const CaseError& problem : impossible_inputs(case_input(values, PhysicsOptions{}))) {
+    problems.emplace_back(problem.quantity, error_line(problem));
+  }
+  return problems;
 }
 
 py::tuple read_cases(const std::string& path, std::optional<UnitSystem> units) {
@@ -221,10 +260,12 @@ PYBIND11_MODULE(_core, m) {
   m.def("shown_input", &shown_input, arg("index"), arg("model_value"), arg("units"));
   m.def("default_jobs", &default_jobs);
   m.def("solve", &solve_one, arg("values"), arg("interior"), arg("radiation"), arg("units"));
+  m.def("input_problems", &input_problems, arg("values"));
   m.def("solve_grid", &solve_grid, arg("base"), arg("interior"), arg("radiation"), arg("axes"),
-        arg("units"), arg("jobs"));
-  m.def("solve_columns", &solve_columns, arg("base"), arg("interior"), arg("radiation"),
-        arg("columns"), arg("count"), arg("units"), arg("jobs"));
+        arg("units"), arg("jobs"), arg("progress"));
+  m.def("solve_columns", &solve_columns, arg("base"), arg("columns"), arg("interiors"),
+        arg("radiations"), arg("count"), arg("input_units"), arg("units"), arg("jobs"),
+        arg("progress"));
   m.def("read_case_file", &read_cases, arg("path"), arg("units") = std::nullopt);
   m.def("from_units", &from_units, arg("kind"), arg("value"), arg("units"));
   m.def("find_rod_quantity", &find_rod_quantity, arg("name"));

@@ -30,6 +30,14 @@ def test_copies_with_changes_by_name_alias_and_units():
         case.replace(interior="exact")
 
 
+def test_a_case_takes_its_values_in_si_and_by_alias():
+    metric = rodheat.Case(units="si", heat_rate=30, TBULK=300, title="metric")
+    assert metric == rodheat.Case(QLIN=9.144, TBULK=572, title="metric")
+    assert metric.inputs("si")["QLIN"] == 30 and metric.DPEL == 0.36
+    with pytest.raises(TypeError, match="given twice"):
+        rodheat.Case(QLIN=8, heat_rate=8)
+
+
 def test_solve_takes_a_case_and_changes():
     base = rodheat.Case(PCON=1000, title="closed")
     result = rodheat.solve(base, QLIN=9)
@@ -82,6 +90,18 @@ def test_read_cases_of_a_classic_deck(source_dir):
     cases = rodheat.read_cases(source_dir / "examples" / "heat-rate-sweep" / "rodheat.in")
     assert [case.QLIN for case in cases] == [4, 6, 8, 10, 12, 14]
     assert all(case.GAP == 0.006 for case in cases)
+
+
+def test_the_cases_of_a_file_solve_in_one_call(tmp_path):
+    path = tmp_path / "study.toml"
+    path.write_text('[[case]]\ntitle = "cold"\nQLIN = 4\n'
+                    '[[case]]\ntitle = "hot"\nQLIN = 12\nradiation = "grey-body"\n')
+    frame = rodheat.solve_many(rodheat.read_cases(path), units="si")
+    cases = frame.drop_duplicates("case")
+    assert list(cases["title"]) == ["cold", "hot"]
+    assert list(cases["radiation"]) == ["classic", "grey-body"]
+    hot = rodheat.solve(rodheat.Case(QLIN=12, radiation="grey-body"), units="si")
+    assert list(frame.loc[frame["case"] == 2, "TO"]) == [b.TO for b in hot.models().values()]
 
 
 def test_an_unreadable_case_file_names_the_problem(tmp_path):

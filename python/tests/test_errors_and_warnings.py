@@ -2,9 +2,12 @@
 table they become the error column. Warnings go through the warnings module,
 once per kind for a table."""
 
+import datetime
 import re
 import warnings
 
+import numpy as np
+import pandas as pd
 import pytest
 import rodheat
 
@@ -87,3 +90,48 @@ def test_a_quiet_case_warns_nothing():
         warnings.simplefilter("error")
         assert rodheat.solve().warnings == []
         rodheat.sweep(QLIN=[4, 6])
+
+
+MASKED = np.ma.masked_array([6.0, 8.0], mask=[False, True])
+
+
+@pytest.mark.parametrize("call, error, message", [
+    # ISS is 0 or 1: a fraction or NaN is not rounded to either.
+    (lambda: rodheat.solve(ISS=0.5), rodheat.InputError, r"ISS must be 0 .* not 0\.5"),
+    (lambda: rodheat.Case().replace(ISS=-0.5), rodheat.InputError, "ISS must be 0"),
+    (lambda: rodheat.solve(ISS=1.9), rodheat.InputError, "ISS must be 0"),
+    (lambda: rodheat.Case(ISS=float("nan")), rodheat.InputError, "ISS must be 0"),
+    # Anything but a real number, one value at a time ...
+    (lambda: rodheat.solve(QLIN="8"), TypeError, "QLIN must be a real number, not '8'"),
+    (lambda: rodheat.solve(QLIN=None), TypeError, "QLIN must be a real number, not None"),
+    (lambda: rodheat.solve(GAP=True), TypeError, "GAP must be a real number"),
+    (lambda: rodheat.solve(heat_rate=8j), TypeError, "QLIN must be a real number"),
+    (lambda: rodheat.solve(QLIN=datetime.date(2026, 1, 1)), TypeError, "QLIN must be a real"),
+    (lambda: rodheat.solve(QLIN=2**1100), rodheat.InputError, "QLIN must be a real number"),
+    # ... and as the values of a table.
+    (lambda: rodheat.sweep(QLIN=["8"]), TypeError, "QLIN must be real numbers, not strings"),
+    (lambda: rodheat.sweep(QLIN=[True, False]), TypeError, "QLIN must be real numbers"),
+    (lambda: rodheat.sweep(QLIN=[6 + 0j]), TypeError, "QLIN must be real numbers"),
+    (lambda: rodheat.sweep(QLIN=np.array(["2026-01-01"], dtype="datetime64[D]")), TypeError,
+     "QLIN must be real numbers, not dates"),
+    (lambda: rodheat.sweep(QLIN=[datetime.date(2026, 1, 1)]), TypeError, "QLIN must be a real"),
+    (lambda: rodheat.sweep(QLIN=MASKED), TypeError, "QLIN must be real numbers, not a masked"),
+    (lambda: rodheat.solve_many({"GAP": [0.004, None]}), TypeError, "GAP must be a real number"),
+    (lambda: rodheat.solve_many({"GAP": [2**1100]}), rodheat.InputError, "GAP must be a real"),
+    (lambda: rodheat.solve_many(pd.DataFrame({"GAP": ["0.004"]})), TypeError, "GAP must be a real"),
+    # The keywords that are not quantities.
+    (lambda: rodheat.solve(units=None), TypeError, 'units must be "us" or "si", not None'),
+    (lambda: rodheat.solve(interior=1), TypeError, "interior must be"),
+    (lambda: rodheat.Case(title=1), TypeError, "title must be a str"),
+    (lambda: rodheat.solve("case"), TypeError, "case must be a rodheat.Case"),
+    (lambda: rodheat.sweep(QLIN=[6], jobs=2**40), rodheat.InputError, "jobs must be a whole"),
+    (lambda: rodheat.sweep(QLIN=[6], jobs=0), rodheat.InputError, "jobs must be .* from 1"),
+    (lambda: rodheat.solve_many({"QLIN": [6]}, jobs="2"), TypeError, "jobs must be a whole"),
+    (lambda: rodheat.solve_many({1: [6]}), TypeError, "1 is not an input"),
+    (lambda: rodheat.solve_many([rodheat.Case(), "case"]), TypeError, "list of rodheat.Case"),
+])
+def test_refused_inputs_name_the_quantity_and_what_it_must_be(call, error, message):
+    with pytest.raises(error, match=message) as raised:
+        call()
+    if isinstance(raised.value, rodheat.InputError):
+        assert raised.value.quantity in str(raised.value)

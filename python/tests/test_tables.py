@@ -122,3 +122,16 @@ def test_sweep_is_the_table_of_the_sweep_command(rodheat_binary, tmp_path):
         written[name] = written[name].astype(np.float32).astype(np.float64)
     assert frame.drop_duplicates("case")["error"].notna().sum() == 8
     pd.testing.assert_frame_equal(frame, written, check_dtype=False)
+
+
+def test_progress_bar_shows_the_rate_and_the_time_left(capsys):
+    rodheat.solve_many({"GAP": np.linspace(0.001, 0.01, 1000)}, progress=True)
+    bar = capsys.readouterr().err
+    assert "1.00k/1.00k" in bar and "case/s]" in bar and "<00:00" in bar
+
+
+def test_a_table_larger_than_memory_is_refused_before_it_is_solved():
+    # 10^10 cases, three rows each: terabytes.
+    axis = np.linspace(1, 2, 100_000)
+    with pytest.raises(rodheat.TableSizeError, match=r"10,000,000,000 cases .* TB .*rodheat sweep"):
+        rodheat.sweep(QLIN=axis, GAP=axis / 1000)
