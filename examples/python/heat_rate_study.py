@@ -17,16 +17,14 @@ matplotlib.use("Agg")
 
 import numpy as np  # noqa: E402
 import rodheat  # noqa: E402
-import rodheat.plot  # noqa: E402
 
 picture = sys.argv[1] if len(sys.argv) > 1 else Path(__file__).with_suffix(".png")
 
 with warnings.catch_warnings():
     warnings.simplefilter("ignore", rodheat.MeltingWarning)  # finding melting is the point here
-    frame = rodheat.sweep(QLIN=np.linspace(2, 16, 29))
+    frame = rodheat.sweep(rodheat.Case(title="Reference rod"), QLIN=np.linspace(2, 16, 29))
 
 figure = rodheat.plot.sweep(frame, x="QLIN", y="TO", melting=True)
-figure.axes[0].set_title("Reference rod: centre temperature against heat rate")
 figure.savefig(picture, dpi=100)
 
 melting = frame[frame["TO"] >= rodheat.FUEL_MELTING_TEMPERATURE]

@@ -1,30 +1,52 @@
 """Plots of results and tables with matplotlib. Each function draws on `ax`
-(a new figure when not given) and returns the Figure."""
+(a new figure when not given) and returns the Figure. Titles name the case
+and the physics used; legends stand beside the axes, off the data."""
 
 import matplotlib.pyplot as plt
 
 from ._quantities import (INPUT_NAMES, MODEL_NAMES, MODEL_TITLES, RESULT_NAMES, input_index,
-                          is_temperature, label_of, melting_temperature, unit_of)
+                          is_temperature, label_of, measured_unit, melting_temperature, unit_of)
 
 MODEL_LABELS = MODEL_TITLES
 
 # The pellet surface temperature of each gap model's block.
 _SURFACE = {"dean": "TSD", "ross_stoute": "TSR", "weisman_mcdonald": "TSW"}
 
+# The line style of each gap model where colours tell other lines apart.
+_MODEL_STYLES = {"dean": "-", "ross_stoute": "--", "weisman_mcdonald": ":"}
+
 # Where the coolant is drawn, beyond the cladding's outer surface, in
 # cladding thicknesses: the film has no thickness of its own in the model.
 _COOLANT_OFFSET = 0.5
 
+# Columns of a table that tell its cases apart besides the inputs.
+_PHYSICS_COLUMNS = ("interior", "radiation")
+
 
 def _axes(ax):
     if ax is None:
-        figure, ax = plt.subplots(figsize=(7, 4.5), layout="constrained")
+        figure, ax = plt.subplots(figsize=(9, 4.5), layout="constrained")
     return ax.figure, ax
 
 
 def _axis_label(name, units):
     unit = unit_of(name, units)
     return f"{label_of(name)} {name}" + (f" ({unit})" if unit else "")
+
+
+def _legend(ax):
+    """The legend to the right of the axes, where it covers no data."""
+    ax.legend(loc="upper left", bbox_to_anchor=(1.02, 1), borderaxespad=0, fontsize="small")
+
+
+def _title(ax, case_titles, interiors, radiations, otherwise):
+    """The title: the case's title (`otherwise` when it has none) over the
+    physics used."""
+    titles = sorted({title for title in case_titles if title})
+    name = "; ".join(titles) if 0 < len(titles) <= 3 else otherwise
+    physics = (f"{' / '.join(sorted(set(interiors)))} interior, "
+               f"{' / '.join(sorted(set(radiations)))} radiation")
+    ax.set_title(f"{name}\n{physics}")
 
 
 def _mark_melting(ax, units, melting):
@@ -42,10 +64,11 @@ def profile(result, ax=None, melting=None):
     """The radial temperature profile of a Result from the coolant to the
     centre: coolant, cladding outer and inner surfaces, pellet surface, then
     r/R = 3/4, 1/2, 1/4 and 0, one line per gap model. The radius is on the x
-    axis, with the cladding and the gap drawn as bands."""
+    axis, with the cladding drawn as a band, and the gap too when it is open."""
     figure, ax = _axes(ax)
     units = result.units
-    inputs = result.case.inputs(units)
+    case = result.case
+    inputs = case.inputs(units)
     clad_outer = inputs["DROD"] / 2
     clad_inner = clad_outer - inputs["CLTHK"]
     pellet = inputs["DPEL"] / 2
@@ -53,7 +76,8 @@ def profile(result, ax=None, melting=None):
     radii = [coolant, clad_outer, clad_inner, pellet, 0.75 * pellet, 0.5 * pellet,
              0.25 * pellet, 0.0]
     ax.axvspan(clad_inner, clad_outer, color="0.75", alpha=0.6, label="cladding")
-    ax.axvspan(pellet, clad_inner, color="tab:cyan", alpha=0.25, label="gap")
+    if result.weisman_mcdonald is not None:  # a closed gap has no Weisman/McDonald block
+        ax.axvspan(pellet, clad_inner, color="tab:cyan", alpha=0.25, label="gap")
     for model, block in result.models().items():
         temperatures = [inputs["TBULK"], result.cladding.TCO, result.cladding.TCI,
                         block[_SURFACE[model]], block.T34, block.T12, block.T14, block.TO]
@@ -62,48 +86,75 @@ def profile(result, ax=None, melting=None):
     ax.set_xlim(0, coolant * 1.02)
     ax.set_xlabel(f"radius ({unit_of('DROD', units)})")
     ax.set_ylabel(f"temperature ({unit_of('TO', units)})")
-    ax.set_title(result.case.title or "radial temperature profile")
-    ax.legend()
+    _title(ax, [case.title], [case.interior], [case.radiation], "radial temperature profile")
+    _legend(ax)
     return figure
 
 
 def _column(frame, name):
     """A column named by report name or, for an input, by alias."""
-    if name in frame.columns:
+    if name in frame.columns or name in _PHYSICS_COLUMNS:
         return name
     if name in RESULT_NAMES:
         raise KeyError(f"the table has no column {name}")
     return INPUT_NAMES[input_index(name)]
 
 
+def _line_groups(frame, x, by):
+    """The columns whose values make one line each: `by` (a name or a list),
+    or when None every input that varies in the table besides `x`. A varied
+    input left out of `by` is refused, as its values would zig-zag along one
+    line."""
+    varied = [name for name in (*INPUT_NAMES, *_PHYSICS_COLUMNS)
+              if name != x and frame[name].nunique() > 1]
+    if by is None:
+        return varied
+    by = [_column(frame, name) for name in ([by] if isinstance(by, str) else by)]
+    left_out = [name for name in varied if name not in by]
+    if left_out:
+        raise ValueError(f"the table varies {', '.join(left_out)} besides {x} and "
+                         f"{', '.join(by)}: name it in by= too, or plot rows with one value of it")
+    return by
+
+
+def _value_text(name, value, units):
+    if isinstance(value, str):
+        return f"{name} {value}"
+    unit = measured_unit(name, units)
+    return f"{name} = {value:g}" + (f" {unit}" if unit else "")
+
+
 def sweep(frame, x="QLIN", y="TO", ax=None, by=None, melting=None):
     """`y` against `x` from a table of ``rodheat.sweep`` or ``solve_many``,
-    one line per gap model (and per value of the column `by`, when given,
-    for a table that varies another quantity too). A temperature on the y
-    axis has the melting line when it is in range (see `melting` of
-    ``profile``)."""
+    one line per gap model and per combination of the values of the other
+    inputs the table varies (or of the columns named in `by`), each such
+    combination in a colour of its own and each gap model in a line style of
+    its own. A temperature on the y axis has the melting line when it is in
+    range (see `melting` of ``profile``)."""
     figure, ax = _axes(ax)
     units = frame.attrs.get("units", "us")
     x, y = _column(frame, x), _column(frame, y)
-    for model in MODEL_NAMES:
-        rows = frame[(frame["model"] == model) & frame[y].notna()]
-        groups = [(None, rows)] if by is None else rows.groupby(by, sort=True)
-        for value, group in groups:
-            if group.empty:
+    by = _line_groups(frame, x, by)
+    # A single name, not a list of one, to have the groups keyed by its values.
+    groups = frame.groupby(by if len(by) > 1 else by[0], sort=True) if by else [((), frame)]
+    for number, (values, rows) in enumerate(groups):
+        values = values if isinstance(values, tuple) else (values,)
+        combination = "".join(f", {_value_text(name, value, units)}"
+                              for name, value in zip(by, values))
+        for model in MODEL_NAMES:
+            line = rows[(rows["model"] == model) & rows[y].notna()].sort_values(x)
+            if line.empty:
                 continue
-            group = group.sort_values(x)
-            label = MODEL_LABELS[model] + ("" if by is None else f", {by} = {value:g}")
-            ax.plot(group[x].to_numpy(), group[y].to_numpy(), marker=".", label=label)
+            style = {"color": f"C{number % 10}", "linestyle": _MODEL_STYLES[model]} if by else {}
+            ax.plot(line[x].to_numpy(), line[y].to_numpy(), marker=".",
+                    label=MODEL_LABELS[model] + combination, **style)
     if is_temperature(y):
         _mark_melting(ax, units, melting)
     ax.set_xlabel(_axis_label(x, units))
     ax.set_ylabel(_axis_label(y, units))
-    ax.legend()
+    _title(ax, frame["title"], frame["interior"], frame["radiation"], f"{y} against {x}")
+    _legend(ax)
     return figure
-
-
-# The line style of each gap model's pellet temperatures on the axial plot.
-_MODEL_STYLES = {"dean": "-", "ross_stoute": "--", "weisman_mcdonald": ":"}
 
 
 def axial(rod, ax=None):
@@ -134,8 +185,8 @@ def axial(rod, ax=None):
                           f" at {peak.Z_TO_PEAK:g} {height}")
     ax.set_xlabel(f"height z ({height})")
     ax.set_ylabel(f"temperature ({temperature})")
-    ax.set_title(rod.case.title or "axial temperatures")
-    ax.legend(fontsize=8)
+    _title(ax, [rod.case.title], [rod.case.interior], [rod.case.radiation], "axial temperatures")
+    _legend(ax)
     return figure
 
 

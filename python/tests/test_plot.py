@@ -1,6 +1,8 @@
 """The plots draw their lines, bands and labels (read from the figure's
 artists) and take an axes to draw on."""
 
+import subprocess
+import sys
 import warnings
 
 import matplotlib.pyplot as plt
@@ -58,6 +60,7 @@ def test_profile_of_a_closed_gap_in_si_with_the_melting_line():
     ax = rodheat.plot.profile(result).axes[0]
     lines = lines_by_label(ax)
     assert set(lines) == {"Dean", "Ross/Stoute", "UO2 melting (2840 C)"}
+    assert set(bands_by_label(ax)) == {"cladding"}  # no gap band: the gap is closed
     assert list(lines["UO2 melting (2840 C)"].get_ydata()) == pytest.approx([2840, 2840])
     assert ax.get_xlabel() == "radius (mm)" and ax.get_ylabel() == "temperature (C)"
 
@@ -90,3 +93,49 @@ def test_melting_line_can_be_asked_for_or_left_out():
     hot = quiet(rodheat.solve, QLIN=16)
     assert "UO2 melting (5144 F)" not in lines_by_label(
         rodheat.plot.profile(hot, melting=False).axes[0])
+
+
+def test_sweep_plot_draws_a_line_per_combination_of_the_other_varied_inputs():
+    frame = quiet(rodheat.sweep, QLIN=[4, 8, 12], GAP=[0.1, 0.15], units="si")
+    ax = rodheat.plot.sweep(frame).axes[0]
+    lines = lines_by_label(ax)
+    assert set(lines) == {f"{model}, GAP = {gap} mm" for gap in (0.1, 0.15)
+                          for model in ("Dean", "Ross/Stoute", "Weisman/McDonald")}
+    for gap in (0.1, 0.15):
+        drawn = [lines[f"{model}, GAP = {gap} mm"] for model in ("Dean", "Ross/Stoute")]
+        assert drawn[0].get_color() == drawn[1].get_color()  # a colour per gap,
+        assert drawn[0].get_linestyle() != drawn[1].get_linestyle()  # a style per model
+        rows = frame[(frame["model"] == "dean") & (frame["GAP"] == gap)]
+        assert list(drawn[0].get_xdata()) == [4, 8, 12]
+        assert list(drawn[0].get_ydata()) == list(rows["TO"])
+    assert (lines["Dean, GAP = 0.1 mm"].get_color() != lines["Dean, GAP = 0.15 mm"].get_color())
+
+
+def test_sweep_plot_asks_for_every_other_varied_input_in_by():
+    frame = quiet(rodheat.sweep, QLIN=[4, 8], GAP=[0.004, 0.006], HFILM=[5000, 6000])
+    with pytest.raises(ValueError, match="varies HFILM besides QLIN and GAP: name it in by="):
+        rodheat.plot.sweep(frame, by="GAP")
+    ax = rodheat.plot.sweep(frame, by=["GAP", "film_coefficient"]).axes[0]
+    assert "Dean, GAP = 0.004 in, HFILM = 5000 BTU/hr-ft2-F" in lines_by_label(ax)
+
+
+@pytest.mark.parametrize("draw, title", [
+    (lambda: rodheat.plot.profile(rodheat.solve(title="hot rod", interior="integral")),
+     "hot rod\nintegral interior, classic radiation"),
+    (lambda: rodheat.plot.sweep(rodheat.sweep(QLIN=[4, 8], radiation="grey-body")),
+     "TO against QLIN\nclassic interior, grey-body radiation"),
+])
+def test_titles_name_the_case_and_the_physics_and_legends_stand_off_the_data(draw, title):
+    figure = draw()
+    ax = figure.axes[0]
+    assert ax.get_title() == title
+    figure.canvas.draw()
+    legend = ax.get_legend().get_window_extent()
+    assert legend.x0 >= ax.get_window_extent().x1
+
+
+def test_matplotlib_loads_with_the_first_use_of_rodheat_plot():
+    probe = ("import sys, rodheat; loaded = 'matplotlib' in sys.modules; rodheat.plot.profile; "
+             "print(loaded, 'matplotlib' in sys.modules)")
+    run = subprocess.run([sys.executable, "-c", probe], capture_output=True, text=True, check=True)
+    assert run.stdout.split() == ["False", "True"]
