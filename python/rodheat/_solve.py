@@ -209,6 +209,16 @@ def _case_columns(cases):
     return {name: [getattr(case, name) for case in cases] for name in names}
 
 
+def _columns_and_base(columns, base, units):
+    """The named columns of solve_many, its base case and the units of the
+    columns' values."""
+    if isinstance(columns, (Mapping, pd.DataFrame)):
+        return dict(columns.items()), _case_or_reference(base, "base"), units
+    if base is not None:
+        raise TypeError("base is for columns; each Case of a list holds all its inputs")
+    return _case_columns(columns), Case(), _core.UnitSystem.us
+
+
 def _physics_codes(texts, chosen, parse, count):
     """The codes of each case's interior (or radiation) form: the one chosen
     for all, or one per case from `texts`."""
@@ -230,16 +240,7 @@ def solve_many(columns, base=None, *, units="us", interior=None, radiation=None,
     rows from 1; `jobs`, `progress` and Ctrl-C are as for ``sweep``.
     """
     system = unit_system(units)
-    input_units = system
-    if isinstance(columns, (Mapping, pd.DataFrame)):
-        items = dict(columns.items())
-        base = _case_or_reference(base, "base")
-    else:
-        if base is not None:
-            raise TypeError("base is for columns; each Case of a list holds all its inputs")
-        items = _case_columns(columns)
-        base = Case()
-        input_units = unit_system("us")
+    items, base, input_units = _columns_and_base(columns, base, system)
     titles = items.pop("title", None)
     physics_texts = items.pop("interior", None), items.pop("radiation", None)
     arrays = _input_arrays(items.items(), "solve")

@@ -129,6 +129,7 @@ MASKED = np.ma.masked_array([6.0, 8.0], mask=[False, True])
     (lambda: rodheat.solve_many({"QLIN": [6]}, jobs="2"), TypeError, "jobs must be a whole"),
     (lambda: rodheat.solve_many({1: [6]}), TypeError, "1 is not an input"),
     (lambda: rodheat.solve_many([rodheat.Case(), "case"]), TypeError, "list of rodheat.Case"),
+    (lambda: rodheat.solve_many([rodheat.Case()], rodheat.Case()), TypeError, "base is for"),
 ])
 def test_refused_inputs_name_the_quantity_and_what_it_must_be(call, error, message):
     with pytest.raises(error, match=message) as raised:
