@@ -62,7 +62,8 @@ def jobs_count(jobs):
     """The threads to use as the library takes them: 0 for every core (None)."""
     if jobs is None:
         return 0
-    what = f"jobs must be a whole number from 1 to {MAX_JOBS} (None: every core), not {_what(jobs)}"
+    what = (f"jobs must be a whole number from 1 to {MAX_JOBS} (None: every core), "
+            f"not {_what(jobs)}")
     if isinstance(jobs, (bool, np.bool_)) or not isinstance(jobs, numbers.Integral):
         raise TypeError(what)
     if not 1 <= jobs <= MAX_JOBS:

@@ -118,7 +118,8 @@ MASKED = np.ma.masked_array([6.0, 8.0], mask=[False, True])
     (lambda: rodheat.sweep(QLIN=MASKED), TypeError, "QLIN must be real numbers, not a masked"),
     (lambda: rodheat.solve_many({"GAP": [0.004, None]}), TypeError, "GAP must be a real number"),
     (lambda: rodheat.solve_many({"GAP": [2**1100]}), rodheat.InputError, "GAP must be a real"),
-    (lambda: rodheat.solve_many(pd.DataFrame({"GAP": ["0.004"]})), TypeError, "GAP must be a real"),
+    (lambda: rodheat.solve_many(pd.DataFrame({"GAP": ["0.004"]})), TypeError,
+     "GAP must be a real"),
     # The keywords that are not quantities.
     (lambda: rodheat.solve(units=None), TypeError, 'units must be "us" or "si", not None'),
     (lambda: rodheat.solve(interior=1), TypeError, "interior must be"),

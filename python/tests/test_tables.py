@@ -133,5 +133,6 @@ def test_progress_bar_shows_the_rate_and_the_time_left(capsys):
 def test_a_table_larger_than_memory_is_refused_before_it_is_solved():
     # 10^10 cases, three rows each: terabytes.
     axis = np.linspace(1, 2, 100_000)
-    with pytest.raises(rodheat.TableSizeError, match=r"10,000,000,000 cases .* TB .*rodheat sweep"):
+    refusal = r"10,000,000,000 cases .* TB .*rodheat sweep"
+    with pytest.raises(rodheat.TableSizeError, match=refusal):
         rodheat.sweep(QLIN=axis, GAP=axis / 1000)
