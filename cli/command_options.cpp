@@ -8,16 +8,6 @@
 namespace rodheat::cli {
 namespace {
 
-// A check that a value reads with one of the library's parse functions.
-template <typename Parse>
-CLI::Validator reads_with(Parse parse, std::string choices) {
-  return CLI::Validator(
-      [parse, choices](std::string& text) {
-        return parse(text) ? std::string() : "must be one of " + choices;
-      },
-      "");
-}
-
 // An option given an empty text ("--TBULK ''") is refused, not read as 0.
 const CLI::Validator& not_empty() {
   static const CLI::Validator check(

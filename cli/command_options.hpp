@@ -14,6 +14,16 @@
 
 namespace rodheat::cli {
 
+// A check that a value reads with one of the library's parse functions.
+template <typename Parse>
+CLI::Validator reads_with(Parse parse, std::string choices) {
+  return CLI::Validator(
+      [parse, choices](std::string& text) {
+        return parse(text) ? std::string() : "must be one of " + choices;
+      },
+      "");
+}
+
 struct OutputOptions {
   std::string units;      // "us", "si" or empty: the files' units, else us
   std::string format;     // "table", "csv", "json" or empty: chosen by the destination

@@ -79,6 +79,8 @@ CaseFile read_labelled_case_file(const std::string& path, UnitSystem units) {
     if (key.str() == "units") continue;
     if (key.str() == "defaults") {
       apply_table(path, file.units, table_of(path, key, node), defaults, nullptr);
+    } else if (key.str() == "uncertainty") {
+      continue;  // the study of `rodheat uncertainty`: read_uncertainty_table
     } else if (key.str() == "case") {
       cases = node.as_array();
       if (cases == nullptr || !cases->is_array_of_tables()) {

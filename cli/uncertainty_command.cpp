@@ -1,0 +1,125 @@
+// rodheat uncertainty FILE: the uncertainty study of the [uncertainty] table
+// of a labelled case file, about the file's case.
+#include <memory>
+
+#include "cli/command_actions.hpp"
+#include "cli/command_options.hpp"
+#include "cli/output_file.hpp"
+#include "cli/progress_bar.hpp"
+#include "cli/standard_error.hpp"
+#include "cli/uncertainty_report.hpp"
+#include "cli/usage_error.hpp"
+#include "rodheat/uncertainty.hpp"
+
+namespace rodheat::cli {
+namespace {
+
+struct UncertaintyOptions {
+  std::string file;
+  OutputOptions output;
+  std::optional<std::size_t> samples;
+  std::optional<std::uint64_t> seed;
+  std::optional<std::size_t> sobol;
+  std::string method;
+  std::vector<std::string> outputs;
+  std::string samples_out;
+  unsigned jobs = 0;
+};
+
+// The study of the file, with the command line's choices in place of its own.
+UncertaintySettings study_settings(const UncertaintyOptions& options, UnitSystem file_units) {
+  std::optional<UncertaintySettings> settings;
+  try {
+    settings = read_uncertainty_table(options.file, file_units);
+  } catch (const CaseFileError& error) {
+    throw UsageError(error.what());
+  }
+  if (!settings) throw UsageError(options.file + ": the file has no [uncertainty] table");
+  if (options.samples) settings->samples = *options.samples;
+  if (options.seed) settings->seed = *options.seed;
+  if (options.sobol) settings->sobol = *options.sobol;
+  if (!options.method.empty()) settings->method = *parse_sampling_method(options.method);
+  if (!options.outputs.empty()) settings->outputs = options.outputs;
+  return *settings;
+}
+
+void write_samples(const std::string& path, const std::string& case_file,
+                   const UncertaintyResult& result) {
+  OutputFile out(path, {case_file});
+  out.write(samples_csv(result));
+  out.finish();
+}
+
+// A line on standard error for the runs that failed.
+void report_failures(const UncertaintyResult& result) {
+  if (result.failed == 0) return;
+  write_standard_error("rodheat: " + std::to_string(result.failed) +
+                       " runs ended with an arithmetic fault; their outputs are left out\n");
+}
+
+int uncertainty_command(const UncertaintyOptions& options) {
+  if (!options.file.ends_with(".toml")) {
+    throw UsageError(options.file + ": an uncertainty study needs a labelled .toml case file");
+  }
+  CaseFile file = read_command_file(options.file, options.output);
+  if (file.cases.size() != 1) {
+    throw UsageError(options.file + ": an uncertainty study needs a file of exactly one case");
+  }
+  NamedCase& nominal = file.cases.front();
+  apply_physics_options(options.output, nominal.input);
+  const UncertaintySettings settings = study_settings(options, file.units);
+  const UnitSystem units = command_units(options.output, file.units);
+
+  UncertaintyResult result;
+  {
+    ProgressBar progress(settings.samples + settings.sobol * (settings.spread.size() + 2));
+    try {
+      result = run_uncertainty(nominal.input, settings, units, options.jobs,
+                               [&progress](std::size_t done, std::size_t) { progress.update(done); });
+    } catch (const SpreadError& error) {
+      throw UsageError(options.file + ": " + error.what());
+    }
+  }
+  if (!options.samples_out.empty()) write_samples(options.samples_out, options.file, result);
+  OutputFile out(options.output.output, {options.file, options.samples_out});
+  const OutputFormat format = output_format(options.output, out.is_terminal());
+  out.write(uncertainty_document(format, {nominal.title, settings, result}));
+  out.finish();
+  report_failures(result);
+  return result.failed > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+CommandAction add_uncertainty_command(CLI::App& app) {
+  auto options = std::make_shared<UncertaintyOptions>();
+  CLI::App* command = app.add_subcommand(
+      "uncertainty", "Monte Carlo uncertainty and sensitivity of the case of a .toml file");
+  command->footer(
+      "The file holds one case and an [uncertainty] table: samples, seed, method, outputs,\n"
+      "sobol and [uncertainty.spread], e.g. QLIN = { normal = 0.3 }, HFILM = { normal = \"10%\" },\n"
+      "GAP = { uniform = [0.005, 0.007], bounds = [0.004, 0.008] }. The options below replace\n"
+      "the file's choices. The same seed gives the same numbers for any --jobs.\n\n"
+      "Example:\n  rodheat uncertainty rod.toml --samples 1000 --sobol 500 --format json");
+  command->add_option("FILE", options->file, "Labelled case file (.toml)")->required();
+  command->add_option("--samples", options->samples, "Monte Carlo samples")->type_name("N");
+  command->add_option("--seed", options->seed, "Seed of the random numbers")->type_name("N");
+  command->add_option("--sobol", options->sobol, "Sobol indices from N rows: N (d + 2) runs")
+      ->type_name("N");
+  command->add_option("--method", options->method, "Sampling: random, or lhs (Latin hypercube)")
+      ->type_name("random|lhs")
+      ->check(reads_with(parse_sampling_method, "random, lhs"));
+  command
+      ->add_option("--outputs", options->outputs,
+                   "Result columns to study (default: TO, and TAVG and MARGIN where they exist)")
+      ->type_name("NAME,...")
+      ->delimiter(',');
+  command->add_option("--samples-out", options->samples_out,
+                      "Write every sample and its outputs to FILE as CSV")
+      ->type_name("FILE");
+  add_output_options(*command, options->output);
+  add_jobs_option(*command, options->jobs);
+  return [options] { return uncertainty_command(*options); };
+}
+
+}  // namespace rodheat::cli

@@ -1,0 +1,391 @@
+// An uncertainty study of a case: the draws, every run solved on the
+// library's threads, and the statistics of the outputs under each gap model.
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <mutex>
+#include <thread>
+
+#include "library/random_streams.hpp"
+#include "rodheat/parallel.hpp"
+#include "rodheat/uncertainty.hpp"
+
+namespace rodheat {
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr std::size_t kModelCount = kGapModels.size();
+// A draw refused this many times in a row means the spread leaves almost no
+// possible rod.
+constexpr std::size_t kRedrawLimit = 10000;
+// How often the solving threads report progress, in runs.
+constexpr std::size_t kProgressStep = 1024;
+
+struct UncertainInputs {
+  std::vector<std::size_t> quantities;
+  std::vector<Distribution> laws;
+  std::size_t size() const { return quantities.size(); }
+};
+
+// The inputs in report order, whatever order the spread was given in, so
+// that the same spread draws the same numbers from every face.
+UncertainInputs uncertain_inputs(const CaseInput& nominal, std::vector<SpreadEntry> spread) {
+  if (spread.empty()) throw SpreadError("no uncertain input: give at least one spread");
+  std::stable_sort(spread.begin(), spread.end(), [](const SpreadEntry& a, const SpreadEntry& b) {
+    return a.quantity < b.quantity;
+  });
+  UncertainInputs inputs;
+  for (const SpreadEntry& entry : spread) {
+    if (std::find(inputs.quantities.begin(), inputs.quantities.end(), entry.quantity) !=
+        inputs.quantities.end()) {
+      throw SpreadError(std::string(kInputQuantities[entry.quantity].name) + " is spread twice");
+    }
+    inputs.quantities.push_back(entry.quantity);
+    inputs.laws.push_back(resolve_spread(entry, nominal));
+  }
+  return inputs;
+}
+
+std::vector<std::size_t> output_columns(const std::vector<std::string>& names) {
+  std::vector<std::size_t> columns;
+  for (const std::string& name : names.empty() ? default_uncertainty_outputs() : names) {
+    const auto column = std::find_if(kResultColumns.begin(), kResultColumns.end(),
+                                     [&name](const ResultColumn& c) { return c.name == name; });
+    if (column == kResultColumns.end()) throw SpreadError(name + " is not a result column");
+    const auto index = static_cast<std::size_t>(column - kResultColumns.begin());
+    if (std::find(columns.begin(), columns.end(), index) != columns.end()) {
+      throw SpreadError(name + " is chosen twice as an output");
+    }
+    columns.push_back(index);
+  }
+  return columns;
+}
+
+CaseInput case_with(const CaseInput& nominal, const UncertainInputs& inputs, const double* values) {
+  CaseInput input = nominal;
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    set_input_value(input, inputs.quantities[i], values[i]);
+  }
+  return input;
+}
+
+bool possible(const CaseInput& input) {
+  return impossible_inputs(input).empty();
+}
+
+// Calls row(j) for j in 0 .. count-1 on `jobs` threads, in contiguous blocks;
+// an exception is rethrown once every thread has stopped.
+void for_each_row(std::size_t count, unsigned jobs, const std::function<void(std::size_t)>& row) {
+  if (jobs == 0) jobs = default_jobs();
+  const std::size_t threads = std::max<std::size_t>(1, std::min<std::size_t>(jobs, count));
+  std::exception_ptr failure;
+  std::mutex failure_lock;
+  auto work = [&](std::size_t t) {
+    try {
+      for (std::size_t j = count * t / threads; j < count * (t + 1) / threads; ++j) row(j);
+    } catch (...) {
+      const std::lock_guard<std::mutex> hold(failure_lock);
+      if (!failure) failure = std::current_exception();
+    }
+  };
+  {
+    std::vector<std::jthread> helpers;
+    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work, t);
+    work(0);
+  }
+  if (failure) std::rethrow_exception(failure);
+}
+
+// Rows of values in the model's units mapped from a unit matrix, `width`
+// values a row, each in the distribution of inputs[column % d]. A row that
+// `accept` refuses is drawn again (simple random) from its own sequence of
+// the redraw stream, so that the rows do not depend on the order they are made in.
+struct DrawnRows {
+  std::vector<double> values;
+  std::size_t redrawn = 0;
+};
+
+DrawnRows draw_rows(const UncertainInputs& inputs, std::size_t count, std::size_t width,
+                    std::vector<double> unit, std::uint64_t seed, std::uint64_t redraw_stream,
+                    unsigned jobs, const std::function<bool(const double*)>& accept) {
+  DrawnRows drawn{std::vector<double>(count * width), 0};
+  std::atomic<std::size_t> redrawn{0};
+  for_each_row(count, jobs, [&](std::size_t j) {
+    double* values = &drawn.values[j * width];
+    double* u = &unit[j * width];
+    std::optional<RandomEngine> engine;
+    for (std::size_t attempt = 0;; ++attempt) {
+      for (std::size_t c = 0; c < width; ++c) {
+        values[c] = distribution_value(inputs.laws[c % inputs.size()], u[c]);
+      }
+      if (accept(values)) return;
+      if (attempt == kRedrawLimit) {
+        throw SpreadError("the spread gives almost only impossible cases (" +
+                          std::to_string(kRedrawLimit) + " draws refused in a row)");
+      }
+      if (!engine) engine = stream_engine(seed, redraw_stream, j);
+      for (std::size_t c = 0; c < width; ++c) u[c] = open_unit(*engine);
+      redrawn.fetch_add(1, std::memory_order_relaxed);
+    }
+  });
+  drawn.redrawn = redrawn.load();
+  return drawn;
+}
+
+// Saltelli's design: row j of the drawn matrix holds A_j then B_j; the runs
+// are the N rows of A, of B, then of each AB_i (A with column i from B).
+class SaltelliDesign {
+ public:
+  SaltelliDesign(const UncertainInputs& inputs, std::size_t n) : d_(inputs.size()), n_(n) {}
+  std::size_t runs() const { return n_ * (d_ + 2); }
+  std::size_t rows() const { return n_; }
+  std::size_t block_of(std::size_t run) const { return run / n_; }  // 0 A, 1 B, 2 + i AB_i
+  std::size_t row_of(std::size_t run) const { return run % n_; }
+  // The values of a run of block `block` from the row's A and B values.
+  void values(const double* ab, std::size_t block, double* out) const {
+    for (std::size_t c = 0; c < d_; ++c) {
+      const bool from_b = block == 1 || (block >= 2 && c == block - 2);
+      out[c] = ab[from_b ? d_ + c : c];
+    }
+  }
+
+ private:
+  std::size_t d_;
+  std::size_t n_;
+};
+
+// The outputs of every run: [(run * kModelCount + model) * outputs + o].
+struct RunOutputs {
+  RunOutputs(std::size_t runs, std::size_t outputs)
+      : values(runs * kModelCount * outputs, kNaN), has_row(runs * kModelCount, 0) {}
+  std::vector<double> values;
+  std::vector<unsigned char> has_row;
+};
+
+void keep_outputs(const CaseInput& input, const CaseResult& result,
+                  const std::vector<std::size_t>& columns, UnitSystem units, std::size_t run,
+                  RunOutputs& out) {
+  for (std::size_t m = 0; m < kModelCount; ++m) {
+    if (!has_model_row(input, kGapModels[m])) continue;
+    out.has_row[run * kModelCount + m] = 1;
+    const auto row = result_row(result, kGapModels[m]);
+    for (std::size_t o = 0; o < columns.size(); ++o) {
+      const std::size_t c = columns[o];
+      if (row[c]) {
+        out.values[(run * kModelCount + m) * columns.size() + o] =
+            shown_value(kResultColumns[c].kind, *row[c], units);
+      }
+    }
+  }
+}
+
+OutputSummary summarise(GapModel model, std::size_t output, std::vector<double> values) {
+  OutputSummary s{model, output, values.size(), sample_mean(values), sample_std(values),
+                  sample_quantile(values, 0.05), sample_quantile(values, 0.5),
+                  sample_quantile(values, 0.95), wilks_rank(values.size()), std::nullopt};
+  if (s.wilks_rank > 0) {
+    std::sort(values.begin(), values.end(), std::greater<>());
+    s.upper_95_95 = values[s.wilks_rank - 1];
+  }
+  return s;
+}
+
+// Everything a study has drawn and solved.
+struct StudyRuns {
+  UncertainInputs inputs;
+  std::vector<std::size_t> columns;
+  std::size_t samples;
+  DrawnRows monte_carlo;
+  std::optional<SaltelliDesign> saltelli;
+  DrawnRows saltelli_rows;
+  RunOutputs outputs;
+};
+
+void solve_runs(const CaseInput& nominal, StudyRuns& study, UnitSystem units, unsigned jobs,
+                const StudyProgress& progress, std::size_t& failed) {
+  const std::size_t d = study.inputs.size();
+  const std::size_t total = study.samples + (study.saltelli ? study.saltelli->runs() : 0);
+  std::atomic<std::size_t> done{0}, faults{0};
+  std::mutex progress_lock;
+  auto make = [&](std::size_t run) {
+    if (run < study.samples) {
+      return case_with(nominal, study.inputs, &study.monte_carlo.values[run * d]);
+    }
+    const SaltelliDesign& design = *study.saltelli;
+    const std::size_t k = run - study.samples;
+    thread_local std::vector<double> values;
+    values.resize(d);
+    design.values(&study.saltelli_rows.values[design.row_of(k) * 2 * d], design.block_of(k),
+                  values.data());
+    return case_with(nominal, study.inputs, values.data());
+  };
+  auto take = [&](std::size_t run, const CaseInput& input, const CaseResult& result) {
+    keep_outputs(input, result, study.columns, units, run, study.outputs);
+    if (result.error) faults.fetch_add(1, std::memory_order_relaxed);
+    const std::size_t now = done.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (progress && now % kProgressStep == 0) {
+      const std::unique_lock<std::mutex> hold(progress_lock, std::try_to_lock);
+      if (hold) progress(now, total);
+    }
+  };
+  solve_all(total, jobs, make, take);
+  failed = faults.load();
+}
+
+double output_of(const StudyRuns& study, std::size_t run, std::size_t m, std::size_t o) {
+  return study.outputs.values[(run * kModelCount + m) * study.columns.size() + o];
+}
+
+void add_sample_tables(const StudyRuns& study, UnitSystem units, UncertaintyResult& result,
+                       const std::vector<std::size_t>& model_slots) {
+  const std::size_t d = study.inputs.size();
+  for (std::size_t s = 0; s < study.samples; ++s) {
+    for (std::size_t i = 0; i < d; ++i) {
+      const QuantityKind kind = kInputQuantities[study.inputs.quantities[i]].kind;
+      const auto model_value = static_cast<float>(study.monte_carlo.values[s * d + i]);
+      result.sample_inputs.push_back(shown_value(kind, model_value, units));
+    }
+    for (const std::size_t m : model_slots) {
+      result.has_row.push_back(study.outputs.has_row[s * kModelCount + m] != 0);
+      for (std::size_t o = 0; o < study.columns.size(); ++o) {
+        result.sample_outputs.push_back(output_of(study, s, m, o));
+      }
+    }
+  }
+}
+
+// The finite outputs of model slot m and output o over the samples, with the
+// values of each uncertain input of the same samples.
+struct PairedSamples {
+  std::vector<double> output;
+  std::vector<std::vector<double>> inputs;
+};
+
+PairedSamples paired_samples(const StudyRuns& study, const UncertaintyResult& result,
+                             std::size_t m, std::size_t o) {
+  const std::size_t d = study.inputs.size();
+  PairedSamples paired{{}, std::vector<std::vector<double>>(d)};
+  for (std::size_t s = 0; s < study.samples; ++s) {
+    const double value = output_of(study, s, m, o);
+    if (!std::isfinite(value)) continue;
+    paired.output.push_back(value);
+    for (std::size_t i = 0; i < d; ++i) paired.inputs[i].push_back(result.sample_inputs[s * d + i]);
+  }
+  return paired;
+}
+
+// Jansen's indices of model slot m and output o over the design's rows whose
+// runs all gave the output; nullopt with fewer than two such rows.
+std::optional<std::vector<SobolEstimate>> sobol_indices(const StudyRuns& study, std::size_t m,
+                                                        std::size_t o, std::uint64_t seed) {
+  const SaltelliDesign& design = *study.saltelli;
+  const std::size_t d = study.inputs.size();
+  const std::size_t n = design.rows();
+  std::vector<double> fA, fB;
+  std::vector<std::vector<double>> fAB(d);
+  std::vector<double> row_values(d + 2);
+  for (std::size_t j = 0; j < n; ++j) {
+    for (std::size_t block = 0; block < d + 2; ++block) {
+      row_values[block] = output_of(study, study.samples + block * n + j, m, o);
+    }
+    if (!std::all_of(row_values.begin(), row_values.end(), [](double v) { return std::isfinite(v); }))
+      continue;
+    fA.push_back(row_values[0]);
+    fB.push_back(row_values[1]);
+    for (std::size_t i = 0; i < d; ++i) fAB[i].push_back(row_values[2 + i]);
+  }
+  if (fA.size() < 2) return std::nullopt;
+  return jansen_indices(fA, fB, fAB, kBootstrapResamples, seed);
+}
+
+void add_statistics(const StudyRuns& study, const UncertaintySettings& settings,
+                    const std::vector<std::size_t>& model_slots, UncertaintyResult& result) {
+  for (const std::size_t m : model_slots) {
+    for (std::size_t o = 0; o < study.columns.size(); ++o) {
+      const PairedSamples paired = paired_samples(study, result, m, o);
+      if (!paired.output.empty()) result.summary.push_back(summarise(kGapModels[m], o, paired.output));
+      std::optional<std::vector<SobolEstimate>> sobol;
+      if (study.saltelli) sobol = sobol_indices(study, m, o, settings.seed);
+      if (paired.output.empty() && !sobol) continue;
+      for (std::size_t i = 0; i < study.inputs.size(); ++i) {
+        const double rho = paired.output.empty()
+                               ? kNaN
+                               : spearman_correlation(paired.inputs[i], paired.output);
+        result.sensitivity.push_back({kGapModels[m], o, i, rho,
+                                      sobol ? std::optional((*sobol)[i]) : std::nullopt});
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> default_uncertainty_outputs() {
+  std::vector<std::string> outputs = {"TO"};
+  for (const std::string_view name : {"TAVG", "MARGIN"}) {
+    const bool exists = std::any_of(kResultColumns.begin(), kResultColumns.end(),
+                                    [name](const ResultColumn& c) { return c.name == name; });
+    if (exists) outputs.emplace_back(name);
+  }
+  return outputs;
+}
+
+UncertaintyResult run_uncertainty(const CaseInput& nominal, const UncertaintySettings& settings,
+                                  UnitSystem units, unsigned jobs, const StudyProgress& progress) {
+  if (settings.samples == 0 && settings.sobol == 0) {
+    throw SpreadError("a study needs samples, Sobol rows or both");
+  }
+  if (settings.sobol == 1) throw SpreadError("Sobol indices need at least 2 rows");
+  UncertainInputs inputs = uncertain_inputs(nominal, settings.spread);
+  const std::size_t d = inputs.size();
+  StudyRuns study{inputs, output_columns(settings.outputs), settings.samples, {}, {}, {},
+                  RunOutputs(0, 0)};
+  study.monte_carlo = draw_rows(
+      inputs, settings.samples, d,
+      unit_sample_matrix(settings.samples, d, settings.method, settings.seed, kSampleStream),
+      settings.seed, kSampleRedraws, jobs,
+      [&](const double* values) { return possible(case_with(nominal, inputs, values)); });
+  if (settings.sobol > 0) {
+    const SaltelliDesign design(inputs, settings.sobol);
+    study.saltelli = design;
+    study.saltelli_rows = draw_rows(
+        inputs, settings.sobol, 2 * d,
+        unit_sample_matrix(settings.sobol, 2 * d, settings.method, settings.seed, kSaltelliStream),
+        settings.seed, kSaltelliRedraws, jobs, [&](const double* ab) {
+          std::vector<double> values(d);
+          for (std::size_t block = 0; block < d + 2; ++block) {
+            design.values(ab, block, values.data());
+            if (!possible(case_with(nominal, inputs, values.data()))) return false;
+          }
+          return true;
+        });
+  }
+  const std::size_t runs = settings.samples + (study.saltelli ? study.saltelli->runs() : 0);
+  study.outputs = RunOutputs(runs, study.columns.size());
+
+  UncertaintyResult result;
+  result.inputs = inputs.quantities;
+  result.outputs = study.columns;
+  result.units = units;
+  result.redrawn = study.monte_carlo.redrawn + study.saltelli_rows.redrawn;
+  result.sobol_runs = study.saltelli ? study.saltelli->runs() : 0;
+  solve_runs(nominal, study, units, jobs, progress, result.failed);
+
+  std::vector<std::size_t> model_slots;
+  for (std::size_t m = 0; m < kModelCount; ++m) {
+    for (std::size_t run = 0; run < runs; ++run) {
+      if (study.outputs.has_row[run * kModelCount + m] == 0) continue;
+      model_slots.push_back(m);
+      result.models.push_back(kGapModels[m]);
+      break;
+    }
+  }
+  add_sample_tables(study, units, result, model_slots);
+  add_statistics(study, settings, model_slots, result);
+  return result;
+}
+
+}  // namespace rodheat
