@@ -1,7 +1,6 @@
 // Statistics of a sample of outputs: moments, quantiles, Wilks' rank of the
 // 95/95 upper tolerance limit and Spearman's rank correlation. Plain double.
 #include <algorithm>
-#include <boost/math/distributions/binomial.hpp>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -78,11 +77,18 @@ double sample_quantile(std::vector<double> values, double p) {
 // probability is still 0.95: the largest of 59, the second of 93, the third
 // of 124, the fourth of 153 (Nutt and Wallis, Reliab. Eng. Syst. Saf. 83, 2004).
 std::size_t wilks_rank(std::size_t count) {
-  const boost::math::binomial_distribution<double> exceeding(static_cast<double>(count), 0.05);
+  // P(X >= r + 1) = 1 - P(X <= r): the binomial terms summed from k = 0 in
+  // logarithms, since 0.95^n underflows for large n (the terms that do are
+  // far below the 0.05 that matters).
+  const auto n = static_cast<double>(count);
+  double log_term = n * std::log(0.95);  // log P(X = 0)
+  double at_most = 0;                    // P(X <= rank)
   std::size_t rank = 0;
-  while (rank < count &&
-         boost::math::cdf(boost::math::complement(exceeding, static_cast<double>(rank))) >= 0.95) {
-    ++rank;  // P(X > rank) = P(X >= rank + 1) is still 0.95
+  for (; rank < count; ++rank) {
+    at_most += std::exp(log_term);
+    if (1 - at_most < 0.95) break;
+    const auto k = static_cast<double>(rank);
+    log_term += std::log((n - k) / (k + 1) * (0.05 / 0.95));
   }
   return rank;
 }

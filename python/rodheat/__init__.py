@@ -10,6 +10,8 @@ rod, on the same C++ model as the rodheat calculator.
     frame = rodheat.solve_many(cases, progress=True)  # a progress bar on stderr
     rod = rodheat.rod(QAVG=5.5, PEAKING=1.4)        # the whole rod, slice by slice
     rod.summary, rod.slices                          # DataFrames
+    study = rodheat.uncertainty(spread={"QLIN": ("normal", 0.3)}, samples=1000)
+    study.summary, study.sensitivity               # DataFrames
 
 Inputs are named by their report names (QLIN, HFILM, ... GAP) or readable
 aliases (heat_rate, film_coefficient, ...); ``units="si"`` takes and gives
@@ -30,6 +32,7 @@ from ._quantities import (FUEL_MELTING_TEMPERATURE, INPUT_NAMES, MODEL_NAMES, RE
 from ._result import Block, Result
 from ._rod import ROD_NAMES, Rod, rod
 from ._solve import COLUMNS, read_cases, solve, solve_many, sweep
+from ._uncertainty import UncertaintyResult, uncertainty
 
 __version__ = _core.version  # the version of the C++ library it was built on
 
@@ -37,8 +40,9 @@ __all__ = [
     "Block", "COLUMNS", "Case", "CaseErrorWarning", "CaseFileError", "ConvergenceWarning",
     "FUEL_MELTING_TEMPERATURE", "INPUT_NAMES", "InputError", "MODEL_NAMES", "MeltingWarning",
     "ModelError", "RESULT_NAMES", "ROD_NAMES", "Result", "Rod", "RodheatError", "RodheatWarning",
-    "SaturationWarning", "TableSizeError", "UnusualInputWarning", "WideGapWarning", "label_of",
-    "melting_temperature", "read_cases", "rod", "solve", "solve_many", "sweep", "unit_of",
+    "SaturationWarning", "TableSizeError", "UncertaintyResult", "UnusualInputWarning",
+    "WideGapWarning", "label_of", "melting_temperature", "read_cases", "rod", "solve",
+    "solve_many", "sweep", "uncertainty", "unit_of",
 ]
 
 

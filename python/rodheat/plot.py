@@ -1,6 +1,7 @@
-"""Plots of results and tables with matplotlib. Each function draws on `ax`
-(a new figure when not given) and returns the Figure. Titles name the case
-and the physics used; legends stand beside the axes, off the data."""
+"""Plots of results, tables and uncertainty studies with matplotlib. Each
+function draws on `ax` (a new figure when not given) and returns the Figure.
+Titles name the case and the physics used; legends stand beside the axes, off
+the data."""
 
 import matplotlib.pyplot as plt
 
@@ -190,4 +191,68 @@ def axial(rod, ax=None):
     return figure
 
 
-__all__ = ["MODEL_LABELS", "axial", "profile", "sweep"]
+
+def uncertainty(result, output="TO", ax=None, bins=50):
+    """The distribution of `output` in a ``rodheat.uncertainty`` result: a
+    histogram per gap model, its 5th, 50th and 95th percentiles as dotted
+    lines and the 95/95 upper tolerance limit (where there are 59 samples or
+    more) as a dashed line, in the model's colour."""
+    figure, ax = _axes(ax)
+    summary = result.summary.set_index(["model", "output"])
+    for model in MODEL_NAMES:
+        values = result.samples.loc[result.samples["model"] == model, output].dropna()
+        if values.empty:
+            continue
+        stats = summary.loc[(model, output)]
+        label = f"{MODEL_LABELS[model]}: 5-95 % {stats['p05']:.4g}-{stats['p95']:.4g}"
+        if stats["upper_95_95"] == stats["upper_95_95"]:  # not NaN
+            label += f", 95/95 {stats['upper_95_95']:.4g}"
+        _counts, _edges, patches = ax.hist(values.to_numpy(), bins=bins, histtype="step",
+                                           label=label)
+        colour = patches[0].get_edgecolor()
+        for quantile in ("p05", "p50", "p95"):
+            ax.axvline(stats[quantile], color=colour, linestyle=":", linewidth=1)
+        if stats["upper_95_95"] == stats["upper_95_95"]:
+            ax.axvline(stats["upper_95_95"], color=colour, linestyle="--", linewidth=1.5)
+    ax.set_xlabel(_axis_label(output, result.units))
+    ax.set_ylabel("samples")
+    ax.set_title(f"{result.samples['sample'].max()} samples "
+                 "(dotted: 5th, 50th, 95th percentiles; dashed: 95/95 limit)")
+    ax.legend(loc="upper left", fontsize="small")
+    return figure
+
+
+def sensitivity(result, output="TO", ax=None):
+    """The sensitivity of `output` to each uncertain input, bars grouped by
+    input with one bar per gap model: the total Sobol index ST (light) with
+    the first-order index S1 (dark) inside it and their 95 % bootstrap
+    intervals when the study has Sobol indices, else Spearman's rank
+    correlation."""
+    figure, ax = _axes(ax)
+    table = result.sensitivity[result.sensitivity["output"] == output]
+    inputs = list(dict.fromkeys(table["input"]))
+    models = [model for model in MODEL_NAMES if model in set(table["model"])]
+    width = 0.8 / max(len(models), 1)
+    sobol = "ST" in table.columns
+    for k, model in enumerate(models):
+        rows = table[table["model"] == model].set_index("input").loc[inputs]
+        x = [i + (k - (len(models) - 1) / 2) * width for i in range(len(inputs))]
+        if sobol:
+            bars = ax.bar(x, rows["ST"], width, alpha=0.35, label=f"{MODEL_LABELS[model]} ST",
+                          yerr=[rows["ST"] - rows["ST_low"], rows["ST_high"] - rows["ST"]],
+                          capsize=2)
+            ax.bar(x, rows["S1"], width * 0.5, color=bars.patches[0].get_facecolor()[:3],
+                   label=f"{MODEL_LABELS[model]} S1",
+                   yerr=[rows["S1"] - rows["S1_low"], rows["S1_high"] - rows["S1"]], capsize=2)
+        else:
+            ax.bar(x, rows["spearman"], width, label=MODEL_LABELS[model])
+    ax.axhline(0, color="0.3", linewidth=0.8)
+    ax.set_xticks(range(len(inputs)), inputs)
+    ax.set_xlabel("uncertain input")
+    ax.set_ylabel("Sobol index" if sobol else "Spearman rank correlation")
+    ax.set_title(f"sensitivity of {output}")
+    ax.legend(fontsize="small")
+    return figure
+
+
+__all__ = ["MODEL_LABELS", "axial", "profile", "sensitivity", "sweep", "uncertainty"]

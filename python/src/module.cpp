@@ -21,6 +21,7 @@
 #include "rodheat/rod.hpp"
 #include "rodheat/rodheat.hpp"
 #include "rodheat/version.hpp"
+#include "uncertainty_study.hpp"
 #include "warning_kinds.hpp"
 
 namespace py = pybind11;
@@ -279,4 +280,5 @@ PYBIND11_MODULE(_core, m) {
       },
       arg("base"), arg("interior"), arg("radiation"), arg("rod"), arg("shape"), arg("table"),
       arg("units"), arg("jobs"));
+  define_uncertainty(m);
 }

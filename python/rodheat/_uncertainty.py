@@ -1,0 +1,204 @@
+"""Uncertainty studies: inputs drawn from distributions about a case, the case
+solved for every draw by the library, and the spread of the outputs under
+each gap model with their sensitivity to each input."""
+
+import dataclasses
+import os
+
+import numpy as np
+import pandas as pd
+
+from . import _core
+from ._case import Case
+from ._quantities import input_index, interior_method, radiation_form, unit_system
+from ._solve import _jobs, read_cases
+
+SUMMARY_COLUMNS = ("model", "output", "count", "mean", "std", "p05", "p50", "p95", "upper_95_95",
+                   "wilks_rank")
+SOBOL_COLUMNS = ("S1", "S1_low", "S1_high", "ST", "ST_low", "ST_high")
+
+
+@dataclasses.dataclass(frozen=True)
+class UncertaintyResult:
+    """The outcome of ``rodheat.uncertainty``, values in `units`:
+
+    - ``samples``: one row per sample and gap model: ``sample`` (from 1),
+      ``model``, the uncertain inputs as the cases took them, the outputs;
+    - ``summary``: one row per gap model and output: ``count``, ``mean``,
+      ``std``, ``p05``, ``p50``, ``p95``, ``upper_95_95`` (the one-sided 95/95
+      upper tolerance limit by Wilks' formula; NaN below 59 samples) and the
+      ``wilks_rank`` it is taken at, counted from the top;
+    - ``sensitivity``: one row per gap model, output and uncertain input:
+      Spearman's rank correlation, and with Sobol indices ``S1`` and ``ST``
+      with their 95 % bootstrap intervals (``_low``, ``_high``);
+    - ``redrawn``: draws the input checks refused and that were drawn again;
+      ``failed``: runs that ended with an arithmetic fault.
+    """
+
+    case: Case
+    units: str
+    samples: pd.DataFrame
+    summary: pd.DataFrame
+    sensitivity: pd.DataFrame
+    redrawn: int
+    failed: int
+    seed: int
+    method: str
+    sobol_runs: int
+
+
+def _width(value, name):
+    """(width, relative) of a sigma or half-width: a number or "10%"."""
+    if isinstance(value, str):
+        width = _core.parse_spread_width(value)
+        if width is None:
+            raise ValueError(f"the spread of {name} must be a number or a percentage, "
+                             f"not {value!r}")
+        return width
+    return float(value), False
+
+
+def _pair(value, name):
+    """(low, high) of a uniform range or of bounds."""
+    if len(value) != 2:
+        raise ValueError(f"a range or bounds of {name} must be [low, high], not {value!r}")
+    low, high = value
+    return float(low), float(high)
+
+
+def _spread_entry(name, spec, system):
+    """The library's form of one spread: ("normal", 0.3), ("normal", "10%"),
+    ("uniform", low, high), ("uniform", half_width), or a dict as the TOML
+    table writes it, {"normal": 0.3, "bounds": [low, high]}."""
+    index = input_index(name)
+    if isinstance(spec, dict):
+        spec = dict(spec)
+        bounds = spec.pop("bounds", None)
+        if len(spec) != 1:
+            raise ValueError(f"the spread of {name} needs one of normal or uniform")
+        ((shape, value),) = spec.items()
+        values = tuple(value) if isinstance(value, (list, tuple)) else (value,)
+    else:
+        shape, *values = spec
+        bounds = None
+    width, relative, interval = 0.0, False, None
+    if shape == "uniform" and len(values) == 2:
+        interval = _pair(values, name)
+    elif len(values) == 1:
+        width, relative = _width(values[0], name)
+    else:
+        raise ValueError(f"the spread of {name} is ('normal', sigma), ('uniform', low, high) "
+                         f"or ('uniform', half_width), not {spec!r}")
+    if bounds is not None:
+        bounds = _pair(bounds, name)
+    return (index, shape, width, relative, interval, bounds, system)
+
+
+def _study_file(path):
+    """The case of a .toml file and its [uncertainty] table, whose values are
+    in the file's units (US when it names none)."""
+    cases = read_cases(path)
+    if len(cases) != 1:
+        raise ValueError(f"{path}: an uncertainty study needs a file of exactly one case")
+    file_units, _ = _core.read_case_file(os.fspath(path))
+    settings = _core.read_uncertainty(os.fspath(path), unit_system(file_units))
+    return cases[0], settings or {}
+
+
+def _samples_frame(solved):
+    inputs, outputs, models = solved["inputs"], solved["outputs"], solved["models"]
+    has_row = solved["has_row"].astype(bool)
+    sample, model = np.nonzero(has_row)
+    columns = {"sample": sample + 1, "model": np.array(models, dtype=object)[model]}
+    for i, name in enumerate(inputs):
+        columns[name] = solved["sample_inputs"][sample, i]
+    for o, name in enumerate(outputs):
+        columns[name] = solved["sample_outputs"][sample, model, o]
+    return pd.DataFrame(columns)
+
+
+def _summary_frame(solved):
+    rows = [(*record[:8], np.nan if record[8] is None else record[8], record[9])
+            for record in solved["summary"]]
+    return pd.DataFrame(rows, columns=list(SUMMARY_COLUMNS))
+
+
+def _sensitivity_frame(solved, with_sobol):
+    rows = []
+    for model, output, name, spearman, sobol in solved["sensitivity"]:
+        row = [model, output, name, spearman]
+        if with_sobol:
+            row += list(sobol) if sobol is not None else [np.nan] * len(SOBOL_COLUMNS)
+        rows.append(row)
+    columns = ["model", "output", "input", "spearman", *(SOBOL_COLUMNS if with_sobol else ())]
+    return pd.DataFrame(rows, columns=columns)
+
+
+def _settings(case, spread, samples, seed, method, sobol, outputs, units):
+    """The study's choices: the keywords, else the file's, else the defaults."""
+    file_settings = {}
+    if isinstance(case, (str, os.PathLike)):
+        case, file_settings = _study_file(case)
+    system = unit_system(units)
+    entries = file_settings.get("spread", [])
+    if spread is not None:
+        entries = [_spread_entry(name, spec, system) for name, spec in spread.items()]
+    chosen = {
+        "samples": samples if samples is not None else file_settings.get("samples", 1000),
+        "seed": seed if seed is not None else file_settings.get("seed", 1),
+        "method": method if method is not None else file_settings.get("method", "random"),
+        "sobol": sobol if sobol is not None else file_settings.get("sobol", 0),
+        "outputs": outputs if outputs is not None else file_settings.get("outputs", []),
+    }
+    return (Case() if case is None else case), entries, chosen
+
+
+def uncertainty(case=None, /, *, spread=None, samples=None, seed=None, method=None, sobol=None,
+                outputs=None, units="us", interior=None, radiation=None, jobs=None):
+    """Draws the uncertain inputs about `case` and solves every draw.
+
+    `case` is a Case (the reference rod when not given) or the path of a
+    labelled .toml case file of one case, whose [uncertainty] table gives the
+    choices that the keywords do not. `spread` maps input names to
+    distributions, values in `units`::
+
+        {"QLIN": ("normal", 0.3),                # sigma in the quantity's unit
+         "HFILM": ("normal", "10%"),             # sigma relative to the nominal
+         "GAP": ("uniform", 0.005, 0.007),       # low and high
+         "RPEL": {"uniform": "25%", "bounds": [10, 60]}}   # truncated
+
+    `samples` Monte Carlo runs (1000), drawn by `method` "random" or "lhs"
+    (Latin hypercube) from `seed` (1); `sobol=N` adds Sobol indices from
+    Saltelli's design of N rows, N (d + 2) more runs for d inputs. `outputs`
+    are result columns (TO, and TAVG and MARGIN where the results have them).
+    The same seed gives the same numbers as ``rodheat uncertainty``, on any
+    number of `jobs`. Returns an UncertaintyResult.
+    """
+    case, entries, chosen = _settings(case, spread, samples, seed, method, sobol, outputs, units)
+    case = case.replace(interior=interior, radiation=radiation)
+    system = unit_system(units)
+    sampling = _core.parse_sampling_method(chosen["method"])
+    if sampling is None:
+        raise ValueError(f'method must be "random" or "lhs", not {chosen["method"]!r}')
+    for key in ("samples", "seed", "sobol"):
+        if int(chosen[key]) != chosen[key] or chosen[key] < 0:
+            raise ValueError(f"{key} must be a whole number, 0 or more, not {chosen[key]!r}")
+    try:
+        solved = _core.uncertainty(case.values(), interior_method(case.interior),
+                                   radiation_form(case.radiation), entries,
+                                   int(chosen["samples"]), int(chosen["seed"]), sampling,
+                                   int(chosen["sobol"]), list(chosen["outputs"]), system,
+                                   _jobs(jobs))
+    except _core.SpreadError as error:
+        raise ValueError(str(error)) from None
+    frames = [_samples_frame(solved), _summary_frame(solved),
+              _sensitivity_frame(solved, with_sobol=int(chosen["sobol"]) > 0)]
+    for frame in frames:
+        frame.attrs["units"] = system.name
+    return UncertaintyResult(case=case, units=system.name, samples=frames[0], summary=frames[1],
+                             sensitivity=frames[2], redrawn=solved["redrawn"],
+                             failed=solved["failed"], seed=int(chosen["seed"]),
+                             method=chosen["method"], sobol_runs=solved["sobol_runs"])
+
+
+__all__ = ["UncertaintyResult", "uncertainty"]

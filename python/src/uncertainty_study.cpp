@@ -1,0 +1,155 @@
+#include "uncertainty_study.hpp"
+
+#include <pybind11/numpy.h>
+#include <pybind11/stl.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "case_values.hpp"
+#include "rodheat/uncertainty.hpp"
+
+namespace py = pybind11;
+
+namespace rodheat::python {
+
+namespace {
+
+// A spread as the Python layer gives it: (input position, "normal" or
+// "uniform", width, relative, (low, high) or None, bounds or None, units).
+using Pair = std::optional<std::array<double, 2>>;
+using SpreadTuple = std::tuple<std::size_t, std::string, double, bool, Pair, Pair, UnitSystem>;
+
+SpreadEntry spread_entry(const SpreadTuple& t) {
+  const auto& [quantity, shape, width, relative, range, bounds, units] = t;
+  if (quantity >= kInputCount) throw py::value_error("no input quantity at that position");
+  const std::optional<DistributionShape> parsed = parse_distribution_shape(shape);
+  if (!parsed) throw py::value_error("a distribution is \"normal\" or \"uniform\", not " + shape);
+  return {quantity, *parsed, {width, relative}, range, bounds, units};
+}
+
+SpreadTuple spread_tuple(const SpreadEntry& e) {
+  return {e.quantity, e.shape == DistributionShape::normal ? "normal" : "uniform", e.width.value,
+          e.width.relative, e.range, e.bounds, e.units};
+}
+
+template <typename T>
+py::array_t<T> array_of(const std::vector<T>& values, std::vector<py::ssize_t> shape) {
+  py::array_t<T> array(shape);
+  std::copy(values.begin(), values.end(), array.mutable_data());
+  return array;
+}
+
+py::list summary_records(const UncertaintyResult& r) {
+  py::list records;
+  for (const OutputSummary& s : r.summary) {
+    records.append(py::make_tuple(model_name(s.model), kResultColumns[r.outputs[s.output]].name,
+                                  s.count, s.mean, s.std, s.p05, s.p50, s.p95, s.upper_95_95,
+                                  s.wilks_rank));
+  }
+  return records;
+}
+
+py::list sensitivity_records(const UncertaintyResult& r) {
+  py::list records;
+  for (const InputSensitivity& s : r.sensitivity) {
+    py::object sobol = py::none();
+    if (s.sobol) {
+      const SobolEstimate& e = *s.sobol;
+      sobol = py::make_tuple(e.first, e.first_low, e.first_high, e.total, e.total_low, e.total_high);
+    }
+    records.append(py::make_tuple(model_name(s.model), kResultColumns[r.outputs[s.output]].name,
+                                  kInputQuantities[r.inputs[s.input]].name, s.spearman, sobol));
+  }
+  return records;
+}
+
+py::dict result_dict(const UncertaintyResult& r) {
+  const auto samples = static_cast<py::ssize_t>(r.models.empty() ? 0 : r.has_row.size() / r.models.size());
+  const auto d = static_cast<py::ssize_t>(r.inputs.size());
+  const auto m = static_cast<py::ssize_t>(r.models.size());
+  const auto o = static_cast<py::ssize_t>(r.outputs.size());
+  py::dict out;
+  py::list inputs, outputs, models;
+  for (const std::size_t i : r.inputs) inputs.append(kInputQuantities[i].name);
+  for (const std::size_t c : r.outputs) outputs.append(kResultColumns[c].name);
+  for (const GapModel model : r.models) models.append(model_name(model));
+  out["inputs"] = inputs;
+  out["outputs"] = outputs;
+  out["models"] = models;
+  out["sample_inputs"] = array_of(r.sample_inputs, {samples, d});
+  out["sample_outputs"] = array_of(r.sample_outputs, {samples, m, o});
+  const std::vector<std::uint8_t> has_row(r.has_row.begin(), r.has_row.end());
+  out["has_row"] = array_of(has_row, {samples, m});
+  out["summary"] = summary_records(r);
+  out["sensitivity"] = sensitivity_records(r);
+  out["redrawn"] = r.redrawn;
+  out["failed"] = r.failed;
+  out["sobol_runs"] = r.sobol_runs;
+  return out;
+}
+
+py::dict uncertainty(const InputValues& base, InteriorMethod interior, RadiationForm radiation,
+                     const std::vector<SpreadTuple>& spread, std::size_t samples,
+                     std::uint64_t seed, SamplingMethod method, std::size_t sobol,
+                     const std::vector<std::string>& outputs, UnitSystem units, unsigned jobs) {
+  UncertaintySettings settings;
+  for (const SpreadTuple& t : spread) settings.spread.push_back(spread_entry(t));
+  settings.samples = samples;
+  settings.seed = seed;
+  settings.method = method;
+  settings.sobol = sobol;
+  settings.outputs = outputs;
+  const CaseInput nominal = case_input(base, {interior, radiation});
+  UncertaintyResult result;
+  {
+    py::gil_scoped_release unlocked;
+    result = run_uncertainty(nominal, settings, units, jobs);
+  }
+  return result_dict(result);
+}
+
+py::object read_uncertainty(const std::string& path, UnitSystem units) {
+  std::optional<UncertaintySettings> settings;
+  {
+    py::gil_scoped_release unlocked;
+    settings = read_uncertainty_table(path, units);
+  }
+  if (!settings) return py::none();
+  py::dict out;
+  std::vector<SpreadTuple> spread;
+  for (const SpreadEntry& e : settings->spread) spread.push_back(spread_tuple(e));
+  out["spread"] = spread;
+  out["samples"] = settings->samples;
+  out["seed"] = settings->seed;
+  out["method"] = sampling_method_name(settings->method);
+  out["outputs"] = settings->outputs;
+  out["sobol"] = settings->sobol;
+  return out;
+}
+
+}  // namespace
+
+void define_uncertainty(py::module_& m) {
+  using py::arg;
+  py::enum_<SamplingMethod>(m, "SamplingMethod")
+      .value("random", SamplingMethod::random)
+      .value("lhs", SamplingMethod::latin_hypercube);
+  py::register_exception<SpreadError>(m, "SpreadError", PyExc_ValueError);
+  m.def("parse_sampling_method", &parse_sampling_method, arg("text"));
+  m.def("parse_spread_width", [](const std::string& text) -> std::optional<py::tuple> {
+    const std::optional<SpreadWidth> width = parse_spread_width(text);
+    if (!width) return std::nullopt;
+    return py::make_tuple(width->value, width->relative);
+  });
+  m.def("default_uncertainty_outputs", &default_uncertainty_outputs);
+  m.def("uncertainty", &uncertainty, arg("base"), arg("interior"), arg("radiation"),
+        arg("spread"), arg("samples"), arg("seed"), arg("method"), arg("sobol"), arg("outputs"),
+        arg("units"), arg("jobs"));
+  m.def("read_uncertainty", &read_uncertainty, arg("path"), arg("units"));
+}
+
+}  // namespace rodheat::python

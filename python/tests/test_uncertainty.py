@@ -1,0 +1,114 @@
+"""rodheat.uncertainty: the study's tables, its spreads in either form and
+unit system, the same numbers as the command for the same seed, the plots."""
+
+import json
+import subprocess
+
+import matplotlib.pyplot as plt
+import numpy as np
+import pytest
+
+import rodheat
+import rodheat.plot
+
+SPREAD = {"QLIN": ("normal", 0.3), "HFILM": ("normal", "10%"), "GAP": ("uniform", 0.005, 0.007)}
+
+STUDY = """\
+units = "si"
+[defaults]
+heat-rate = 25
+
+[uncertainty]
+samples = 100
+seed = 5
+method = "lhs"
+sobol = 12
+
+[uncertainty.spread]
+QLIN = { normal = 1 }
+film-coefficient = { normal = "10%", bounds = [20000, 35000] }
+RPEL = { uniform = 0.2 }
+"""
+
+
+def test_tables_of_a_study():
+    study = rodheat.uncertainty(spread=SPREAD, samples=80, seed=3, sobol=10)
+    samples = study.samples
+    assert list(samples.columns) == ["sample", "model", "QLIN", "HFILM", "GAP", "TO"]
+    assert len(samples) == 80 * 3
+    assert samples["GAP"].between(0.005, 0.007).all()
+    assert list(study.summary.columns) == ["model", "output", "count", "mean", "std", "p05",
+                                           "p50", "p95", "upper_95_95", "wilks_rank"]
+    assert list(study.summary["model"]) == list(rodheat.MODEL_NAMES)
+    dean = samples.loc[samples["model"] == "dean", "TO"]
+    row = study.summary.iloc[0]
+    assert row["mean"] == pytest.approx(dean.mean(), rel=1e-12)
+    assert row["std"] == pytest.approx(dean.std(), rel=1e-12)
+    # The library's percentiles interpolate as pandas does.
+    assert row["p95"] == pytest.approx(dean.quantile(0.95), rel=1e-12)
+    assert row["upper_95_95"] == dean.sort_values().iloc[-1]  # 80 samples: the largest
+    assert set(study.sensitivity.columns) >= {"spearman", "S1", "S1_low", "ST", "ST_high"}
+    assert study.sobol_runs == 10 * 5
+
+
+def test_spread_forms_and_units_give_the_same_draws():
+    tuples = rodheat.uncertainty(spread={"GAP": ("uniform", 0.0005), "HFILM": ("normal", 500)},
+                                 samples=20)
+    # The same spread as TOML tables write it, in another order and by alias.
+    tables = rodheat.uncertainty(spread={"film_coefficient": {"normal": "10%"},
+                                         "GAP": {"uniform": [0.0055, 0.0065]}}, samples=20)
+    np.testing.assert_allclose(tuples.samples["GAP"], tables.samples["GAP"], rtol=1e-6)
+    np.testing.assert_allclose(tuples.samples["TO"], tables.samples["TO"], rtol=1e-6)
+    si = rodheat.uncertainty(spread={"GAP": ("uniform", 0.0127)}, samples=20, units="si")
+    assert si.samples["GAP"].between(0.1397 - 1e-6, 0.1651 + 1e-6).all()
+    assert si.summary["mean"].iloc[0] < 1500  # C
+
+
+def test_small_studies_have_no_9595_limit():
+    study = rodheat.uncertainty(spread={"QLIN": ("normal", 0.3)}, samples=58)
+    assert study.summary["upper_95_95"].isna().all()
+    assert (study.summary["wilks_rank"] == 0).all()
+    assert "S1" not in study.sensitivity.columns
+
+
+@pytest.mark.parametrize("spread, message", [
+    ({"QLEN": ("normal", 1)}, "not an input quantity"),
+    ({"QLIN": ("normal", "ten")}, "number or a percentage"),
+    ({"QLIN": ("triangular", 1)}, "normal"),
+    ({"QLIN": {"normal": 1, "bounds": [20, 21]}}, "bounds"),
+])
+def test_spreads_that_cannot_be_used(spread, message):
+    with pytest.raises((TypeError, ValueError), match=message):
+        rodheat.uncertainty(spread=spread, samples=10)
+
+
+def test_the_same_seed_gives_the_same_summary_as_the_command(tmp_path, rodheat_binary):
+    path = tmp_path / "rod.toml"
+    path.write_text(STUDY)
+    command = subprocess.run([rodheat_binary, "uncertainty", str(path), "--format", "json"],
+                             capture_output=True, text=True, check=True)
+    records = json.loads(command.stdout)["summary"]
+    study = rodheat.uncertainty(path, units="si")
+    assert study.redrawn == json.loads(command.stdout)["study"]["redrawn"]
+    python_records = study.summary.to_dict("records")
+    assert len(records) == len(python_records)
+    for theirs, ours in zip(records, python_records):
+        for key in ("model", "output", "count", "mean", "std", "p05", "p50", "p95",
+                    "upper_95_95"):
+            assert theirs[key] == ours[key], key
+    sensitivity = json.loads(command.stdout)["sensitivity"]
+    assert [s["ST"] for s in sensitivity] == list(study.sensitivity["ST"])
+
+
+def test_plots_draw_on_the_axes_given():
+    study = rodheat.uncertainty(spread=SPREAD, samples=60, sobol=8)
+    figure, axes = plt.subplots(1, 2)
+    assert rodheat.plot.uncertainty(study, ax=axes[0]) is figure
+    assert rodheat.plot.sensitivity(study, ax=axes[1]) is figure
+    assert len(axes[0].patches) == 3  # a step histogram per model
+    assert [tick.get_text() for tick in axes[1].get_xticklabels()] == ["QLIN", "HFILM", "GAP"]
+    plt.close(figure)
+    spearman_only = rodheat.uncertainty(spread=SPREAD, samples=60)
+    figure = rodheat.plot.sensitivity(spearman_only)
+    assert figure.axes[0].get_ylabel() == "Spearman rank correlation"
+    plt.close(figure)

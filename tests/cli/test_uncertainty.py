@@ -1,0 +1,106 @@
+"""rodheat uncertainty: the study of a case file's [uncertainty] table in
+every format, the same numbers for any --jobs, the samples file, and the
+usage errors."""
+
+import csv
+import io
+
+import pytest
+
+STUDY = """\
+[defaults]
+heat-rate = 8
+
+[[case]]
+title = "reference rod"
+
+[uncertainty]
+samples = 120
+seed = 11
+method = "lhs"
+
+[uncertainty.spread]
+QLIN = { normal = 0.3 }
+HFILM = { normal = "10%" }
+GAP = { uniform = [0.005, 0.007] }
+"""
+
+
+@pytest.fixture
+def study(write_file):
+    return write_file("rod.toml", STUDY)
+
+
+def test_json_has_a_summary_per_model_and_output_and_a_sensitivity_per_input(rodheat, study):
+    run = rodheat("uncertainty", study, "--format", "json", "--sobol", "16")
+    assert run.status == 0, run.stderr
+    document = run.json()
+    assert document["study"]["samples"] == 120
+    assert document["study"]["sobol_runs"] == 16 * 5
+    assert document["study"]["inputs"] == ["QLIN", "HFILM", "GAP"]
+    assert document["units"]["TO"] == "F"
+    summary = document["summary"]
+    assert [(s["model"], s["output"]) for s in summary] == [
+        ("dean", "TO"), ("ross_stoute", "TO"), ("weisman_mcdonald", "TO")]
+    for s in summary:
+        assert s["p05"] < s["p50"] < s["p95"] < s["upper_95_95"]
+        assert s["wilks_rank"] == 2  # 120 samples: the second largest
+    assert len(document["sensitivity"]) == 3 * 3
+    assert all(-1 <= s["spearman"] <= 1 and s["ST"] is not None
+               for s in document["sensitivity"])
+
+
+def test_the_same_seed_gives_the_same_bytes_for_any_jobs(rodheat, study):
+    runs = [rodheat("uncertainty", study, "--format", "csv", "--jobs", jobs, "--sobol", "10")
+            for jobs in (1, 2)]
+    assert runs[0].stdout == runs[1].stdout
+    other_seed = rodheat("uncertainty", study, "--format", "csv", "--seed", "12")
+    assert other_seed.stdout != runs[0].stdout
+
+
+def test_csv_and_samples_file_in_si_units(rodheat, study, tmp_path):
+    run = rodheat("uncertainty", study, "--units", "si", "--samples", "58",
+                  "--samples-out", "samples.csv", "--outputs", "TO,TSD")
+    assert run.status == 0, run.stderr
+    rows = run.csv()
+    summary = [row for row in rows if row["input"] == ""]
+    assert {row["output"] for row in summary} == {"TO", "TSD"}
+    assert all(row["upper_95_95"] == "" and row["wilks_rank"] == "0" for row in summary)
+    assert all(row["unit"] == "C" for row in summary)
+    samples = list(csv.DictReader(io.StringIO((tmp_path / "samples.csv").read_text())))
+    assert len(samples) == 58 * 3
+    assert list(samples[0]) == ["sample", "model", "QLIN", "HFILM", "GAP", "TO", "TSD"]
+    # The Dean block has TSD; the other models leave it empty.
+    assert samples[0]["TSD"] != "" and samples[1]["TSD"] == ""
+    # The file names no units, so its values are in --units too: GAP in mm.
+    assert 0.005 <= float(samples[0]["GAP"]) <= 0.007
+
+
+def test_table_names_the_study(rodheat, study):
+    run = rodheat("uncertainty", study, "--format", "table", "--samples", "30")
+    assert run.status == 0
+    assert run.stdout.startswith("uncertainty study of reference rod: 30 samples (lhs, seed 11)")
+    assert "no 95/95 limit" in run.stdout
+
+
+@pytest.mark.parametrize("text, args, message", [
+    ("[defaults]\nQLIN = 8\n", [], "has no [uncertainty] table"),
+    (STUDY.replace("QLIN = {", "QLEN = {"), [], "QLEN: unknown quantity"),
+    (STUDY + "[[case]]\n", [], "exactly one case"),
+    (STUDY, ["--outputs", "TX"], "TX is not a result column"),
+    (STUDY, ["--method", "sobol"], "--method"),
+    (STUDY.replace("samples = 120", "samples = 0"), [], "needs samples"),
+])
+def test_usage_errors(rodheat, write_file, text, args, message):
+    path = write_file("bad.toml", text)
+    run = rodheat("uncertainty", path, *args)
+    assert run.status == 2
+    assert message in run.stderr
+    assert run.stdout == ""
+
+
+def test_a_classic_deck_cannot_carry_a_study(rodheat, write_file):
+    path = write_file("rodheat.in", "6 5000 580 .36 .42 .024 1 0 1 0 0 1 .8 .8 1 1 40 20 .006\n")
+    run = rodheat("uncertainty", path)
+    assert run.status == 2
+    assert "labelled .toml case file" in run.stderr

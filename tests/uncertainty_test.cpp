@@ -1,0 +1,281 @@
+// Uncertainty studies in the library: spreads resolved about the nominal case
+// in either unit system, the draws (Latin hypercube strata, truncation,
+// redraws), reproducibility for any number of threads, the statistics on
+// known samples, and the [uncertainty] table of a case file with its errors.
+#include "rodheat/uncertainty.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "support/temp_dir.hpp"
+
+namespace rodheat::testing {
+namespace {
+
+std::size_t input(std::string_view name) {
+  return *find_input(name);
+}
+
+SpreadEntry normal(std::string_view name, double sigma, bool relative = false) {
+  return {input(name), DistributionShape::normal, {sigma, relative}, {}, {}, UnitSystem::us};
+}
+
+TEST(SpreadWidth, ReadsNumbersAndPercentages) {
+  EXPECT_EQ(parse_spread_width("0.3")->value, 0.3);
+  EXPECT_FALSE(parse_spread_width("0.3")->relative);
+  EXPECT_DOUBLE_EQ(parse_spread_width("10%")->value, 0.1);
+  EXPECT_TRUE(parse_spread_width("10%")->relative);
+  for (const char* text : {"", "%", "ten", "10 %", "0.3x"}) {
+    EXPECT_FALSE(parse_spread_width(text)) << text;
+  }
+}
+
+// Each spread against the distribution worked out by hand, in the model's units.
+TEST(SpreadResolution, GivesTheDistributionInTheModelUnits) {
+  const CaseInput nominal;  // HFILM 5000, TBULK 580 F, GAP 0.006 in
+  struct Row {
+    SpreadEntry entry;
+    Distribution expected;
+  };
+  const double inf = INFINITY;
+  const Row rows[] = {
+      {normal("HFILM", 0.1, true), {DistributionShape::normal, 5000, 500, -inf, inf}},
+      // 10 K in SI is 18 F, and the centre 580 F whatever the units.
+      {{input("TBULK"), DistributionShape::normal, {10}, {}, {}, UnitSystem::si},
+       {DistributionShape::normal, 580, 18, -inf, inf}},
+      {{input("GAP"), DistributionShape::uniform, {0}, std::array{0.005, 0.007}, {},
+        UnitSystem::us},
+       {DistributionShape::uniform, 0.006, 0.001, -inf, inf}},
+      {{input("GAP"), DistributionShape::uniform, {0.0254}, {}, std::array{0.0, 0.1651},
+        UnitSystem::si},
+       {DistributionShape::uniform, 0.006, 0.001, 0, 0.0065}},
+  };
+  for (const Row& row : rows) {
+    const Distribution d = resolve_spread(row.entry, nominal);
+    EXPECT_EQ(d.shape, row.expected.shape);
+    EXPECT_NEAR(d.centre, row.expected.centre, 1e-6 * std::fabs(row.expected.centre));
+    EXPECT_NEAR(d.width, row.expected.width, 1e-6 * row.expected.width);
+    for (const auto& [bound, expected] :
+         {std::pair{d.low, row.expected.low}, {d.high, row.expected.high}}) {
+      if (std::isinf(expected)) {
+        EXPECT_EQ(bound, expected);
+      } else {
+        EXPECT_NEAR(bound, expected, 1e-9);
+      }
+    }
+  }
+}
+
+TEST(SpreadResolution, RefusesSpreadsThatLeaveNothing) {
+  const CaseInput nominal;
+  SpreadEntry outside = normal("QLIN", 0.3);
+  outside.bounds = std::array{10.0, 11.0};  // 13 sigma away: no probability left
+  SpreadEntry reversed = normal("QLIN", 0.3);
+  reversed.bounds = std::array{7.0, 5.0};
+  SpreadEntry flag = normal("ISS", 1);
+  SpreadEntry negative = normal("QLIN", -1);
+  for (const SpreadEntry& entry : {outside, reversed, flag, negative}) {
+    EXPECT_THROW(resolve_spread(entry, nominal), SpreadError);
+  }
+}
+
+TEST(DistributionValue, FollowsTheInverseDistributionWithinTheBounds) {
+  const Distribution normal_law{DistributionShape::normal, 10, 2, -INFINITY, INFINITY};
+  EXPECT_DOUBLE_EQ(distribution_value(normal_law, 0.5), 10);
+  // The 97.5th percentile of the standard normal law is 1.959964 (Abramowitz and Stegun 26.2).
+  EXPECT_NEAR(distribution_value(normal_law, 0.975), 10 + 2 * 1.959964, 1e-5);
+  // Truncated at the mean, half of the law remains: u = 0.5 is its median, the 75th percentile.
+  const Distribution upper_half{DistributionShape::normal, 10, 2, 10, INFINITY};
+  EXPECT_NEAR(distribution_value(upper_half, 0.5), 10 + 2 * 0.6744898, 1e-5);
+  const Distribution uniform{DistributionShape::uniform, 5, 1, 4.5, INFINITY};
+  EXPECT_DOUBLE_EQ(distribution_value(uniform, 0), 4.5);
+  EXPECT_DOUBLE_EQ(distribution_value(uniform, 0.5), 5.25);
+}
+
+TEST(UnitSamples, LatinHypercubeHasOnePointInEachStratumOfEveryColumn) {
+  const std::size_t rows = 97, columns = 3;
+  const auto matrix = unit_sample_matrix(rows, columns, SamplingMethod::latin_hypercube, 5, 0);
+  for (std::size_t c = 0; c < columns; ++c) {
+    std::vector<int> hits(rows, 0);
+    for (std::size_t r = 0; r < rows; ++r) {
+      const double u = matrix[r * columns + c];
+      ASSERT_GT(u, 0);
+      ASSERT_LT(u, 1);
+      ++hits[static_cast<std::size_t>(u * rows)];
+    }
+    EXPECT_TRUE(std::all_of(hits.begin(), hits.end(), [](int h) { return h == 1; }));
+  }
+}
+
+TEST(UnitSamples, TheSeedAndStreamFixTheNumbers) {
+  for (const SamplingMethod method : {SamplingMethod::random, SamplingMethod::latin_hypercube}) {
+    EXPECT_EQ(unit_sample_matrix(50, 2, method, 9, 0), unit_sample_matrix(50, 2, method, 9, 0));
+    EXPECT_NE(unit_sample_matrix(50, 2, method, 9, 0), unit_sample_matrix(50, 2, method, 10, 0));
+    EXPECT_NE(unit_sample_matrix(50, 2, method, 9, 0), unit_sample_matrix(50, 2, method, 9, 1));
+  }
+}
+
+TEST(SampleStatistics, OnSmallSamplesWorkedByHand) {
+  const std::vector<double> values = {4, 1, 3, 2, 5};
+  EXPECT_DOUBLE_EQ(sample_mean(values), 3);
+  EXPECT_DOUBLE_EQ(sample_std(values), std::sqrt(2.5));
+  EXPECT_DOUBLE_EQ(sample_quantile(values, 0.5), 3);
+  EXPECT_DOUBLE_EQ(sample_quantile(values, 0.05), 1.2);  // 1 + 0.2 (2 - 1)
+  EXPECT_DOUBLE_EQ(sample_quantile(values, 0.95), 4.8);
+  EXPECT_DOUBLE_EQ(spearman_correlation(values, {40, 10, 30, 20, 50}), 1);
+  EXPECT_DOUBLE_EQ(spearman_correlation(values, {1, 16, 4, 9, 0}), -1);
+  // Ties take the mean of their ranks: ranks (1.5, 1.5, 3) against (1, 2, 3).
+  EXPECT_DOUBLE_EQ(spearman_correlation({1, 1, 2}, {1, 2, 3}), std::sqrt(0.75));
+  EXPECT_TRUE(std::isnan(spearman_correlation({1, 1, 1}, {1, 2, 3})));
+}
+
+UncertaintySettings reference_study(std::size_t samples) {
+  UncertaintySettings settings;
+  settings.spread = {normal("HFILM", 0.1, true), normal("QLIN", 0.3),
+                     {input("GAP"), DistributionShape::uniform, {0}, std::array{0.005, 0.007},
+                      {}, UnitSystem::us}};
+  settings.samples = samples;
+  settings.seed = 42;
+  settings.sobol = 20;
+  return settings;
+}
+
+TEST(UncertaintyStudy, GivesTheSameNumbersForAnyNumberOfThreads) {
+  const UncertaintySettings settings = reference_study(300);
+  const UncertaintyResult one = run_uncertainty(CaseInput{}, settings, UnitSystem::us, 1);
+  const UncertaintyResult two = run_uncertainty(CaseInput{}, settings, UnitSystem::us, 2);
+  EXPECT_EQ(one.sample_inputs, two.sample_inputs);
+  ASSERT_EQ(one.summary.size(), two.summary.size());
+  for (std::size_t k = 0; k < one.summary.size(); ++k) {
+    EXPECT_EQ(one.summary[k].mean, two.summary[k].mean);
+    EXPECT_EQ(one.summary[k].upper_95_95, two.summary[k].upper_95_95);
+  }
+  ASSERT_EQ(one.sensitivity.size(), two.sensitivity.size());
+  for (std::size_t k = 0; k < one.sensitivity.size(); ++k) {
+    EXPECT_EQ(one.sensitivity[k].sobol->total, two.sensitivity[k].sobol->total);
+  }
+}
+
+TEST(UncertaintyStudy, KeepsTheInputsInReportOrderAndRowsPerModel) {
+  const UncertaintyResult result =
+      run_uncertainty(CaseInput{}, reference_study(60), UnitSystem::us, 0);
+  EXPECT_EQ(result.inputs, (std::vector{input("QLIN"), input("HFILM"), input("GAP")}));
+  EXPECT_EQ(result.models.size(), 3u);  // an open gap
+  EXPECT_EQ(result.sobol_runs, 20u * 5);
+  EXPECT_EQ(result.sample_inputs.size(), 60u * 3);
+  ASSERT_EQ(result.summary.size(), 3u);
+  EXPECT_EQ(result.summary[0].wilks_rank, 1u);
+  EXPECT_EQ(result.sensitivity.size(), 3u * 3);
+  for (std::size_t s = 0; s < 60; ++s) {
+    const double gap = result.sample_inputs[s * 3 + 2];
+    EXPECT_GE(gap, 0.005f);
+    EXPECT_LE(gap, 0.007f);
+  }
+}
+
+// A GAP of 0.001 in with a sigma of 0.001 in is negative in a sixth of the
+// draws: those are refused by the input checks and drawn again.
+TEST(UncertaintyStudy, DrawsAgainWhatTheInputChecksRefuse) {
+  CaseInput nominal;
+  nominal.GAP = 0.001f;
+  UncertaintySettings settings;
+  settings.spread = {normal("GAP", 0.001)};
+  settings.samples = 600;
+  const UncertaintyResult result = run_uncertainty(nominal, settings, UnitSystem::us, 0);
+  // Binomial(600 + redraws, 0.1587): about 113; far from 0 and from 600.
+  EXPECT_GT(result.redrawn, 50u);
+  EXPECT_LT(result.redrawn, 200u);
+  for (std::size_t s = 0; s < 600; ++s) EXPECT_GE(result.sample_inputs[s], 0);
+}
+
+TEST(UncertaintyStudy, RefusesWhatItCannotRun) {
+  UncertaintySettings none = reference_study(10);
+  none.spread.clear();
+  UncertaintySettings twice = reference_study(10);
+  twice.spread.push_back(normal("heat-rate", 1));
+  UncertaintySettings unknown_output = reference_study(10);
+  unknown_output.outputs = {"TX"};
+  UncertaintySettings no_runs = reference_study(0);
+  no_runs.sobol = 0;
+  UncertaintySettings impossible = reference_study(10);
+  impossible.spread = {{input("XHE"), DistributionShape::uniform, {0}, std::array{1.5, 2.0}, {},
+                        UnitSystem::us}};
+  for (const auto& settings : {none, twice, unknown_output, no_runs, impossible}) {
+    EXPECT_THROW(run_uncertainty(CaseInput{}, settings, UnitSystem::us, 1), SpreadError);
+  }
+}
+
+TEST(UncertaintyTable, ReadsTheStudyOfACaseFile) {
+  const TempDir dir;
+  write_file(dir.file("rod.toml"), R"(
+units = "si"
+[defaults]
+heat-rate = 20
+[uncertainty]
+samples = 500
+seed = 3
+method = "lhs"
+outputs = ["TO", "TSD"]
+sobol = 100
+[uncertainty.spread]
+QLIN = { normal = 0.5 }
+film-coefficient = { normal = "10%", bounds = [20000, 40000] }
+GAP = { uniform = [0.13, 0.17] }
+RPEL = { uniform = 0.2 }
+)");
+  EXPECT_EQ(read_case_file(dir.file("rod.toml")).cases.size(), 1u);
+  const auto settings = read_uncertainty_table(dir.file("rod.toml"), UnitSystem::si);
+  ASSERT_TRUE(settings);
+  EXPECT_EQ(settings->samples, 500u);
+  EXPECT_EQ(settings->seed, 3u);
+  EXPECT_EQ(settings->method, SamplingMethod::latin_hypercube);
+  EXPECT_EQ(settings->outputs, (std::vector<std::string>{"TO", "TSD"}));
+  EXPECT_EQ(settings->sobol, 100u);
+  ASSERT_EQ(settings->spread.size(), 4u);
+  for (const SpreadEntry& entry : settings->spread) {
+    EXPECT_EQ(entry.units, UnitSystem::si);
+    const std::string_view name = kInputQuantities[entry.quantity].name;
+    if (name == "HFILM") {
+      EXPECT_TRUE(entry.width.relative);
+      EXPECT_EQ(entry.bounds, (std::array{20000.0, 40000.0}));
+    } else if (name == "GAP") {
+      EXPECT_EQ(entry.shape, DistributionShape::uniform);
+      EXPECT_EQ(entry.range, (std::array{0.13, 0.17}));
+    } else if (name == "RPEL") {
+      EXPECT_EQ(entry.width.value, 0.2);
+    }
+  }
+}
+
+TEST(UncertaintyTable, NamesTheLineAndKeyOfAnError) {
+  const TempDir dir;
+  const std::pair<std::string, std::string> rows[] = {
+      {"[uncertainty]\nsamples = -1\n", "2: samples: must be a whole number, 0 or more"},
+      {"[uncertainty]\nmethod = \"sobol\"\n", "2: method: must be \"random\" or \"lhs\""},
+      {"[uncertainty]\nrepeats = 3\n", "2: repeats: unknown key"},
+      {"[uncertainty.spread]\nQLEN = { normal = 1 }\n", "2: QLEN: unknown quantity"},
+      {"[uncertainty.spread]\nQLIN = { normal = \"ten\" }\n", "2: QLIN.normal: must be a number"},
+      {"[uncertainty.spread]\nQLIN = { normal = 1, uniform = 2 }\n", "2: QLIN.uniform: one of"},
+      {"[uncertainty.spread]\nQLIN = { bounds = [1, 2] }\n", "2: QLIN: needs normal"},
+      {"[uncertainty.spread]\nGAP = { uniform = [1] }\n", "2: GAP.uniform: must be [low, high]"},
+  };
+  for (const auto& [text, message] : rows) {
+    write_file(dir.file("bad.toml"), text);
+    try {
+      read_uncertainty_table(dir.file("bad.toml"), UnitSystem::us);
+      ADD_FAILURE() << text;
+    } catch (const CaseFileError& error) {
+      EXPECT_NE(std::string(error.what()).find(dir.file("bad.toml") + ":" + message),
+                std::string::npos)
+          << error.what();
+    }
+  }
+  write_file(dir.file("none.toml"), "[defaults]\nQLIN = 8\n");
+  EXPECT_FALSE(read_uncertainty_table(dir.file("none.toml"), UnitSystem::us));
+}
+
+}  // namespace
+}  // namespace rodheat::testing
