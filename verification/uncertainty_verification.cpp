@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "rodheat/uncertainty.hpp"
@@ -150,6 +151,54 @@ std::vector<std::pair<std::size_t, std::size_t>> wilks_table() {
     table.emplace_back(n, wilks_rank(n));
   }
   return table;
+}
+
+}  // namespace rodheat::verification
+
+namespace rodheat::verification {
+
+namespace {
+
+std::string estimator_table(const std::string& title, const std::string& tolerance,
+                            const std::vector<EstimatorRow>& rows) {
+  std::string text = "### " + title + "\n\nTolerance: " + tolerance + ".\n\n";
+  text += "| case | estimate | exact | difference | tolerance |\n|---|---:|---:|---:|---:|\n";
+  for (const EstimatorRow& row : rows) {
+    char line[256];
+    std::snprintf(line, sizeof line, "| %s | %.4f | %.4f | %+.1e | %.1e |\n", row.label.c_str(),
+                  row.estimate, row.exact, row.estimate - row.exact, row.tolerance);
+    text += line;
+  }
+  return text + "\n";
+}
+
+}  // namespace
+
+std::string uncertainty_markdown() {
+  std::string text = estimator_table(
+      "Sobol indices of the Ishigami function (a = 7, b = 0.1), Jansen's estimators on "
+      "Saltelli's design of 20000 rows, against the closed form",
+      "twice the half-width of the 95 % bootstrap interval (500 resamples), about four "
+      "standard errors",
+      ishigami_rows());
+  text += "### Wilks' rank of the one-sided 95/95 upper limit\n\n| samples | rank from the top |\n"
+          "|---:|---:|\n";
+  for (const auto& [samples, rank] : wilks_table()) {
+    text += "| " + std::to_string(samples) + " | " +
+            (rank == 0 ? std::string("none") : std::to_string(rank)) + " |\n";
+  }
+  text += "\n";
+  text += estimator_table(
+      "Share of 4000 studies of a standard normal output whose 95/95 limit lies above the 95th "
+      "percentile, against the limit's exact confidence P(Binomial(n, 0.05) >= rank)",
+      "four binomial standard deviations of the share", coverage_rows());
+  text += estimator_table(
+      "QLIN alone, normal about 6 kW/ft with sigma 0.05 kW/ft, 4000 samples: TO (F) against "
+      "TO(6) and |dTO/dQLIN| sigma from a central difference",
+      "four standard errors of the sample mean (sd / sqrt(n)) and of the sample standard "
+      "deviation (sd / sqrt(2 (n - 1)))",
+      heat_rate_rows());
+  return text;
 }
 
 }  // namespace rodheat::verification

@@ -36,4 +36,7 @@ std::vector<EstimatorRow> heat_rate_rows();
 // (samples, Wilks rank from the top) around each step of the rank.
 std::vector<std::pair<std::size_t, std::size_t>> wilks_table();
 
+// The four as the Markdown tables of verification/README.md.
+std::string uncertainty_markdown();
+
 }  // namespace rodheat::verification

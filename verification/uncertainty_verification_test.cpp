@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "verification/uncertainty_verification.hpp"
 
@@ -39,6 +41,14 @@ TEST(UncertaintyVerification, The9595LimitCoversThe95thPercentile) {
 
 TEST(UncertaintyVerification, HeatRateAloneFollowsTheFirstOrderEstimate) {
   expect_within_tolerance(heat_rate_rows());
+}
+
+TEST(UncertaintyVerification, DocumentShowsTheRowsAsTheyAreNow) {
+  std::ifstream file(RODHEAT_SOURCE_DIR "/verification/README.md", std::ios::binary);
+  std::ostringstream document;
+  document << file.rdbuf();
+  EXPECT_NE(document.str().find(uncertainty_markdown()), std::string::npos)
+      << "regenerate the rows with: rodheat_verification uncertainty";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
     ("heat_rate_study.py", [], "weisman_mcdonald    15.0"),
     ("uncertainty.py", ["2000"], "centre temperature TO (F) of 2000 rods"),
     ("axial_rod.py", [], "TO_PEAK"),
+    ("uncertainty_study.py", [], "weisman_mcdonald     TO   1000"),
 ])
 def test_example_writes_its_picture(source_dir, tmp_path, script, arguments, printed):
     picture = tmp_path / Path(script).with_suffix(".png")

@@ -5,6 +5,8 @@ usage errors."""
 import csv
 import io
 
+from conftest import SOURCE_DIR
+
 import pytest
 
 STUDY = """\
@@ -104,3 +106,10 @@ def test_a_classic_deck_cannot_carry_a_study(rodheat, write_file):
     run = rodheat("uncertainty", path)
     assert run.status == 2
     assert "labelled .toml case file" in run.stderr
+
+
+def test_the_example_study_gives_the_table_it_documents(rodheat):
+    example = SOURCE_DIR / "examples" / "uncertainty"
+    run = rodheat("uncertainty", example / "rod.toml", "--format", "table")
+    assert run.status == 0, run.stderr
+    assert run.stdout == (example / "rod.txt").read_text()
