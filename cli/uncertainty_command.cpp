@@ -74,8 +74,9 @@ int uncertainty_command(const UncertaintyOptions& options) {
   {
     ProgressBar progress(settings.samples + settings.sobol * (settings.spread.size() + 2));
     try {
-      result = run_uncertainty(nominal.input, settings, units, options.jobs,
-                               [&progress](std::size_t done, std::size_t) { progress.update(done); });
+      result =
+          run_uncertainty(nominal.input, settings, units, options.jobs,
+                          [&progress](std::size_t done, std::size_t) { progress.update(done); });
     } catch (const SpreadError& error) {
       throw UsageError(options.file + ": " + error.what());
     }
@@ -97,7 +98,8 @@ CommandAction add_uncertainty_command(CLI::App& app) {
       "uncertainty", "Monte Carlo uncertainty and sensitivity of the case of a .toml file");
   command->footer(
       "The file holds one case and an [uncertainty] table: samples, seed, method, outputs,\n"
-      "sobol and [uncertainty.spread], e.g. QLIN = { normal = 0.3 }, HFILM = { normal = \"10%\" },\n"
+      "sobol and [uncertainty.spread], e.g. QLIN = { normal = 0.3 }, HFILM = { normal = \"10%\" "
+      "},\n"
       "GAP = { uniform = [0.005, 0.007], bounds = [0.004, 0.008] }. The options below replace\n"
       "the file's choices. The same seed gives the same numbers for any --jobs.\n\n"
       "Example:\n  rodheat uncertainty rod.toml --samples 1000 --sobol 500 --format json");
@@ -114,8 +116,9 @@ CommandAction add_uncertainty_command(CLI::App& app) {
                    "Result columns to study (default: TO, and TAVG and MARGIN where they exist)")
       ->type_name("NAME,...")
       ->delimiter(',');
-  command->add_option("--samples-out", options->samples_out,
-                      "Write every sample and its outputs to FILE as CSV")
+  command
+      ->add_option("--samples-out", options->samples_out,
+                   "Write every sample and its outputs to FILE as CSV")
       ->type_name("FILE");
   add_output_options(*command, options->output);
   add_jobs_option(*command, options->jobs);

@@ -52,8 +52,14 @@ constexpr std::array<std::string_view, 7> kSensitivityColumns = {
     "spearman", "S1", "S1_low", "S1_high", "ST", "ST_low", "ST_high"};
 
 std::array<double, 8> summary_values(const OutputSummary& s) {
-  return {static_cast<double>(s.count), s.mean, s.std, s.p05, s.p50, s.p95,
-          upper_limit(s).value_or(std::nan("")), static_cast<double>(s.wilks_rank)};
+  return {static_cast<double>(s.count),
+          s.mean,
+          s.std,
+          s.p05,
+          s.p50,
+          s.p95,
+          upper_limit(s).value_or(std::nan("")),
+          static_cast<double>(s.wilks_rank)};
 }
 
 std::array<double, 7> sensitivity_values(const InputSensitivity& s) {
@@ -105,7 +111,8 @@ std::string uncertainty_table(const StudyHeading& study) {
       out += "    ";
       append_padded(out, output_name(r, s.output), 8, false);
       append_padded(out, model_title(s.model), 18, false);
-      for (const double value : summary_values(s)) append_padded(out, rounded_text(value), kWidth, true);
+      for (const double value : summary_values(s))
+        append_padded(out, rounded_text(value), kWidth, true);
       const std::string_view unit = output_unit(r, s.output);
       if (!unit.empty()) (out += "  ") += unit;
       out += "\n";
@@ -118,14 +125,16 @@ std::string uncertainty_table(const StudyHeading& study) {
   append_padded(out, "output", 8, false);
   append_padded(out, "model", 18, false);
   append_padded(out, "input", 10, false);
-  for (const std::string_view column : kSensitivityColumns) append_padded(out, column, kWidth, true);
+  for (const std::string_view column : kSensitivityColumns)
+    append_padded(out, column, kWidth, true);
   out += "\n";
   for (const InputSensitivity& s : r.sensitivity) {
     out += "    ";
     append_padded(out, output_name(r, s.output), 8, false);
     append_padded(out, model_title(s.model), 18, false);
     append_padded(out, input_name(r, s.input), 10, false);
-    for (const double value : sensitivity_values(s)) append_padded(out, rounded_text(value), kWidth, true);
+    for (const double value : sensitivity_values(s))
+      append_padded(out, rounded_text(value), kWidth, true);
     out += "\n";
   }
   return out;

@@ -7,7 +7,7 @@ namespace rodheat {
 
 RandomEngine stream_engine(std::uint64_t seed, std::uint64_t stream, std::uint64_t row) {
   boost::random::seed_seq sequence{
-      static_cast<std::uint32_t>(seed),   static_cast<std::uint32_t>(seed >> 32),
+      static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32),
       static_cast<std::uint32_t>(stream), static_cast<std::uint32_t>(row),
       static_cast<std::uint32_t>(row >> 32)};
   return RandomEngine(sequence);

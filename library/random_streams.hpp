@@ -14,9 +14,9 @@ using RandomEngine = boost::random::mt19937_64;
 
 // The streams of one seed.
 enum RandomStream : std::uint64_t {
-  kSampleStream = 0,     // the Monte Carlo samples
-  kSampleRedraws = 1,    // draws in place of those the input checks refuse
-  kSaltelliStream = 2,   // the matrices A and B of the Sobol design
+  kSampleStream = 0,    // the Monte Carlo samples
+  kSampleRedraws = 1,   // draws in place of those the input checks refuse
+  kSaltelliStream = 2,  // the matrices A and B of the Sobol design
   kSaltelliRedraws = 3,
   kBootstrapStream = 4,  // the resamples of the Sobol confidence intervals
 };

@@ -65,9 +65,9 @@ double sample_quantile(std::vector<double> values, double p) {
                    values.end());
   const double low = values[below];
   const double high =
-      above == below ? low
-                     : *std::min_element(values.begin() + static_cast<std::ptrdiff_t>(above),
-                                         values.end());
+      above == below
+          ? low
+          : *std::min_element(values.begin() + static_cast<std::ptrdiff_t>(above), values.end());
   return low + (position - static_cast<double>(below)) * (high - low);
 }
 

@@ -47,7 +47,8 @@ void check_something_left(const Distribution& d, const std::string& name) {
     return;
   }
   if (d.width == 0) {
-    if (d.centre < d.low || d.centre > d.high) throw SpreadError(name + ": its bounds leave no value");
+    if (d.centre < d.low || d.centre > d.high)
+      throw SpreadError(name + ": its bounds leave no value");
     return;
   }
   const auto [low, high] = normal_probabilities(d);
@@ -77,8 +78,8 @@ Distribution resolve_spread(const SpreadEntry& entry, const CaseInput& nominal) 
   const double nominal_value =
       to_units(quantity.kind, input_value(nominal, entry.quantity), entry.units);
   double centre = nominal_value;
-  double width = entry.width.relative ? std::fabs(nominal_value) * entry.width.value
-                                      : entry.width.value;
+  double width =
+      entry.width.relative ? std::fabs(nominal_value) * entry.width.value : entry.width.value;
   if (entry.range) {
     const auto [low, high] = *entry.range;
     if (!(low <= high)) throw SpreadError(name + ": the uniform range must be [low, high]");

@@ -183,9 +183,16 @@ void keep_outputs(const CaseInput& input, const CaseResult& result,
 }
 
 OutputSummary summarise(GapModel model, std::size_t output, std::vector<double> values) {
-  OutputSummary s{model, output, values.size(), sample_mean(values), sample_std(values),
-                  sample_quantile(values, 0.05), sample_quantile(values, 0.5),
-                  sample_quantile(values, 0.95), wilks_rank(values.size()), std::nullopt};
+  OutputSummary s{model,
+                  output,
+                  values.size(),
+                  sample_mean(values),
+                  sample_std(values),
+                  sample_quantile(values, 0.05),
+                  sample_quantile(values, 0.5),
+                  sample_quantile(values, 0.95),
+                  wilks_rank(values.size()),
+                  std::nullopt};
   if (s.wilks_rank > 0) {
     std::sort(values.begin(), values.end(), std::greater<>());
     s.upper_95_95 = values[s.wilks_rank - 1];
@@ -264,8 +271,8 @@ struct PairedSamples {
   std::vector<std::vector<double>> inputs;
 };
 
-PairedSamples paired_samples(const StudyRuns& study, const UncertaintyResult& result,
-                             std::size_t m, std::size_t o) {
+PairedSamples paired_samples(const StudyRuns& study, const UncertaintyResult& result, std::size_t m,
+                             std::size_t o) {
   const std::size_t d = study.inputs.size();
   PairedSamples paired{{}, std::vector<std::vector<double>>(d)};
   for (std::size_t s = 0; s < study.samples; ++s) {
@@ -291,7 +298,8 @@ std::optional<std::vector<SobolEstimate>> sobol_indices(const StudyRuns& study, 
     for (std::size_t block = 0; block < d + 2; ++block) {
       row_values[block] = output_of(study, study.samples + block * n + j, m, o);
     }
-    if (!std::all_of(row_values.begin(), row_values.end(), [](double v) { return std::isfinite(v); }))
+    if (!std::all_of(row_values.begin(), row_values.end(),
+                     [](double v) { return std::isfinite(v); }))
       continue;
     fA.push_back(row_values[0]);
     fB.push_back(row_values[1]);
@@ -306,16 +314,16 @@ void add_statistics(const StudyRuns& study, const UncertaintySettings& settings,
   for (const std::size_t m : model_slots) {
     for (std::size_t o = 0; o < study.columns.size(); ++o) {
       const PairedSamples paired = paired_samples(study, result, m, o);
-      if (!paired.output.empty()) result.summary.push_back(summarise(kGapModels[m], o, paired.output));
+      if (!paired.output.empty())
+        result.summary.push_back(summarise(kGapModels[m], o, paired.output));
       std::optional<std::vector<SobolEstimate>> sobol;
       if (study.saltelli) sobol = sobol_indices(study, m, o, settings.seed);
       if (paired.output.empty() && !sobol) continue;
       for (std::size_t i = 0; i < study.inputs.size(); ++i) {
-        const double rho = paired.output.empty()
-                               ? kNaN
-                               : spearman_correlation(paired.inputs[i], paired.output);
-        result.sensitivity.push_back({kGapModels[m], o, i, rho,
-                                      sobol ? std::optional((*sobol)[i]) : std::nullopt});
+        const double rho =
+            paired.output.empty() ? kNaN : spearman_correlation(paired.inputs[i], paired.output);
+        result.sensitivity.push_back(
+            {kGapModels[m], o, i, rho, sobol ? std::optional((*sobol)[i]) : std::nullopt});
       }
     }
   }
@@ -341,7 +349,7 @@ UncertaintyResult run_uncertainty(const CaseInput& nominal, const UncertaintySet
   if (settings.sobol == 1) throw SpreadError("Sobol indices need at least 2 rows");
   UncertainInputs inputs = uncertain_inputs(nominal, settings.spread);
   const std::size_t d = inputs.size();
-  StudyRuns study{inputs, output_columns(settings.outputs), settings.samples, {}, {}, {},
+  StudyRuns study{inputs,          output_columns(settings.outputs), settings.samples, {}, {}, {},
                   RunOutputs(0, 0)};
   study.monte_carlo = draw_rows(
       inputs, settings.samples, d,

@@ -25,7 +25,8 @@ namespace {
 
 std::size_t count_of(const std::string& path, const toml::key& key, const toml::node& node) {
   const std::optional<std::int64_t> value = node.value_exact<std::int64_t>();
-  if (!value || *value < 0) fail(path, node.source(), key.str(), "must be a whole number, 0 or more");
+  if (!value || *value < 0)
+    fail(path, node.source(), key.str(), "must be a whole number, 0 or more");
   return static_cast<std::size_t>(*value);
 }
 

@@ -23,9 +23,8 @@ std::vector<std::size_t> random_permutation(std::size_t n, RandomEngine& engine)
 
 }  // namespace
 
-std::vector<double> unit_sample_matrix(std::size_t rows, std::size_t columns,
-                                       SamplingMethod method, std::uint64_t seed,
-                                       std::uint64_t stream) {
+std::vector<double> unit_sample_matrix(std::size_t rows, std::size_t columns, SamplingMethod method,
+                                       std::uint64_t seed, std::uint64_t stream) {
   RandomEngine engine = stream_engine(seed, stream);
   std::vector<double> matrix(rows * columns);
   if (method == SamplingMethod::random) {
@@ -37,8 +36,8 @@ std::vector<double> unit_sample_matrix(std::size_t rows, std::size_t columns,
   for (std::size_t c = 0; c < columns; ++c) {
     const std::vector<std::size_t> strata = random_permutation(rows, engine);
     for (std::size_t r = 0; r < rows; ++r) {
-      matrix[r * columns + c] = (static_cast<double>(strata[r]) + open_unit(engine)) /
-                                static_cast<double>(rows);
+      matrix[r * columns + c] =
+          (static_cast<double>(strata[r]) + open_unit(engine)) / static_cast<double>(rows);
     }
   }
   return matrix;

@@ -46,10 +46,18 @@ TEST(SpreadResolution, GivesTheDistributionInTheModelUnits) {
       // 10 K in SI is 18 F, and the centre 580 F whatever the units.
       {{input("TBULK"), DistributionShape::normal, {10}, {}, {}, UnitSystem::si},
        {DistributionShape::normal, 580, 18, -inf, inf}},
-      {{input("GAP"), DistributionShape::uniform, {0}, std::array{0.005, 0.007}, {},
+      {{input("GAP"),
+        DistributionShape::uniform,
+        {0},
+        std::array{0.005, 0.007},
+        {},
         UnitSystem::us},
        {DistributionShape::uniform, 0.006, 0.001, -inf, inf}},
-      {{input("GAP"), DistributionShape::uniform, {0.0254}, {}, std::array{0.0, 0.1651},
+      {{input("GAP"),
+        DistributionShape::uniform,
+        {0.0254},
+        {},
+        std::array{0.0, 0.1651},
         UnitSystem::si},
        {DistributionShape::uniform, 0.006, 0.001, 0, 0.0065}},
   };
@@ -134,9 +142,14 @@ TEST(SampleStatistics, OnSmallSamplesWorkedByHand) {
 
 UncertaintySettings reference_study(std::size_t samples) {
   UncertaintySettings settings;
-  settings.spread = {normal("HFILM", 0.1, true), normal("QLIN", 0.3),
-                     {input("GAP"), DistributionShape::uniform, {0}, std::array{0.005, 0.007},
-                      {}, UnitSystem::us}};
+  settings.spread = {normal("HFILM", 0.1, true),
+                     normal("QLIN", 0.3),
+                     {input("GAP"),
+                      DistributionShape::uniform,
+                      {0},
+                      std::array{0.005, 0.007},
+                      {},
+                      UnitSystem::us}};
   settings.samples = samples;
   settings.seed = 42;
   settings.sobol = 20;
@@ -201,8 +214,8 @@ TEST(UncertaintyStudy, RefusesWhatItCannotRun) {
   UncertaintySettings no_runs = reference_study(0);
   no_runs.sobol = 0;
   UncertaintySettings impossible = reference_study(10);
-  impossible.spread = {{input("XHE"), DistributionShape::uniform, {0}, std::array{1.5, 2.0}, {},
-                        UnitSystem::us}};
+  impossible.spread = {
+      {input("XHE"), DistributionShape::uniform, {0}, std::array{1.5, 2.0}, {}, UnitSystem::us}};
   for (const auto& settings : {none, twice, unknown_output, no_runs, impossible}) {
     EXPECT_THROW(run_uncertainty(CaseInput{}, settings, UnitSystem::us, 1), SpreadError);
   }

@@ -121,8 +121,8 @@ std::vector<EstimatorRow> heat_rate_rows() {
   constexpr double kSigma = 0.05;
   constexpr std::size_t kSamples = 4000;
   UncertaintySettings settings;
-  settings.spread = {{*find_input("QLIN"), DistributionShape::normal, {kSigma}, {}, {},
-                      UnitSystem::us}};
+  settings.spread = {
+      {*find_input("QLIN"), DistributionShape::normal, {kSigma}, {}, {}, UnitSystem::us}};
   settings.samples = kSamples;
   settings.seed = kSeed;
   const UncertaintyResult study = run_uncertainty(CaseInput{}, settings, UnitSystem::us, 0);
@@ -181,8 +181,9 @@ std::string uncertainty_markdown() {
       "twice the half-width of the 95 % bootstrap interval (500 resamples), about four "
       "standard errors",
       ishigami_rows());
-  text += "### Wilks' rank of the one-sided 95/95 upper limit\n\n| samples | rank from the top |\n"
-          "|---:|---:|\n";
+  text +=
+      "### Wilks' rank of the one-sided 95/95 upper limit\n\n| samples | rank from the top |\n"
+      "|---:|---:|\n";
   for (const auto& [samples, rank] : wilks_table()) {
     text += "| " + std::to_string(samples) + " | " +
             (rank == 0 ? std::string("none") : std::to_string(rank)) + " |\n";

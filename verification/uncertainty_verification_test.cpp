@@ -1,11 +1,11 @@
 // Every row of the uncertainty verification within its tolerance.
+#include "verification/uncertainty_verification.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <fstream>
 #include <sstream>
-
-#include "verification/uncertainty_verification.hpp"
 
 namespace rodheat::verification {
 namespace {
@@ -29,8 +29,8 @@ TEST(UncertaintyVerification, JansenIndicesOfTheIshigamiFunction) {
 
 TEST(UncertaintyVerification, WilksRanksOfTheOneSided9595Limit) {
   using Table = std::vector<std::pair<std::size_t, std::size_t>>;
-  EXPECT_EQ(wilks_table(), (Table{{58, 0}, {59, 1}, {92, 1}, {93, 2}, {123, 2}, {124, 3},
-                                  {152, 3}, {153, 4}}));
+  EXPECT_EQ(wilks_table(),
+            (Table{{58, 0}, {59, 1}, {92, 1}, {93, 2}, {123, 2}, {124, 3}, {152, 3}, {153, 4}}));
 }
 
 TEST(UncertaintyVerification, The9595LimitCoversThe95thPercentile) {

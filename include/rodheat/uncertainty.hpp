@@ -55,8 +55,8 @@ std::optional<SpreadWidth> parse_spread_width(std::string_view text);
 struct SpreadEntry {
   std::size_t quantity;  // position in kInputQuantities
   DistributionShape shape;
-  SpreadWidth width{0};                       // normal: sigma; uniform: half-width
-  std::optional<std::array<double, 2>> range;  // uniform: low and high, in place of width
+  SpreadWidth width{0};                         // normal: sigma; uniform: half-width
+  std::optional<std::array<double, 2>> range;   // uniform: low and high, in place of width
   std::optional<std::array<double, 2>> bounds;  // truncation
   UnitSystem units = UnitSystem::us;
 };
@@ -88,9 +88,8 @@ double distribution_value(const Distribution& distribution, double u);
 // the seed and a stream number (studies draw their matrices from different
 // streams of the same seed). Latin hypercube: each column has exactly one
 // point in each of the `rows` equal strata.
-std::vector<double> unit_sample_matrix(std::size_t rows, std::size_t columns,
-                                       SamplingMethod method, std::uint64_t seed,
-                                       std::uint64_t stream);
+std::vector<double> unit_sample_matrix(std::size_t rows, std::size_t columns, SamplingMethod method,
+                                       std::uint64_t seed, std::uint64_t stream);
 
 // Statistics of a sample, in double.
 double sample_mean(const std::vector<double>& values);
@@ -149,7 +148,7 @@ struct OutputSummary {
   double p05;
   double p50;
   double p95;
-  std::size_t wilks_rank;               // 0: fewer than 59 runs
+  std::size_t wilks_rank;  // 0: fewer than 59 runs
   std::optional<double> upper_95_95;
 };
 
@@ -177,7 +176,7 @@ struct UncertaintyResult {
   std::vector<double> sample_outputs;
   std::vector<bool> has_row;  // [s * models.size() + m]
 
-  std::vector<OutputSummary> summary;          // by model, then output
+  std::vector<OutputSummary> summary;         // by model, then output
   std::vector<InputSensitivity> sensitivity;  // by model, output, then input
 };
 

@@ -32,8 +32,10 @@ SpreadEntry spread_entry(const SpreadTuple& t) {
 }
 
 SpreadTuple spread_tuple(const SpreadEntry& e) {
-  return {e.quantity, e.shape == DistributionShape::normal ? "normal" : "uniform", e.width.value,
-          e.width.relative, e.range, e.bounds, e.units};
+  return {e.quantity,    e.shape == DistributionShape::normal ? "normal" : "uniform",
+          e.width.value, e.width.relative,
+          e.range,       e.bounds,
+          e.units};
 }
 
 template <typename T>
@@ -59,7 +61,8 @@ py::list sensitivity_records(const UncertaintyResult& r) {
     py::object sobol = py::none();
     if (s.sobol) {
       const SobolEstimate& e = *s.sobol;
-      sobol = py::make_tuple(e.first, e.first_low, e.first_high, e.total, e.total_low, e.total_high);
+      sobol =
+          py::make_tuple(e.first, e.first_low, e.first_high, e.total, e.total_low, e.total_high);
     }
     records.append(py::make_tuple(model_name(s.model), kResultColumns[r.outputs[s.output]].name,
                                   kInputQuantities[r.inputs[s.input]].name, s.spearman, sobol));
@@ -68,7 +71,8 @@ py::list sensitivity_records(const UncertaintyResult& r) {
 }
 
 py::dict result_dict(const UncertaintyResult& r) {
-  const auto samples = static_cast<py::ssize_t>(r.models.empty() ? 0 : r.has_row.size() / r.models.size());
+  const auto samples =
+      static_cast<py::ssize_t>(r.models.empty() ? 0 : r.has_row.size() / r.models.size());
   const auto d = static_cast<py::ssize_t>(r.inputs.size());
   const auto m = static_cast<py::ssize_t>(r.models.size());
   const auto o = static_cast<py::ssize_t>(r.outputs.size());
@@ -146,9 +150,9 @@ void define_uncertainty(py::module_& m) {
     return py::make_tuple(width->value, width->relative);
   });
   m.def("default_uncertainty_outputs", &default_uncertainty_outputs);
-  m.def("uncertainty", &uncertainty, arg("base"), arg("interior"), arg("radiation"),
-        arg("spread"), arg("samples"), arg("seed"), arg("method"), arg("sobol"), arg("outputs"),
-        arg("units"), arg("jobs"));
+  m.def("uncertainty", &uncertainty, arg("base"), arg("interior"), arg("radiation"), arg("spread"),
+        arg("samples"), arg("seed"), arg("method"), arg("sobol"), arg("outputs"), arg("units"),
+        arg("jobs"));
   m.def("read_uncertainty", &read_uncertainty, arg("path"), arg("units"));
 }
 
