@@ -125,13 +125,14 @@ std::vector<EstimatorRow> heat_rate_rows() {
       {*find_input("QLIN"), DistributionShape::normal, {kSigma}, {}, {}, UnitSystem::us}};
   settings.samples = kSamples;
   settings.seed = kSeed;
+  settings.outputs = {"TO"};
   const UncertaintyResult study = run_uncertainty(CaseInput{}, settings, UnitSystem::us, 0);
   std::vector<EstimatorRow> rows;
   for (const OutputSummary& s : study.summary) {
-    auto centre = [&s](float qlin) {
+    auto centre = [&s, &study](float qlin) {
       CaseInput input;
       input.QLIN = qlin;
-      return static_cast<double>(*result_row(solve_checked(input), s.model)[8]);  // TO
+      return static_cast<double>(*result_row(solve_checked(input), s.model)[study.outputs[0]]);
     };
     const double nominal = centre(6);
     const double slope = (centre(6 + kSigma) - centre(6 - kSigma)) / (2 * kSigma);

@@ -10,6 +10,7 @@ import pandas as pd
 
 from . import _core
 from ._case import Case
+from ._errors import CaseFileError
 from ._quantities import input_index, interior_method, radiation_form, unit_system
 from ._solve import _jobs, read_cases
 
@@ -100,8 +101,11 @@ def _study_file(path):
     cases = read_cases(path)
     if len(cases) != 1:
         raise ValueError(f"{path}: an uncertainty study needs a file of exactly one case")
-    file_units, _ = _core.read_case_file(os.fspath(path))
-    settings = _core.read_uncertainty(os.fspath(path), unit_system(file_units))
+    try:
+        file_units, _ = _core.read_case_file(os.fspath(path))
+        settings = _core.read_uncertainty(os.fspath(path), unit_system(file_units))
+    except _core.CaseFileError as error:
+        raise CaseFileError(str(error)) from None
     return cases[0], settings or {}
 
 

@@ -82,6 +82,13 @@ def test_spreads_that_cannot_be_used(spread, message):
         rodheat.uncertainty(spread=spread, samples=10)
 
 
+def test_a_file_study_with_an_error_names_its_line(tmp_path):
+    path = tmp_path / "bad.toml"
+    path.write_text("[uncertainty.spread]\nQLEN = { normal = 1 }\n")
+    with pytest.raises(rodheat.CaseFileError, match="bad.toml:2: QLEN: unknown quantity"):
+        rodheat.uncertainty(path)
+
+
 def test_the_same_seed_gives_the_same_summary_as_the_command(tmp_path, rodheat_binary):
     path = tmp_path / "rod.toml"
     path.write_text(STUDY)
