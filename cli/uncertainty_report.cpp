@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cli/number_text.hpp"
+#include "cli/quoted_text.hpp"
 
 namespace rodheat::cli {
 namespace {
@@ -165,23 +166,6 @@ std::string uncertainty_csv(const StudyHeading& study) {
 }
 
 namespace {
-
-void append_json_string(std::string& out, std::string_view text) {
-  // Names, units and titles: a title may hold any character.
-  out += '"';
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      (out += '\\') += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      static constexpr std::string_view kHex = "0123456789abcdef";
-      ((out += "\\u00") += kHex[static_cast<unsigned char>(c) >> 4]) +=
-          kHex[static_cast<unsigned char>(c) & 0xF];
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
-}
 
 void append_json_number(std::string& out, double value) {
   const std::string text = number_text(value);
