@@ -12,7 +12,8 @@ from . import _core
 from ._case import Case
 from ._errors import CaseFileError
 from ._quantities import input_index, interior_method, radiation_form, unit_system
-from ._solve import _jobs, read_cases
+from ._solve import read_cases
+from ._values import jobs_count
 
 SUMMARY_COLUMNS = ("model", "output", "count", "mean", "std", "p05", "p50", "p95", "upper_95_95",
                    "wilks_rank")
@@ -192,7 +193,7 @@ def uncertainty(case=None, /, *, spread=None, samples=None, seed=None, method=No
                                    radiation_form(case.radiation), entries,
                                    int(chosen["samples"]), int(chosen["seed"]), sampling,
                                    int(chosen["sobol"]), list(chosen["outputs"]), system,
-                                   _jobs(jobs))
+                                   jobs_count(jobs))
     except _core.SpreadError as error:
         raise ValueError(str(error)) from None
     frames = [_samples_frame(solved), _summary_frame(solved),

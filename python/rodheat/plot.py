@@ -218,7 +218,7 @@ def uncertainty(result, output="TO", ax=None, bins=50):
     ax.set_ylabel("samples")
     ax.set_title(f"{result.samples['sample'].max()} samples "
                  "(dotted: 5th, 50th, 95th percentiles; dashed: 95/95 limit)")
-    ax.legend(loc="upper left", fontsize="small")
+    _legend(ax)
     return figure
 
 
@@ -251,7 +251,7 @@ def sensitivity(result, output="TO", ax=None):
     ax.set_xlabel("uncertain input")
     ax.set_ylabel("Sobol index" if sobol else "Spearman rank correlation")
     ax.set_title(f"sensitivity of {output}")
-    ax.legend(fontsize="small")
+    _legend(ax)
     return figure
 
 
