@@ -1,7 +1,7 @@
 """The uncertainty study of examples/uncertainty/rod.toml from Python: the
 same case, spread, seed and numbers as `rodheat uncertainty` gives, with the
-distribution of the centre temperature TO and its Sobol indices drawn side
-by side.
+distribution of the centre temperature TO and its Sobol indices drawn one
+above the other.
 
     python3 uncertainty_study.py [PICTURE]
 
@@ -26,7 +26,7 @@ picture = sys.argv[1] if len(sys.argv) > 1 else here / "uncertainty_study.png"
 study = rodheat.uncertainty(here.parent / "uncertainty" / "rod.toml")
 print(study.summary.round(1).to_string(index=False))
 
-figure, (left, right) = plt.subplots(1, 2, figsize=(13, 4.5), layout="constrained")
-rodheat.plot.uncertainty(study, ax=left)
-rodheat.plot.sensitivity(study, ax=right)
+figure, (top, bottom) = plt.subplots(2, 1, figsize=(10, 9), layout="constrained")
+rodheat.plot.uncertainty(study, ax=top)
+rodheat.plot.sensitivity(study, ax=bottom)
 figure.savefig(picture, dpi=90)

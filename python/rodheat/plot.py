@@ -216,8 +216,8 @@ def uncertainty(result, output="TO", ax=None, bins=50):
             ax.axvline(stats["upper_95_95"], color=colour, linestyle="--", linewidth=1.5)
     ax.set_xlabel(_axis_label(output, result.units))
     ax.set_ylabel("samples")
-    ax.set_title(f"{result.samples['sample'].max()} samples "
-                 "(dotted: 5th, 50th, 95th percentiles; dashed: 95/95 limit)")
+    ax.set_title(f"{result.samples['sample'].max()} samples: dotted 5th, 50th, 95th "
+                 "percentiles, dashed 95/95 limit")
     _legend(ax)
     return figure
 
