@@ -1,9 +1,12 @@
-// Prints the verification tables as Markdown (`rodheat_verification tables`)
-// or the Dean temperature profile at 14 kW/ft as CSV for the plot
-// (`rodheat_verification profile`).
+// Prints the verification tables as Markdown (`rodheat_verification tables`),
+// the Dean temperature profile at 14 kW/ft as CSV for the plot
+// (`rodheat_verification profile`), the tables of the opt-in fuel physics
+// (`rodheat_verification fuel-tables`) or the centre temperature against
+// burnup as CSV for its plot (`rodheat_verification burnup`).
 #include <cstdio>
 #include <string_view>
 
+#include "verification/fuel_rows.hpp"
 #include "verification/markdown.hpp"
 
 int main(int argc, char** argv) {
@@ -16,6 +19,14 @@ int main(int argc, char** argv) {
     std::fputs(rodheat::verification::profile_csv().c_str(), stdout);
     return 0;
   }
-  std::fputs("usage: rodheat_verification tables|profile\n", stderr);
+  if (what == "fuel-tables") {
+    std::fputs(rodheat::verification::fuel_tables_markdown().c_str(), stdout);
+    return 0;
+  }
+  if (what == "burnup") {
+    std::fputs(rodheat::verification::burnup_csv().c_str(), stdout);
+    return 0;
+  }
+  std::fputs("usage: rodheat_verification tables|profile|fuel-tables|burnup\n", stderr);
   return 2;
 }
