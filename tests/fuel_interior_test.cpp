@@ -66,7 +66,7 @@ TEST(FuelInterior, PowerProfileLowersTheCentreBelowTheFlatSource) {
 
 // The NFI conductivity in the model's units by the test's own route.
 double nfi_btu(double T_F, double burnup) {
-  return nfi_fuel_conductivity((T_F + 459.67) / 1.8, burnup, 0, 0.95) * 0.5777893;
+  return nfi_fuel_conductivity((T_F + 459.67) / 1.8, burnup, 0, 0.95f) * 0.5777893;
 }
 
 TEST(FuelInterior, NfiCentreMatchesAnIndependentQuadrature) {

@@ -72,9 +72,10 @@ double centre_shape(double kappa_radius) {
          (kappa_radius * std::cyl_bessel_i(1.0, kappa_radius));
 }
 
-// The NFI conductivity in BTU/hr-ft-F at T in F, by this file's own route.
+// The NFI conductivity in BTU/hr-ft-F at T in F, by this file's own route,
+// at the case's DENSITY as the model holds it (0.95 rounded to float).
 double nfi_btu(double T, double burnup) {
-  return nfi_fuel_conductivity((T + 459.67) / 1.8, burnup, 0, 0.95) * 0.5777893;
+  return nfi_fuel_conductivity((T + 459.67) / 1.8, burnup, 0, 0.95f) * 0.5777893;
 }
 
 // The temperature whose NFI conductivity integral from TSURF is `integral`:
