@@ -19,12 +19,9 @@
 
 #include "model/single.hpp"
 #include "model/working_store.hpp"
+#include "rodheat/conductivity_integral.hpp"
 
 namespace rodheat {
-
-// The shape S(x) of the source at the radius fraction x for KAPPA R (0 for
-// the uniform source), as above.
-double source_shape(double kappa_radius, double fraction);
 
 // After the Dean and Ross/Stoute models. Writes TO, T14, T12 and T34.
 void integral_interior_stage(WorkingStore& w, Single TSURF);

@@ -154,21 +154,21 @@ TEST(PelletTemperatures, IntegralAverageMatchesAFineProfile) {
 }
 
 TEST(PelletTemperatures, MeltingWarningUsesTheMeltingPointAtBurnup) {
-  // A centre between the burnt fuel's melting point and fresh fuel's.
-  CaseInput input = integral_case(21);
+  // At 14 kW/ft, 60 GWd/tU and 8 wt % Gd2O3 the Dean centre lies between the
+  // burnt fuel's melting point (5020.9 F) and fresh fuel's (5144 F).
+  CaseInput input = integral_case(14);
   input.physics.fuel_conductivity = FuelConductivity::nfi;
-  const CaseResult fresh = solve_checked(input);
   input.fuel.BURNUP = 60;
   input.fuel.GADOLINIA = 8;
   const CaseResult burnt = solve_checked(input);
   ASSERT_TRUE(burnt.dean);
-  const auto melting = [](const CaseResult& r) {
-    return std::count_if(r.warnings.begin(), r.warnings.end(),
-                         [](const CaseWarning& w) { return w.kind == WarningKind::melting; });
-  };
-  EXPECT_GT(burnt.dean->TO, *burnt.TMELT);
-  EXPECT_GT(melting(burnt), 0);
-  EXPECT_GE(melting(fresh) + 0, 0);
+  ASSERT_GT(burnt.dean->TO, *burnt.TMELT);
+  ASSERT_LT(burnt.dean->TO, kFuelMeltingTemperature);
+  const bool dean_warned =
+      std::any_of(burnt.warnings.begin(), burnt.warnings.end(), [](const CaseWarning& w) {
+        return w.kind == WarningKind::melting && w.model == GapModel::dean;
+      });
+  EXPECT_TRUE(dean_warned);
 }
 
 }  // namespace

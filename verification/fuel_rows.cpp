@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <limits>
 #include <numbers>
+#include <utility>
 
-#include "model/conductivity_integral.hpp"
-#include "model/integral_interior_stage.hpp"
-#include "model/modern_properties.hpp"
+#include "rodheat/conductivity_integral.hpp"
+#include "rodheat/properties.hpp"
 #include "rodheat/quantities.hpp"
 #include "rodheat/rodheat.hpp"
 #include "verification/analytic.hpp"
@@ -19,6 +19,9 @@ namespace {
 // Published values are given to four (MATPRO five) significant figures: half
 // a unit of the last figure is their own uncertainty.
 constexpr double kFourFigures = 0.0005;
+
+// The published values are at temperatures in K; the properties take C.
+constexpr double kKelvinAtZeroC = 273.15;
 
 template <typename... Values>
 std::string line(const char* format, Values... values) {
@@ -75,7 +78,7 @@ double centre_shape(double kappa_radius) {
 // The NFI conductivity in BTU/hr-ft-F at T in F, by this file's own route,
 // at the case's DENSITY as the model holds it (0.95 rounded to float).
 double nfi_btu(double T, double burnup) {
-  return nfi_fuel_conductivity((T + 459.67) / 1.8, burnup, 0, 0.95f) * 0.5777893;
+  return properties::fuel_conductivity(FuelConductivity::nfi, T, burnup, 0, 0.95f, UnitSystem::us);
 }
 
 // The temperature whose NFI conductivity integral from TSURF is `integral`:
@@ -137,7 +140,9 @@ CheckedTable nfi_table() {
                              Published{40, 0, 2.391}, Published{60, 0, 2.132},
                              Published{0, 5, 2.864}}) {
     table.rows.push_back({line("%.0f GWd/tU, %.0f wt %% Gd2O3", p.burnup, p.gadolinia_percent),
-                          nfi_fuel_conductivity(1000, p.burnup, p.gadolinia_percent / 100, 0.95),
+                          properties::fuel_conductivity(FuelConductivity::nfi, 1000 - kKelvinAtZeroC,
+                                                        p.burnup, p.gadolinia_percent, 0.95,
+                                                        UnitSystem::si),
                           p.value, kFourFigures});
   }
   return table;
@@ -146,8 +151,12 @@ CheckedTable nfi_table() {
 CheckedTable matpro_table() {
   CheckedTable table{"MATPRO Zircaloy-4 conductivity against its published values", "W/m-K",
                      "half a unit of the published last figure", {}};
-  table.rows.push_back({"600 K", matpro_zircaloy_conductivity(600), 16.475, kFourFigures});
-  table.rows.push_back({"1000 K", matpro_zircaloy_conductivity(1000), 21.559, kFourFigures});
+  for (const auto& [T, published] : {std::pair{600.0, 16.475}, std::pair{1000.0, 21.559}}) {
+    table.rows.push_back({line("%.0f K", T),
+                          properties::cladding_conductivity(CladdingConductivity::matpro,
+                                                            T - kKelvinAtZeroC, 0, UnitSystem::si),
+                          published, kFourFigures});
+  }
   return table;
 }
 
@@ -187,11 +196,11 @@ CheckedTable power_profile_solve_table() {
       {}};
   constexpr float kKappa = 3.048f;
   const double kR = kKappa * (CaseInput{}.DPEL / 2.0);
+  const ConductivityIntegral fuel = fuel_conductivity_integral();
   for (GapModel model : kGapModels) {
     for (float QLIN : {6.0f, 10.0f}) {
       const Block b = block(solved(QLIN, kIntegral, 0, kKappa), model);
-      const double integral =
-          fuel_conductivity_antiderivative(b.centre) - fuel_conductivity_antiderivative(b.surface);
+      const double integral = fuel.antiderivative(b.centre) - fuel.antiderivative(b.surface);
       table.rows.push_back(
           {std::string(model_name(model)) + ", QLIN " + line("%.0f", QLIN), integral,
            centre_integral(QLIN) / b.factor * centre_shape(kR),
