@@ -164,8 +164,9 @@ void add_case_options(CLI::App& command, CaseOptions& options) {
     CLI::Option* option = quantity.kind == QuantityKind::flag
                               ? command.add_option(names, options.iss, description)
                               : command.add_option(names, options.values[i], description);
-    option->group(i < kInputCount ? "Case inputs (US units unless --units si)"
-                                  : "Opt-in fuel inputs and correlation factors")
+    option
+        ->group(i < kInputCount ? "Case inputs (US units unless --units si)"
+                                : "Opt-in fuel inputs and correlation factors")
         ->type_name("VALUE")
         ->check(not_empty());
     options.given[i] = option;

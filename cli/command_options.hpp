@@ -16,13 +16,13 @@
 namespace rodheat::cli {
 
 struct OutputOptions {
-  std::string units;      // "us", "si" or empty: the files' units, else us
-  std::string format;     // "table", "csv", "json" or empty: chosen by the destination
-  std::string output;     // the file of -o, or empty for standard output
-  std::string interior;   // empty: as the case has it
-  std::string radiation;  // empty: as the case has it
-  bool quiet = false;     // no warnings of single cases on standard error
-  std::string physics;    // a preset, empty: as the case has it
+  std::string units;                  // "us", "si" or empty: the files' units, else us
+  std::string format;                 // "table", "csv", "json" or empty: chosen by the destination
+  std::string output;                 // the file of -o, or empty for standard output
+  std::string interior;               // empty: as the case has it
+  std::string radiation;              // empty: as the case has it
+  bool quiet = false;                 // no warnings of single cases on standard error
+  std::string physics;                // a preset, empty: as the case has it
   std::string fuel_conductivity;      // empty: as the case has it
   std::string cladding_conductivity;  // empty: as the case has it
   std::string gas_conductivity;       // empty: as the case has it
@@ -48,7 +48,7 @@ UnitSystem command_units(const OutputOptions& options, std::optional<UnitSystem>
 OutputFormat output_format(const OutputOptions& options, bool output_is_terminal);
 
 struct CaseOptions {
-  std::string case_file;                     // --case FILE, or empty
+  std::string case_file;                          // --case FILE, or empty
   std::array<double, kEveryInputCount> values{};  // the value of each input given
   std::int32_t iss = 0;                           // ISS, when given
   std::array<CLI::Option*, kEveryInputCount> given{};

@@ -119,8 +119,7 @@ class CsvFormat final : public CaseFormat {
 
 }  // namespace
 
-std::unique_ptr<CaseFormat> make_csv_format(UnitSystem units, bool with_source,
-                                            bool fuel_columns) {
+std::unique_ptr<CaseFormat> make_csv_format(UnitSystem units, bool with_source, bool fuel_columns) {
   return std::make_unique<CsvFormat>(units, with_source, fuel_columns);
 }
 

@@ -105,7 +105,8 @@ std::vector<double> temperatures_of(const std::string& given) {
   }
   const std::size_t colon1 = text.find(':');
   const std::size_t colon2 = text.find(':', colon1 + 1);
-  if (colon2 == std::string_view::npos) throw UsageError(quoted(given) + ": a range is FROM:TO:STEP");
+  if (colon2 == std::string_view::npos)
+    throw UsageError(quoted(given) + ": a range is FROM:TO:STEP");
   const double from = parse_temperature(text.substr(0, colon1), given);
   const double to = parse_temperature(text.substr(colon1 + 1, colon2 - colon1 - 1), given);
   const double step = parse_temperature(text.substr(colon2 + 1), given);
@@ -126,8 +127,8 @@ std::string number(double value) {
 
 // The rows of the document: a header, then one row of texts per temperature.
 std::vector<std::vector<std::string>> property_rows(const PropertiesOptions& options,
-                                                   const std::vector<double>& temperatures,
-                                                   UnitSystem units) {
+                                                    const std::vector<double>& temperatures,
+                                                    UnitSystem units) {
   std::vector<std::string> header{"T"};
   for (const PropertyColumn& column : kPropertyColumns) header.emplace_back(column.name);
   std::vector<std::vector<std::string>> rows{header};
@@ -142,7 +143,8 @@ std::vector<std::vector<std::string>> property_rows(const PropertiesOptions& opt
 }
 
 std::string unit_of(std::size_t column, UnitSystem units) {
-  const QuantityKind kind = column == 0 ? QuantityKind::temperature : kPropertyColumns[column - 1].kind;
+  const QuantityKind kind =
+      column == 0 ? QuantityKind::temperature : kPropertyColumns[column - 1].kind;
   return std::string(unit_name(kind, units));
 }
 
@@ -193,7 +195,8 @@ std::string table_text(const std::vector<std::vector<std::string>>& rows, UnitSy
 }
 
 int properties_command(const PropertiesOptions& options) {
-  const UnitSystem units = options.units.empty() ? UnitSystem::us : *parse_unit_system(options.units);
+  const UnitSystem units =
+      options.units.empty() ? UnitSystem::us : *parse_unit_system(options.units);
   const auto rows = property_rows(options, temperatures_of(options.temperature), units);
   OutputFile out(options.output, {});
   const OutputFormat format = options.format.empty()
@@ -244,7 +247,8 @@ CommandAction add_properties_command(CLI::App& app) {
   command->add_option("--format", options->format, "table, csv or json")
       ->type_name("table|csv|json")
       ->check(CLI::IsMember({"table", "csv", "json"}, CLI::ignore_case));
-  command->add_option("-o,--output", options->output, "Write the output to FILE")->type_name("FILE");
+  command->add_option("-o,--output", options->output, "Write the output to FILE")
+      ->type_name("FILE");
   return [options] { return properties_command(*options); };
 }
 

@@ -15,14 +15,12 @@ namespace {
 // Gauss-Legendre nodes and weights of 8 points on [0, 1], by falling node:
 // the average over the pellet's area is the integral of T over u = (r/R)^2
 // from 0 to 1, and T is smooth in u.
-constexpr std::array<double, 8> kAreaNodes = {0.9801449282487681, 0.8983332387068134,
-                                              0.7627662049581645, 0.5917173212478249,
-                                              0.4082826787521751, 0.2372337950418355,
-                                              0.1016667612931866, 0.0198550717512319};
-constexpr std::array<double, 8> kAreaWeights = {0.0506142681451881, 0.1111905172266872,
-                                                0.1568533229389436, 0.1813418916891810,
-                                                0.1813418916891810, 0.1568533229389436,
-                                                0.1111905172266872, 0.0506142681451881};
+constexpr std::array<double, 8> kAreaNodes = {
+    0.9801449282487681, 0.8983332387068134, 0.7627662049581645, 0.5917173212478249,
+    0.4082826787521751, 0.2372337950418355, 0.1016667612931866, 0.0198550717512319};
+constexpr std::array<double, 8> kAreaWeights = {
+    0.0506142681451881, 0.1111905172266872, 0.1568533229389436, 0.1813418916891810,
+    0.1813418916891810, 0.1568533229389436, 0.1111905172266872, 0.0506142681451881};
 
 double exact_average(const WorkingStore& w, double TSURF, double factor) {
   std::array<double, kAreaNodes.size()> fractions{};
@@ -41,7 +39,8 @@ double trapezoid_average(const InteriorPoints& points) {
   const std::array<double, 5> u = {0, 1.0 / 16, 1.0 / 4, 9.0 / 16, 1};
   const std::array<double, 5> T = {points.TO, points.T14, points.T12, points.T34, points.TS};
   double average = 0;
-  for (std::size_t i = 0; i + 1 < u.size(); ++i) average += (u[i + 1] - u[i]) * (T[i] + T[i + 1]) / 2;
+  for (std::size_t i = 0; i + 1 < u.size(); ++i)
+    average += (u[i + 1] - u[i]) * (T[i] + T[i + 1]) / 2;
   return average;
 }
 

@@ -47,8 +47,7 @@ double cladding_conductivity(CladdingConductivity model, double T, std::int32_t 
   return model_conductivity(KCLAD(w, fahrenheit(T, units)), units);
 }
 
-double gas_conductivity(GasConductivity model, double T, double XHE, double XXE,
-                        UnitSystem units) {
+double gas_conductivity(GasConductivity model, double T, double XHE, double XXE, UnitSystem units) {
   WorkingStore w;
   w.XHE = XHE;
   w.XXE = XXE;

@@ -354,10 +354,9 @@ std::string_view gas_conductivity_name(GasConductivity model) {
 std::optional<PhysicsOptions> parse_physics_preset(std::string_view text, std::int32_t ISS) {
   if (same_name(text, "classic")) return PhysicsOptions{};
   if (!same_name(text, "modern")) return std::nullopt;
-  return PhysicsOptions{
-      InteriorMethod::integral, RadiationForm::grey_body, FuelConductivity::nfi,
-      ISS == 1 ? CladdingConductivity::classic : CladdingConductivity::matpro,
-      GasConductivity::brokaw};
+  return PhysicsOptions{InteriorMethod::integral, RadiationForm::grey_body, FuelConductivity::nfi,
+                        ISS == 1 ? CladdingConductivity::classic : CladdingConductivity::matpro,
+                        GasConductivity::brokaw};
 }
 
 std::string_view interior_name(InteriorMethod method) {

@@ -59,11 +59,11 @@ class ResultBlocks final : public BlockSink {
 void add_pellet_temperatures(CaseResult& result, const WorkingStore& w, const CaseInput& input) {
   const auto add = [&](GapModel model, const auto& block, float TSURF, double factor) {
     const InteriorPoints points{TSURF, block.T34, block.T12, block.T14, block.TO};
-    result.pellet[static_cast<std::size_t>(model)] =
-        pellet_temperatures(w, input, points, factor);
+    result.pellet[static_cast<std::size_t>(model)] = pellet_temperatures(w, input, points, factor);
   };
   if (result.dean) add(GapModel::dean, *result.dean, result.dean->TSD, 1);
-  if (result.ross_stoute) add(GapModel::ross_stoute, *result.ross_stoute, result.ross_stoute->TSR, 1);
+  if (result.ross_stoute)
+    add(GapModel::ross_stoute, *result.ross_stoute, result.ross_stoute->TSR, 1);
   if (result.weisman_mcdonald) {
     add(GapModel::weisman_mcdonald, *result.weisman_mcdonald, result.weisman_mcdonald->TSW,
         result.weisman_mcdonald->FAC);

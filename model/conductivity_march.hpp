@@ -50,7 +50,8 @@ class ConductivityMarch {
     double sum = 0;
     for (int piece = 0; piece < pieces; ++piece) {
       const double middle = from + (2 * piece + 1) * half;
-      for (std::size_t i = 0; i < kNodes.size(); ++i) sum += kWeights[i] * k_(middle + half * kNodes[i]);
+      for (std::size_t i = 0; i < kNodes.size(); ++i)
+        sum += kWeights[i] * k_(middle + half * kNodes[i]);
     }
     return sum * half;
   }

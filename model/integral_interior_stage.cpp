@@ -60,8 +60,8 @@ void pellet_temperatures(WorkingStore& w, Single TSURF, double factor) {
 double source_shape(double kappa_radius, double fraction) {
   // Exactly 1 - x^2 for the uniform source, so that it keeps its classic arithmetic.
   if (kappa_radius <= 0) return 1 - fraction * fraction;
-  return 2 * (std::cyl_bessel_i(0.0, kappa_radius) -
-              std::cyl_bessel_i(0.0, kappa_radius * fraction)) /
+  return 2 *
+         (std::cyl_bessel_i(0.0, kappa_radius) - std::cyl_bessel_i(0.0, kappa_radius * fraction)) /
          (kappa_radius * std::cyl_bessel_i(1.0, kappa_radius));
 }
 

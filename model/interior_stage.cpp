@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "errors/floating_point.hpp"
-#include "model/pass_limits.hpp"
 #include "model/case_properties.hpp"
+#include "model/pass_limits.hpp"
 #include "texts/fixed_texts.hpp"
 
 namespace rodheat {

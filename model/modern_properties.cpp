@@ -21,8 +21,7 @@ double NfiConductivity::operator()(double T) const {
   return (phonon + electronic) * porosity_;
 }
 
-double nfi_fuel_conductivity(double T, double burnup, double gadolinia_fraction,
-                             double density) {
+double nfi_fuel_conductivity(double T, double burnup, double gadolinia_fraction, double density) {
   return NfiConductivity(burnup, gadolinia_fraction, density)(T);
 }
 

@@ -20,8 +20,7 @@ class NfiConductivity {
 };
 
 // The same at one temperature.
-double nfi_fuel_conductivity(double T, double burnup, double gadolinia_fraction,
-                             double density);
+double nfi_fuel_conductivity(double T, double burnup, double gadolinia_fraction, double density);
 
 // MATPRO Zircaloy-4 conductivity (W/m-K) at T (K).
 double matpro_zircaloy_conductivity(double T);

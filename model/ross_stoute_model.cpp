@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "errors/floating_point.hpp"
-#include "model/pass_limits.hpp"
 #include "model/case_properties.hpp"
+#include "model/pass_limits.hpp"
 #include "texts/fixed_texts.hpp"
 
 namespace rodheat {

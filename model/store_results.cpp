@@ -30,12 +30,29 @@ WorkingStore store_of(const CaseInput& input) {
 }
 
 CaseInput record_of(const WorkingStore& w, const CaseInput& input) {
-  return {w.QLIN.value(),   w.HFILM.value(),  w.TBULK.value(), w.DPEL.value(),
-          w.DROD.value(),   w.CLTHK.value(),  w.XHE.value(),   w.XXE.value(),
-          w.FDF.value(),    w.PCON.value(),   w.ISS,           w.ALPHA.value(),
-          w.EMFUEL.value(), w.EMCLAD.value(), w.EMPC.value(),  w.HMEYER.value(),
-          w.RPEL.value(),   w.RCLAD.value(),  w.GAP.value(),   input.physics,
-          input.fuel,       input.factors,    input.profile_points};
+  return {w.QLIN.value(),
+          w.HFILM.value(),
+          w.TBULK.value(),
+          w.DPEL.value(),
+          w.DROD.value(),
+          w.CLTHK.value(),
+          w.XHE.value(),
+          w.XXE.value(),
+          w.FDF.value(),
+          w.PCON.value(),
+          w.ISS,
+          w.ALPHA.value(),
+          w.EMFUEL.value(),
+          w.EMCLAD.value(),
+          w.EMPC.value(),
+          w.HMEYER.value(),
+          w.RPEL.value(),
+          w.RCLAD.value(),
+          w.GAP.value(),
+          input.physics,
+          input.fuel,
+          input.factors,
+          input.profile_points};
 }
 
 CladdingResult cladding_of(const WorkingStore& w) {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "errors/floating_point.hpp"
-#include "model/pass_limits.hpp"
 #include "model/case_properties.hpp"
+#include "model/pass_limits.hpp"
 #include "texts/fixed_texts.hpp"
 
 namespace rodheat {
@@ -22,8 +22,8 @@ void weisman_mcdonald_model(WorkingStore& w, WarningSink& sink) {
     w.XKMIX = gas_conductivity(w, w.TGAP);
     // The open fraction conducts across the diametral gap widened by
     // 1.44E-05 ft, the contact fraction across 1.44E-05 ft alone.
-    w.HGAPM3 = gap_conductance(w, (1 - w.FCON) * w.XKMIX / (w.GAP / 12 + 1.44E-05f) +
-                                      w.FCON * w.XKMIX / 1.44E-05f);
+    w.HGAPM3 = gap_conductance(
+        w, (1 - w.FCON) * w.XKMIX / (w.GAP / 12 + 1.44E-05f) + w.FCON * w.XKMIX / 1.44E-05f);
     // The surface temperature that carries the heat rate across this conductance.
     w.TSNEW = w.QPRIME / (w.HGAPM3 * w.PI * w.DPEL / 12) + w.TCI;
     w.ERR = std::fabs((w.TSNEW - w.TSW) / w.TSNEW);

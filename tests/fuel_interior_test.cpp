@@ -45,8 +45,8 @@ TEST(FuelInterior, PowerProfileMatchesTheClosedFormOfTheConductivityIntegral) {
     const double TS = result.dean->TSD;
     const double TO = result.dean->TO;
     const double kR = kappa * (input.DPEL / 2.0);
-    const double expected = input.QLIN * 3414 / (2 * kModelPi) *
-                            (std::cyl_bessel_i(0.0, kR) - 1) / (kR * std::cyl_bessel_i(1.0, kR));
+    const double expected = input.QLIN * 3414 / (2 * kModelPi) * (std::cyl_bessel_i(0.0, kR) - 1) /
+                            (kR * std::cyl_bessel_i(1.0, kR));
     // The root lies within 0.005 F before TO is rounded; KFUEL is highest at TS.
     const double tolerance = KFUEL(TS) * (kIntegralTemperatureTolerance / 2 + half_ulp(TO));
     EXPECT_NEAR(fuel_conductivity_antiderivative(TO) - fuel_conductivity_antiderivative(TS),

@@ -59,8 +59,7 @@ Block block(const CaseResult& result, GapModel model) {
     case GapModel::weisman_mcdonald:
       break;
   }
-  return {result.weisman_mcdonald->TSW, result.weisman_mcdonald->TO,
-          result.weisman_mcdonald->FAC};
+  return {result.weisman_mcdonald->TSW, result.weisman_mcdonald->TO, result.weisman_mcdonald->FAC};
 }
 
 // q'/(4 PI) for QLIN in kW/ft, BTU/hr-ft, with the model's PI.
@@ -85,13 +84,13 @@ double nfi_btu(double T, double burnup) {
 // composite Simpson quadrature with 2000 intervals, bisected to 1E-07 F. The
 // NFI conductivity stays above 0.5 BTU/hr-ft-F below 5000 F, so the root lies
 // below TSURF + 2 integral.
-double nfi_temperature_by_quadrature(double TSURF, double integral, double burnup,
-                                     double factor) {
+double nfi_temperature_by_quadrature(double TSURF, double integral, double burnup, double factor) {
   const auto integral_to = [&](double T) {
     constexpr int kIntervals = 2000;
     const double h = (T - TSURF) / kIntervals;
     double sum = nfi_btu(TSURF, burnup) + nfi_btu(T, burnup);
-    for (int i = 1; i < kIntervals; ++i) sum += (i % 2 == 1 ? 4 : 2) * nfi_btu(TSURF + i * h, burnup);
+    for (int i = 1; i < kIntervals; ++i)
+      sum += (i % 2 == 1 ? 4 : 2) * nfi_btu(TSURF + i * h, burnup);
     return factor * sum * h / 3;
   };
   double below = TSURF;
@@ -130,27 +129,32 @@ std::string burnup_markdown() {
 }  // namespace
 
 CheckedTable nfi_table() {
-  CheckedTable table{"Modified NFI fuel conductivity at 1000 K and 95 % density against its "
-                     "published values",
-                     "W/m-K", "half a unit of the published fourth figure", {}};
+  CheckedTable table{
+      "Modified NFI fuel conductivity at 1000 K and 95 % density against its "
+      "published values",
+      "W/m-K",
+      "half a unit of the published fourth figure",
+      {}};
   struct Published {
     double burnup, gadolinia_percent, value;
   };
-  for (const Published& p : {Published{0, 0, 3.435}, Published{20, 0, 2.779},
-                             Published{40, 0, 2.391}, Published{60, 0, 2.132},
-                             Published{0, 5, 2.864}}) {
-    table.rows.push_back({line("%.0f GWd/tU, %.0f wt %% Gd2O3", p.burnup, p.gadolinia_percent),
-                          properties::fuel_conductivity(FuelConductivity::nfi, 1000 - kKelvinAtZeroC,
-                                                        p.burnup, p.gadolinia_percent, 0.95,
-                                                        UnitSystem::si),
-                          p.value, kFourFigures});
+  for (const Published& p :
+       {Published{0, 0, 3.435}, Published{20, 0, 2.779}, Published{40, 0, 2.391},
+        Published{60, 0, 2.132}, Published{0, 5, 2.864}}) {
+    table.rows.push_back(
+        {line("%.0f GWd/tU, %.0f wt %% Gd2O3", p.burnup, p.gadolinia_percent),
+         properties::fuel_conductivity(FuelConductivity::nfi, 1000 - kKelvinAtZeroC, p.burnup,
+                                       p.gadolinia_percent, 0.95, UnitSystem::si),
+         p.value, kFourFigures});
   }
   return table;
 }
 
 CheckedTable matpro_table() {
-  CheckedTable table{"MATPRO Zircaloy-4 conductivity against its published values", "W/m-K",
-                     "half a unit of the published last figure", {}};
+  CheckedTable table{"MATPRO Zircaloy-4 conductivity against its published values",
+                     "W/m-K",
+                     "half a unit of the published last figure",
+                     {}};
   for (const auto& [T, published] : {std::pair{600.0, 16.475}, std::pair{1000.0, 21.559}}) {
     table.rows.push_back({line("%.0f K", T),
                           properties::cladding_conductivity(CladdingConductivity::matpro,
@@ -166,7 +170,9 @@ CheckedTable power_profile_table() {
   CheckedTable table{
       "Integral method with the I0 source and a constant conductivity (SI: 300 W/cm, k = 2.8 "
       "W/m-K, surface 420 C, R = 4.1 mm) against q' [I0(kR) - 1] / [2 pi k kR I1(kR)]",
-      "C", "half the root finder's final bracket (0.005 degree)", {}};
+      "C",
+      "half the root finder's final bracket (0.005 degree)",
+      {}};
   constexpr double kHeatRate = 30000;  // W/m
   constexpr double kConductivity = 2.8;
   constexpr double kSurface = 420;
@@ -201,11 +207,10 @@ CheckedTable power_profile_solve_table() {
     for (float QLIN : {6.0f, 10.0f}) {
       const Block b = block(solved(QLIN, kIntegral, 0, kKappa), model);
       const double integral = fuel.antiderivative(b.centre) - fuel.antiderivative(b.surface);
-      table.rows.push_back(
-          {std::string(model_name(model)) + ", QLIN " + line("%.0f", QLIN), integral,
-           centre_integral(QLIN) / b.factor * centre_shape(kR),
-           fuel_conductivity(b.surface) *
-               (kIntegralTemperatureTolerance / 2 + half_ulp(b.centre))});
+      table.rows.push_back({std::string(model_name(model)) + ", QLIN " + line("%.0f", QLIN),
+                            integral, centre_integral(QLIN) / b.factor * centre_shape(kR),
+                            fuel_conductivity(b.surface) *
+                                (kIntegralTemperatureTolerance / 2 + half_ulp(b.centre))});
     }
   }
   return table;
@@ -225,9 +230,9 @@ CheckedTable nfi_interior_table() {
         const Block b = block(solved(QLIN, kNfiIntegral, burnup), model);
         const double reference =
             nfi_temperature_by_quadrature(b.surface, centre_integral(QLIN), burnup, b.factor);
-        table.rows.push_back({std::string(model_name(model)) +
-                                  line(", QLIN %.0f, %.0f GWd/tU", QLIN, burnup),
-                              b.centre, reference, 1E-6 + half_ulp(b.centre) + kQuadratureAccuracy});
+        table.rows.push_back(
+            {std::string(model_name(model)) + line(", QLIN %.0f, %.0f GWd/tU", QLIN, burnup),
+             b.centre, reference, 1E-6 + half_ulp(b.centre) + kQuadratureAccuracy});
       }
     }
   }

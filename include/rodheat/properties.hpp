@@ -23,8 +23,7 @@ double cladding_conductivity(CladdingConductivity model, double T, std::int32_t 
 
 // He-Xe gap gas conductivity at mole fractions XHE and XXE, each raised to
 // 1E-08 below 0.0001 as the model raises them.
-double gas_conductivity(GasConductivity model, double T, double XHE, double XXE,
-                        UnitSystem units);
+double gas_conductivity(GasConductivity model, double T, double XHE, double XXE, UnitSystem units);
 
 // UO2 melting temperature at a burnup (GWd/tU) and Gd2O3 content (wt %), F or C.
 double melting_temperature(double burnup, double gadolinia, UnitSystem units);

@@ -24,20 +24,20 @@ enum class UnitSystem { us, si };
 
 // The kind of a quantity fixes its units and its conversion.
 enum class QuantityKind {
-  heat_rate,      // kW/ft, kW/m
-  conductance,    // BTU/hr-ft2-F, W/m2K
-  temperature,    // F, C
-  length,         // in, mm
-  roughness,      // micro-inch, micrometre
-  conductivity,   // BTU/hr-ft-F, W/mK
-  ratio,          // dimensionless
-  as_entered,     // whatever units the user chose; never converted
-  flag,           // the cladding flag ISS
-  mass_flow,      // lbm/hr, kg/s
-  specific_heat,  // BTU/lbm-F, kJ/kg-K
-  burnup,         // GWd/tU in both systems
-  percent,        // wt %, in both systems
-  inverse_length,  // 1/in, 1/mm
+  heat_rate,               // kW/ft, kW/m
+  conductance,             // BTU/hr-ft2-F, W/m2K
+  temperature,             // F, C
+  length,                  // in, mm
+  roughness,               // micro-inch, micrometre
+  conductivity,            // BTU/hr-ft-F, W/mK
+  ratio,                   // dimensionless
+  as_entered,              // whatever units the user chose; never converted
+  flag,                    // the cladding flag ISS
+  mass_flow,               // lbm/hr, kg/s
+  specific_heat,           // BTU/lbm-F, kJ/kg-K
+  burnup,                  // GWd/tU in both systems
+  percent,                 // wt %, in both systems
+  inverse_length,          // 1/in, 1/mm
   temperature_difference,  // F, C (K): a scale without an offset
 };
 

@@ -47,9 +47,9 @@ struct CaseInput {
   float RCLAD = 20;      // cladding RMS roughness                  micro-inch
   float GAP = 0.006f;    // diametral gap                           in
 
-  PhysicsOptions physics;  // classic unless the case opts in
-  FuelInputs fuel;              // used by the opt-in fuel physics only
-  CorrelationFactors factors;   // 1: each correlation as it stands
+  PhysicsOptions physics;           // classic unless the case opts in
+  FuelInputs fuel;                  // used by the opt-in fuel physics only
+  CorrelationFactors factors;       // 1: each correlation as it stands
   std::size_t profile_points = 21;  // radii of the radial profile (integral interior)
 };
 
@@ -106,11 +106,11 @@ struct PelletTemperatures {
 };
 
 enum class WarningKind {
-  non_convergence,  // a loop of the model ended at its pass limit
-  wide_gap,         // GAP larger than the geometric gap of the rod
-  melting,          // a centre temperature at or above the UO2 melting point
-  unusual_input,    // an input outside the usual range of its quantity
-  outside_validity, // an input outside the range where its correlation is qualified
+  non_convergence,   // a loop of the model ended at its pass limit
+  wide_gap,          // GAP larger than the geometric gap of the rod
+  melting,           // a centre temperature at or above the UO2 melting point
+  unusual_input,     // an input outside the usual range of its quantity
+  outside_validity,  // an input outside the range where its correlation is qualified
 };
 
 // The three gap models, in the order they are solved.

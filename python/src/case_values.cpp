@@ -36,8 +36,7 @@ double model_input(std::size_t index, double value, UnitSystem units) {
 
 double shown_input(std::size_t index, double model_value, UnitSystem units) {
   if (index == kIssIndex) return model_value;
-  const float value =
-      static_cast<float>(to_units(input_quantity(index).kind, model_value, units));
+  const float value = static_cast<float>(to_units(input_quantity(index).kind, model_value, units));
   std::array<char, 32> text;
   const char* end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
   double decimal = value;  // infinities and NaN are read back as they are

@@ -1,6 +1,6 @@
 // The values that cross between Python and the library: a case from its
-// values (the nineteen of the record, then the opt-in inputs), results shown in the caller's units, and the texts of a
-// case's warnings and error.
+// values (the nineteen of the record, then the opt-in inputs), results shown in the caller's units,
+// and the texts of a case's warnings and error.
 #pragma once
 
 #include <array>
