@@ -82,8 +82,22 @@ void BM_ModelStagesOpenGap(benchmark::State& state) {
 void BM_ModelStagesClosedGap(benchmark::State& state) {
   model_stages(state, closed_gap_case);
 }
+// The open-gap rod at 40 GWd/tU with the modern physics: NFI, MATPRO,
+// Brokaw, the integral interior and grey-body radiation.
+WorkingStore modern_case() {
+  WorkingStore w = typical_case();
+  w.physics = {InteriorMethod::integral, RadiationForm::grey_body, FuelConductivity::nfi,
+               CladdingConductivity::matpro, GasConductivity::brokaw};
+  w.fuel.BURNUP = 40;
+  return w;
+}
+
+void BM_ModelStagesModernOpenGap(benchmark::State& state) {
+  model_stages(state, modern_case);
+}
 BENCHMARK(BM_ModelStagesOpenGap);
 BENCHMARK(BM_ModelStagesClosedGap);
+BENCHMARK(BM_ModelStagesModernOpenGap);
 
 // The case after its model stages, as the report writes find it.
 WorkingStore modelled_case() {

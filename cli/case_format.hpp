@@ -40,11 +40,15 @@ class CaseFormat {
 };
 
 // with_source: every case names the file it came from (a "source" column
-// after "title", a "source" field, a "from" line).
-std::unique_ptr<CaseFormat> make_table_format(UnitSystem units);
-std::unique_ptr<CaseFormat> make_csv_format(UnitSystem units, bool with_source);
-std::unique_ptr<CaseFormat> make_json_format(UnitSystem units);
+// after "title", a "source" field, a "from" line). With fuel_columns, every
+// case also shows its correlation choices, the opt-in inputs, TMELT and each
+// gap model's TAVG, TEFF and MARGIN (and, in JSON, the radial profile of the
+// integral interior); without, the outputs are those of the classic physics
+// alone.
+std::unique_ptr<CaseFormat> make_table_format(UnitSystem units, bool fuel_columns);
+std::unique_ptr<CaseFormat> make_csv_format(UnitSystem units, bool with_source, bool fuel_columns);
+std::unique_ptr<CaseFormat> make_json_format(UnitSystem units, bool fuel_columns);
 std::unique_ptr<CaseFormat> make_case_format(OutputFormat format, UnitSystem units,
-                                             bool with_source);
+                                             bool with_source, bool fuel_columns);
 
 }  // namespace rodheat::cli

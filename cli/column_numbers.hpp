@@ -12,8 +12,18 @@
 
 namespace rodheat::cli {
 
-// The columns: the inputs in kInputQuantities order, then kResultColumns.
-inline constexpr std::size_t kNumberColumns = kInputCount + kResultColumnCount;
+// The columns: the inputs in kInputQuantities order, then kResultColumns, then
+// the opt-in inputs and kFuelColumns.
+inline constexpr std::size_t kNumberColumns =
+    kEveryInputCount + kResultColumnCount + kFuelColumnCount;
+
+// The column of any input (of input_quantity), and of a kFuelColumns column.
+constexpr std::size_t input_column(std::size_t index) {
+  return index < kInputCount ? index : index + kResultColumnCount;
+}
+constexpr std::size_t fuel_column(std::size_t column) {
+  return kEveryInputCount + kResultColumnCount + column;
+}
 
 // Keeps the text of the last value written in each column. One per thread.
 class ColumnNumbers {

@@ -1,5 +1,6 @@
 #include "cli/command_options.hpp"
 
+#include <algorithm>
 #include <charconv>
 
 #include "cli/number_text.hpp"
@@ -22,7 +23,7 @@ constexpr unsigned kMostJobs = 1024;
 
 // " (kW/ft, SI kW/m; reference rod 6)": the units and the default of an input.
 std::string reference_value(std::size_t index) {
-  const QuantityKind kind = kInputQuantities[index].kind;
+  const QuantityKind kind = input_quantity(index).kind;
   const std::string us(unit_name(kind, UnitSystem::us));
   const std::string si(unit_name(kind, UnitSystem::si));
   std::string units;
@@ -30,6 +31,41 @@ std::string reference_value(std::size_t index) {
   std::string value;
   append_input(value, CaseInput{}, index, UnitSystem::us);
   return " (" + units + "reference rod " + value + ")";
+}
+
+// A preset parses whatever the cladding flag; the flag only picks its cladding line.
+std::optional<PhysicsOptions> parse_preset(std::string_view text) {
+  return parse_physics_preset(text, 0);
+}
+
+void add_correlation_options(CLI::App& command, OutputOptions& options) {
+  command
+      .add_option("--physics", options.physics,
+                  "Preset: classic, or modern (nfi, matpro for Zircaloy, brokaw, integral "
+                  "interior, grey-body radiation); the single options below override it")
+      ->type_name("classic|modern")
+      ->check(reads_with(parse_preset, "classic, modern"));
+  command
+      .add_option("--fuel-conductivity", options.fuel_conductivity,
+                  "Fuel conductivity: classic (fresh fuel), or nfi (modified NFI model: "
+                  "burnup, gadolinia, density; qualified to 62 GWd/tU)")
+      ->type_name("classic|nfi")
+      ->check(reads_with(parse_fuel_conductivity, "classic, nfi"));
+  command
+      .add_option("--cladding-conductivity", options.cladding_conductivity,
+                  "Cladding conductivity: classic, or matpro (MATPRO Zircaloy-4; not with ISS 1)")
+      ->type_name("classic|matpro")
+      ->check(reads_with(parse_cladding_conductivity, "classic, matpro"));
+  command
+      .add_option("--gas-conductivity", options.gas_conductivity,
+                  "Gap gas conductivity: classic, or brokaw (Brokaw's He-Xe mixture rule)")
+      ->type_name("classic|brokaw")
+      ->check(reads_with(parse_gas_conductivity, "classic, brokaw"));
+  command
+      .add_option("--profile-points", options.profile_points,
+                  "Radii of the radial profile of the integral interior (JSON \"profile\")")
+      ->type_name("N")
+      ->check(CLI::Range(std::size_t{2}, std::size_t{100000}));
 }
 
 }  // namespace
@@ -60,6 +96,7 @@ void add_output_options(CLI::App& command, OutputOptions& options) {
   command.add_flag("-q,--quiet", options.quiet,
                    "No warnings of single cases on standard error, only the count of failed "
                    "cases (the output keeps them all)");
+  add_correlation_options(command, options);
 }
 
 void add_jobs_option(CLI::App& command, unsigned& jobs) {
@@ -79,6 +116,18 @@ void add_jobs_option(CLI::App& command, unsigned& jobs) {
 }
 
 void apply_physics_options(const OutputOptions& options, CaseInput& input) {
+  if (!options.physics.empty()) input.physics = *parse_physics_preset(options.physics, input.ISS);
+  if (!options.fuel_conductivity.empty()) {
+    input.physics.fuel_conductivity = *parse_fuel_conductivity(options.fuel_conductivity);
+  }
+  if (!options.cladding_conductivity.empty()) {
+    input.physics.cladding_conductivity =
+        *parse_cladding_conductivity(options.cladding_conductivity);
+  }
+  if (!options.gas_conductivity.empty()) {
+    input.physics.gas_conductivity = *parse_gas_conductivity(options.gas_conductivity);
+  }
+  input.profile_points = options.profile_points;
   if (!options.interior.empty()) input.physics.interior = *parse_interior(options.interior);
   if (!options.radiation.empty()) input.physics.radiation = *parse_radiation(options.radiation);
 }
@@ -97,15 +146,17 @@ void add_case_options(CLI::App& command, CaseOptions& options) {
   command.add_option("--case", options.case_file, "Start from the first case of FILE")
       ->type_name("FILE")
       ->check(not_empty());
-  for (std::size_t i = 0; i < kInputCount; ++i) {
-    const InputQuantity& quantity = kInputQuantities[i];
+  for (std::size_t i = 0; i < kEveryInputCount; ++i) {
+    const InputQuantity& quantity = input_quantity(i);
     const std::string names =
         "--" + std::string(quantity.name) + ",--" + std::string(quantity.alias);
     const std::string description = std::string(quantity.label) + reference_value(i);
     CLI::Option* option = quantity.kind == QuantityKind::flag
                               ? command.add_option(names, options.iss, description)
                               : command.add_option(names, options.values[i], description);
-    option->group("Case inputs (US units unless --units si)")
+    option
+        ->group(i < kInputCount ? "Case inputs (US units unless --units si)"
+                                : "Opt-in fuel inputs and correlation factors")
         ->type_name("VALUE")
         ->check(not_empty());
     options.given[i] = option;
@@ -121,6 +172,11 @@ CaseFile read_command_file(const std::string& path, const OutputOptions& options
   }
 }
 
+bool fuel_columns_for(const std::vector<NamedCase>& cases) {
+  return std::any_of(cases.begin(), cases.end(),
+                     [](const NamedCase& named) { return uses_fuel_physics(named.input); });
+}
+
 OptionCase option_case(const CaseOptions& case_options, const OutputOptions& output_options) {
   NamedCase named;
   std::optional<UnitSystem> file_units;
@@ -131,9 +187,9 @@ OptionCase option_case(const CaseOptions& case_options, const OutputOptions& out
     file_units = file.units;
   }
   const UnitSystem units = command_units(output_options, file_units);
-  for (std::size_t i = 0; i < kInputCount; ++i) {
+  for (std::size_t i = 0; i < kEveryInputCount; ++i) {
     if (case_options.given[i]->count() == 0) continue;
-    const InputQuantity& quantity = kInputQuantities[i];
+    const InputQuantity& quantity = input_quantity(i);
     if (quantity.kind == QuantityKind::flag) {
       named.input.ISS = case_options.iss;
     } else {

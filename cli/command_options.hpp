@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/case_format.hpp"
 #include "rodheat/case_files.hpp"
@@ -25,21 +26,28 @@ CLI::Validator reads_with(Parse parse, std::string choices) {
 }
 
 struct OutputOptions {
-  std::string units;      // "us", "si" or empty: the files' units, else us
-  std::string format;     // "table", "csv", "json" or empty: chosen by the destination
-  std::string output;     // the file of -o, or empty for standard output
-  std::string interior;   // empty: as the case has it
-  std::string radiation;  // empty: as the case has it
-  bool quiet = false;     // no warnings of single cases on standard error
+  std::string units;                  // "us", "si" or empty: the files' units, else us
+  std::string format;                 // "table", "csv", "json" or empty: chosen by the destination
+  std::string output;                 // the file of -o, or empty for standard output
+  std::string interior;               // empty: as the case has it
+  std::string radiation;              // empty: as the case has it
+  bool quiet = false;                 // no warnings of single cases on standard error
+  std::string physics;                // a preset, empty: as the case has it
+  std::string fuel_conductivity;      // empty: as the case has it
+  std::string cladding_conductivity;  // empty: as the case has it
+  std::string gas_conductivity;       // empty: as the case has it
+  std::size_t profile_points = 21;    // radii of the radial profile
 };
 
-// --units, --format, -o/--output, --interior, --radiation and --quiet.
+// --units, --format, -o/--output, --interior, --radiation, --quiet,
+// --physics, the correlation choices and --profile-points.
 void add_output_options(CLI::App& command, OutputOptions& options);
 
 // -j/--jobs: the threads that solve, a whole number from 1 to 1024.
 void add_jobs_option(CLI::App& command, unsigned& jobs);
 
-// The physics chosen on the command line, in place of the case's own.
+// The physics chosen on the command line, in place of the case's own: the
+// --physics preset first, then each option given.
 void apply_physics_options(const OutputOptions& options, CaseInput& input);
 
 // The units of the command-line values and of the output: --units, else the
@@ -50,14 +58,14 @@ UnitSystem command_units(const OutputOptions& options, std::optional<UnitSystem>
 OutputFormat output_format(const OutputOptions& options, bool output_is_terminal);
 
 struct CaseOptions {
-  std::string case_file;                     // --case FILE, or empty
-  std::array<double, kInputCount> values{};  // the value of each input given
-  std::int32_t iss = 0;                      // ISS, when given
-  std::array<CLI::Option*, kInputCount> given{};
+  std::string case_file;                          // --case FILE, or empty
+  std::array<double, kEveryInputCount> values{};  // the value of each input given
+  std::int32_t iss = 0;                           // ISS, when given
+  std::array<CLI::Option*, kEveryInputCount> given{};
 };
 
 // --case and an option for every input, named after the report quantity and
-// its alias: --QLIN, --heat-rate (in any case).
+// its alias: --QLIN, --heat-rate (in any case), the opt-in inputs included.
 void add_case_options(CLI::App& command, CaseOptions& options);
 
 // Reads a case file for a command: a labelled file that names no units of
@@ -69,6 +77,10 @@ struct OptionCase {
   NamedCase named;
   UnitSystem units;
 };
+
+// True when any case of a run uses the opt-in fuel physics: its outputs then
+// carry the opt-in columns.
+bool fuel_columns_for(const std::vector<NamedCase>& cases);
 
 // The first case of the --case file (or the reference rod), with every input
 // given on the command line in place of its value and the physics chosen.

@@ -38,7 +38,8 @@ int run_commands(int argc, char** argv) {
       "2 a usage error or a file that cannot be read or written.");
   const std::vector<CommandAction> actions = {add_solve_command(app), add_run_command(app),
                                               add_sweep_command(app), add_rod_command(app),
-                                              add_uncertainty_command(app)};
+                                              add_uncertainty_command(app),
+                                              add_properties_command(app)};
   const std::vector<CLI::App*> commands = app.get_subcommands([](CLI::App*) { return true; });
   const bool known = std::any_of(commands.begin(), commands.end(), [argv](const CLI::App* command) {
     return command->check_name(argv[1]);

@@ -1,6 +1,8 @@
 // CSV, one row per case and gap model (RFC 4180 quoting, LF line ends):
 // case, title, model, every input, the physics, every result column, then the
-// warnings (joined by "; ") and the error. A cell stays empty where a quantity
+// warnings (joined by "; ") and the error. With the opt-in columns, the
+// correlation choices and opt-in inputs follow the physics, and kFuelColumns
+// the result columns. A cell stays empty where a quantity
 // does not apply to the model or its block was not finished.
 #include <string_view>
 
@@ -15,13 +17,21 @@ namespace {
 
 class CsvFormat final : public CaseFormat {
  public:
-  CsvFormat(UnitSystem units, bool with_source) : units_(units), with_source_(with_source) {}
+  CsvFormat(UnitSystem units, bool with_source, bool fuel_columns)
+      : units_(units), with_source_(with_source), fuel_columns_(fuel_columns) {}
 
   void begin(std::string& out) const override {
     out += with_source_ ? "case,title,source,model" : "case,title,model";
     for (const InputQuantity& quantity : kInputQuantities) (out += ',') += quantity.name;
     out += ",interior,radiation";
+    if (fuel_columns_) {
+      out += ",fuel_conductivity,cladding_conductivity,gas_conductivity";
+      for (const InputQuantity& quantity : kOptInInputQuantities) (out += ',') += quantity.name;
+    }
     for (const ResultColumn& column : kResultColumns) (out += ',') += column.name;
+    if (fuel_columns_) {
+      for (const ResultColumn& column : kFuelColumns) (out += ',') += column.name;
+    }
     out += ",warnings,error\n";
   }
 
@@ -41,6 +51,7 @@ class CsvFormat final : public CaseFormat {
     }
     ((inputs += ',') += interior_name(outcome.input.physics.interior)) += ',';
     inputs += radiation_name(outcome.input.physics.radiation);
+    if (fuel_columns_) append_fuel_inputs(inputs, outcome.input, numbers);
 
     const std::string case_cell = std::to_string(outcome.number);
     for (const GapModel model : kGapModels) {
@@ -61,6 +72,7 @@ class CsvFormat final : public CaseFormat {
           numbers.append(out, kInputCount + c,
                          shown_value(kResultColumns[c].kind, *row[c], units_));
       }
+      if (fuel_columns_) append_fuel_results(out, fuel_row(outcome.result, model), numbers);
       remarks.clear();
       append_remarks(remarks, outcome.result, model);
       out += remarks;
@@ -71,6 +83,27 @@ class CsvFormat final : public CaseFormat {
   void end(std::string&) const override {}
 
  private:
+  void append_fuel_inputs(std::string& out, const CaseInput& input, ColumnNumbers& numbers) const {
+    ((out += ',') += fuel_conductivity_name(input.physics.fuel_conductivity)) += ',';
+    (out += cladding_conductivity_name(input.physics.cladding_conductivity)) += ',';
+    out += gas_conductivity_name(input.physics.gas_conductivity);
+    for (std::size_t i = kInputCount; i < kEveryInputCount; ++i) {
+      out += ',';
+      numbers.append(out, input_column(i), input_in_units(input, i, units_));
+    }
+  }
+
+  void append_fuel_results(std::string& out,
+                           const std::array<std::optional<float>, kFuelColumnCount>& row,
+                           ColumnNumbers& numbers) const {
+    for (std::size_t c = 0; c < kFuelColumnCount; ++c) {
+      out += ',';
+      if (row[c]) {
+        numbers.append(out, fuel_column(c), shown_value(kFuelColumns[c].kind, *row[c], units_));
+      }
+    }
+  }
+
   // The warnings of the row's gap model and those of the whole case, and the error.
   static void append_remarks(std::string& out, const CaseResult& result, GapModel model) {
     out += ',';
@@ -81,12 +114,13 @@ class CsvFormat final : public CaseFormat {
 
   UnitSystem units_;
   bool with_source_;
+  bool fuel_columns_;
 };
 
 }  // namespace
 
-std::unique_ptr<CaseFormat> make_csv_format(UnitSystem units, bool with_source) {
-  return std::make_unique<CsvFormat>(units, with_source);
+std::unique_ptr<CaseFormat> make_csv_format(UnitSystem units, bool with_source, bool fuel_columns) {
+  return std::make_unique<CsvFormat>(units, with_source, fuel_columns);
 }
 
 }  // namespace rodheat::cli

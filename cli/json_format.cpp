@@ -2,9 +2,13 @@
 // Each case: case, title, inputs, physics, cladding, dean, ross_stoute,
 // weisman_mcdonald (null for a closed gap or a block not finished), warnings
 // and error, keyed by the report's quantity names. A value that is not finite
-// (only an impossible input can be) is null.
+// (only an impossible input can be) is null. With the opt-in columns, the
+// inputs hold the opt-in inputs too, the physics the correlation choices, the
+// case its TMELT, and each gap model TAVG, TEFF, MARGIN and, with the
+// integral interior, "profile": {"r_over_R": [...], "T": [...]}.
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "cli/case_format.hpp"
 #include "cli/column_numbers.hpp"
@@ -51,7 +55,7 @@ bool block_finished(const CaseResult& result, GapModel model) {
 
 class JsonFormat final : public CaseFormat {
  public:
-  explicit JsonFormat(UnitSystem units) : units_(units) {}
+  JsonFormat(UnitSystem units, bool fuel_columns) : units_(units), fuel_columns_(fuel_columns) {}
 
   void begin(std::string& out) const override {
     out += "{\"units\":{";
@@ -66,6 +70,7 @@ class JsonFormat final : public CaseFormat {
       append_json_string(out, unit_name(column.kind, units_));
       out += ',';
     }
+    if (fuel_columns_) append_fuel_units(out);
     out.back() = '}';
     out += ",\"cases\":[";
   }
@@ -84,6 +89,16 @@ class JsonFormat final : public CaseFormat {
       out += ',';
     }
     append_inputs(out, outcome.input);
+    if (fuel_columns_) {
+      append_key(out, "TMELT");
+      if (outcome.result.TMELT) {
+        append_number(out, fuel_column(0),
+                      shown_value(QuantityKind::temperature, *outcome.result.TMELT, units_));
+      } else {
+        out += "null";
+      }
+      out += ',';
+    }
     append_cladding(out, outcome.result);
     for (const GapModel model : kGapModels) append_gap_model(out, outcome.result, model);
     append_warnings(out, outcome.result);
@@ -106,6 +121,7 @@ class JsonFormat final : public CaseFormat {
         append_number(out, i, input_in_units(input, i, units_));
       }
     }
+    if (fuel_columns_) append_opt_in_inputs(out, input);
     out += "},";
     append_key(out, "physics");
     out += '{';
@@ -114,7 +130,71 @@ class JsonFormat final : public CaseFormat {
     out += ',';
     append_key(out, "radiation");
     append_json_string(out, radiation_name(input.physics.radiation));
+    if (fuel_columns_) append_correlations(out, input.physics);
     out += "},";
+  }
+
+  // The units of the opt-in inputs and of kFuelColumns, each followed by ','.
+  void append_fuel_units(std::string& out) const {
+    for (const InputQuantity& quantity : kOptInInputQuantities) {
+      append_key(out, quantity.name);
+      append_json_string(out, unit_name(quantity.kind, units_));
+      out += ',';
+    }
+    for (const ResultColumn& column : kFuelColumns) {
+      append_key(out, column.name);
+      append_json_string(out, unit_name(column.kind, units_));
+      out += ',';
+    }
+  }
+
+  void append_opt_in_inputs(std::string& out, const CaseInput& input) const {
+    for (std::size_t i = kInputCount; i < kEveryInputCount; ++i) {
+      out += ',';
+      append_key(out, input_quantity(i).name);
+      append_number(out, input_column(i), input_in_units(input, i, units_));
+    }
+  }
+
+  static void append_correlations(std::string& out, const PhysicsOptions& physics) {
+    out += ',';
+    append_key(out, "fuel_conductivity");
+    append_json_string(out, fuel_conductivity_name(physics.fuel_conductivity));
+    out += ',';
+    append_key(out, "cladding_conductivity");
+    append_json_string(out, cladding_conductivity_name(physics.cladding_conductivity));
+    out += ',';
+    append_key(out, "gas_conductivity");
+    append_json_string(out, gas_conductivity_name(physics.gas_conductivity));
+  }
+
+  // TAVG, TEFF, MARGIN and the profile of a gap model's finished block.
+  void append_pellet(std::string& out, const CaseResult& result, GapModel model) const {
+    const auto row = fuel_row(result, model);
+    for (std::size_t c = 1; c < kFuelColumnCount; ++c) {
+      out += ',';
+      append_key(out, kFuelColumns[c].name);
+      append_number(out, fuel_column(c), shown_value(kFuelColumns[c].kind, *row[c], units_));
+    }
+    const std::vector<float>& profile = result.pellet[static_cast<std::size_t>(model)]->profile;
+    if (profile.empty()) return;
+    out += ',';
+    append_key(out, "profile");
+    out += '{';
+    append_key(out, "r_over_R");
+    out += '[';
+    for (std::size_t i = 0; i < profile.size(); ++i) {
+      if (i > 0) out += ',';
+      append_float(out, static_cast<float>(static_cast<double>(i) / double(profile.size() - 1)));
+    }
+    out += "],";
+    append_key(out, "T");
+    out += '[';
+    for (std::size_t i = 0; i < profile.size(); ++i) {
+      if (i > 0) out += ',';
+      append_float(out, shown_value(QuantityKind::temperature, profile[i], units_));
+    }
+    out += "]}";
   }
 
   void append_cladding(std::string& out, const CaseResult& result) const {
@@ -150,6 +230,7 @@ class JsonFormat final : public CaseFormat {
       append_key(out, kResultColumns[c].name);
       append_number(out, kInputCount + c, shown_value(kResultColumns[c].kind, *row[c], units_));
     }
+    if (fuel_columns_) append_pellet(out, result, model);
     out += "},";
   }
 
@@ -186,12 +267,13 @@ class JsonFormat final : public CaseFormat {
   }
 
   UnitSystem units_;
+  bool fuel_columns_;
 };
 
 }  // namespace
 
-std::unique_ptr<CaseFormat> make_json_format(UnitSystem units) {
-  return std::make_unique<JsonFormat>(units);
+std::unique_ptr<CaseFormat> make_json_format(UnitSystem units, bool fuel_columns) {
+  return std::make_unique<JsonFormat>(units, fuel_columns);
 }
 
 }  // namespace rodheat::cli

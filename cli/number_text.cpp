@@ -12,12 +12,12 @@ void append_float(std::string& out, float value) {
 }
 
 float input_in_units(const CaseInput& input, std::size_t index, UnitSystem units) {
-  return shown_value(kInputQuantities[index].kind, static_cast<float>(input_value(input, index)),
+  return shown_value(input_quantity(index).kind, static_cast<float>(input_value(input, index)),
                      units);
 }
 
 void append_input(std::string& out, const CaseInput& input, std::size_t index, UnitSystem units) {
-  if (kInputQuantities[index].kind == QuantityKind::flag) {
+  if (input_quantity(index).kind == QuantityKind::flag) {
     std::array<char, 16> text;
     const auto end = std::to_chars(text.data(), text.data() + text.size(), input.ISS).ptr;
     out.append(text.data(), end);

@@ -12,7 +12,7 @@ namespace rodheat::cli {
 // values that are not finite).
 void append_float(std::string& out, float value);
 
-// The value of input `index` of kInputQuantities in `units`.
+// The value of input `index` (of input_quantity) in `units`.
 float input_in_units(const CaseInput& input, std::size_t index, UnitSystem units);
 
 // Appends that value; ISS as an integer.

@@ -70,7 +70,8 @@ int run_command(const RunOptions& options) {
   const CaseSource cases{all.size(), [&all](std::size_t i) { return all[i].input; },
                          [&all](std::size_t i) { return std::string_view(all[i].title); },
                          [&sources](std::size_t i) { return sources[i]; }};
-  return write_command_output(cases, options.output, units, options.jobs, options.files);
+  return write_command_output(cases, options.output, units, options.jobs, options.files,
+                              fuel_columns_for(all));
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ SweepAxis parse_axis(std::string_view text, UnitSystem units) {
   const std::string_view values_text = text.substr(equals + 1);
   std::vector<double> values = is_range(values_text) ? range_values(parse_range(values_text, text))
                                                      : listed_values(values_text, text);
-  const QuantityKind kind = kInputQuantities[*quantity].kind;
+  const QuantityKind kind = input_quantity(*quantity).kind;
   if (kind == QuantityKind::flag) check_flag_values(values, text);
   for (double& value : values) value = from_units(kind, value, units);
   return {*quantity, std::move(values)};
@@ -131,7 +131,7 @@ std::vector<SweepAxis> parse_sweep_axes(const std::vector<std::string>& texts, U
     SweepAxis axis = parse_axis(text, units);
     for (const SweepAxis& earlier : axes) {
       if (earlier.quantity == axis.quantity) {
-        throw UsageError(quoted(text) + ": " + std::string(kInputQuantities[axis.quantity].name) +
+        throw UsageError(quoted(text) + ": " + std::string(input_quantity(axis.quantity).name) +
                          " is varied twice");
       }
     }

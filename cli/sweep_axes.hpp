@@ -6,12 +6,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rodheat/parallel.hpp"
 #include "rodheat/quantities.hpp"
 
 namespace rodheat::cli {
+
+// The values of FROM:TO:STEP or V1,V2,... as above; a malformed text is a
+// usage error beginning with `where` (the option as given).
+std::vector<double> parse_values(std::string_view text, const std::string& where);
 
 // The axes in the order given, values in the model's units. A malformed
 // text, an unknown or repeated name, or a grid too large is a usage error.

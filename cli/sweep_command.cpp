@@ -1,5 +1,6 @@
 // rodheat sweep --vary NAME=... ...: the cartesian product of the varied
 // inputs over a base case, streamed in a fixed order.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -18,13 +19,20 @@ struct SweepOptions {
   unsigned jobs = 0;
 };
 
+// The sweep's cases use the opt-in physics when its base case does or an axis
+// varies an opt-in input.
+bool varies_fuel_physics(const SweepGrid& grid) {
+  const auto opt_in = [](const SweepAxis& axis) { return axis.quantity >= kInputCount; };
+  return uses_fuel_physics(grid.case_at(0)) || std::ranges::any_of(grid.axes(), opt_in);
+}
+
 int sweep_command(const SweepOptions& options) {
   const OptionCase base = option_case(options.case_options, options.output);
   const SweepGrid grid(base.named.input, parse_sweep_axes(options.vary, base.units));
   const CaseSource cases{grid.size(), [&grid](std::size_t i) { return grid.case_at(i); },
                          [&base](std::size_t) { return std::string_view(base.named.title); }};
   return write_command_output(cases, options.output, base.units, options.jobs,
-                              {options.case_options.case_file});
+                              {options.case_options.case_file}, varies_fuel_physics(grid));
 }
 
 }  // namespace

@@ -29,9 +29,11 @@ void append_right(std::string& out, std::string_view text, std::size_t width) {
 }
 
 // "    QLIN    local linear heat rate        " : the start of a quantity's row.
+// A name as wide as its column or wider keeps one space before its label.
 void append_row_start(std::string& out, std::string_view name, std::string_view label) {
   out += kIndent;
   append_left(out, name, kNameWidth);
+  if (name.size() >= kNameWidth) out += ' ';
   append_left(out, label, kLabelWidth);
 }
 
@@ -42,7 +44,7 @@ void append_unit(std::string& out, std::string_view unit) {
 
 class TableFormat final : public CaseFormat {
  public:
-  explicit TableFormat(UnitSystem units) : units_(units) {}
+  TableFormat(UnitSystem units, bool fuel_columns) : units_(units), fuel_columns_(fuel_columns) {}
 
   void begin(std::string&) const override {}
 
@@ -64,8 +66,9 @@ class TableFormat final : public CaseFormat {
  private:
   void append_inputs(std::string& out, const CaseInput& input) const {
     std::string value;
-    for (std::size_t i = 0; i < kInputCount; ++i) {
-      const InputQuantity& quantity = kInputQuantities[i];
+    const std::size_t inputs = fuel_columns_ ? kEveryInputCount : kInputCount;
+    for (std::size_t i = 0; i < inputs; ++i) {
+      const InputQuantity& quantity = input_quantity(i);
       append_row_start(out, quantity.name, quantity.label);
       value.clear();
       append_input(value, input, i, units_);
@@ -74,23 +77,39 @@ class TableFormat final : public CaseFormat {
     }
     out += kIndent;
     out += "physics: interior " + std::string(interior_name(input.physics.interior)) +
-           ", radiation " + std::string(radiation_name(input.physics.radiation)) + '\n';
+           ", radiation " + std::string(radiation_name(input.physics.radiation));
+    if (fuel_columns_) {
+      out += ", fuel conductivity " +
+             std::string(fuel_conductivity_name(input.physics.fuel_conductivity)) +
+             ", cladding conductivity " +
+             std::string(cladding_conductivity_name(input.physics.cladding_conductivity)) +
+             ", gas conductivity " +
+             std::string(gas_conductivity_name(input.physics.gas_conductivity));
+    }
+    out += '\n';
   }
 
   void append_results(std::string& out, const CaseOutcome& outcome) const {
     std::vector<GapModel> models;
-    std::vector<std::array<std::optional<float>, kResultColumnCount>> rows;
+    std::vector<std::vector<std::optional<float>>> rows;
+    std::vector<ResultColumn> columns(kResultColumns.begin(), kResultColumns.end());
+    if (fuel_columns_) columns.insert(columns.end(), kFuelColumns.begin(), kFuelColumns.end());
     for (const GapModel model : kGapModels) {
       if (!has_model_row(outcome.input, model)) continue;
       models.push_back(model);
-      rows.push_back(result_row(outcome.result, model));
+      const auto row = result_row(outcome.result, model);
+      rows.emplace_back(row.begin(), row.end());
+      if (fuel_columns_) {
+        const auto fuel = fuel_row(outcome.result, model);
+        rows.back().insert(rows.back().end(), fuel.begin(), fuel.end());
+      }
     }
     auto has_value = [&rows](std::size_t c) {
       return std::any_of(rows.begin(), rows.end(), [c](const auto& row) { return row[c]; });
     };
     bool heading_written = false;
     std::string value;
-    for (std::size_t c = 0; c < kResultColumnCount; ++c) {
+    for (std::size_t c = 0; c < columns.size(); ++c) {
       if (!has_value(c)) continue;
       if (!heading_written) {
         append_left(out, "  results", kIndent.size() + kNameWidth + kLabelWidth);
@@ -98,7 +117,7 @@ class TableFormat final : public CaseFormat {
         out += '\n';
         heading_written = true;
       }
-      const ResultColumn& column = kResultColumns[c];
+      const ResultColumn& column = columns[c];
       append_row_start(out, column.name, column.label);
       for (const auto& row : rows) {
         value.clear();
@@ -110,12 +129,13 @@ class TableFormat final : public CaseFormat {
   }
 
   UnitSystem units_;
+  bool fuel_columns_;
 };
 
 }  // namespace
 
-std::unique_ptr<CaseFormat> make_table_format(UnitSystem units) {
-  return std::make_unique<TableFormat>(units);
+std::unique_ptr<CaseFormat> make_table_format(UnitSystem units, bool fuel_columns) {
+  return std::make_unique<TableFormat>(units, fuel_columns);
 }
 
 }  // namespace rodheat::cli

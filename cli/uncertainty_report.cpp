@@ -31,7 +31,7 @@ std::string rounded_text(double value) {
 }
 
 std::string_view input_name(const UncertaintyResult& result, std::size_t i) {
-  return kInputQuantities[result.inputs[i]].name;
+  return input_quantity(result.inputs[i]).name;
 }
 
 std::string_view output_name(const UncertaintyResult& result, std::size_t o) {
@@ -188,7 +188,7 @@ void append_json_units(std::string& out, const UncertaintyResult& r) {
   out += "\"units\":{";
   for (std::size_t i = 0; i < r.inputs.size(); ++i) {
     append_json_field(out, input_name(r, i),
-                      unit_name(kInputQuantities[r.inputs[i]].kind, r.units));
+                      unit_name(input_quantity(r.inputs[i]).kind, r.units));
     out += ',';
   }
   for (std::size_t o = 0; o < r.outputs.size(); ++o) {

@@ -17,13 +17,31 @@ void problem(std::vector<CaseError>& problems, std::string_view quantity, std::s
   problems.push_back({0, std::string(quantity), std::string(quantity) + " " + std::string(text)});
 }
 
+// The inputs of the opt-in physics and their correlation factors.
+void add_opt_in_problems(std::vector<CaseError>& problems, const CaseInput& input) {
+  const FuelInputs& fuel = input.fuel;
+  if (fuel.BURNUP < 0) problem(problems, "BURNUP", kNegative);
+  if (fuel.GADOLINIA < 0) problem(problems, "GADOLINIA", kNegative);
+  if (fuel.DENSITY <= 0 || fuel.DENSITY > 1) problem(problems, "DENSITY", kDensityOutOfRange);
+  if (fuel.KAPPA < 0) problem(problems, "KAPPA", kNegative);
+  if (fuel.KAPPA > 0 && input.physics.interior != InteriorMethod::integral) {
+    problem(problems, "KAPPA", kKappaNeedsIntegral);
+  }
+  if (input.factors.FUEL_K_FACTOR <= 0) problem(problems, "FUEL_K_FACTOR", kNotPositive);
+  if (input.factors.CLAD_K_FACTOR <= 0) problem(problems, "CLAD_K_FACTOR", kNotPositive);
+  if (input.factors.GAP_H_FACTOR <= 0) problem(problems, "GAP_H_FACTOR", kNotPositive);
+  if (input.ISS == 1 && input.physics.cladding_conductivity == CladdingConductivity::matpro) {
+    problem(problems, "ISS", kMatproNeedsZircaloy);
+  }
+}
+
 }  // namespace
 
 std::vector<CaseError> impossible_inputs(const CaseInput& input) {
   std::vector<CaseError> problems;
-  for (std::size_t i = 0; i < kInputCount; ++i) {
+  for (std::size_t i = 0; i < kEveryInputCount; ++i) {
     if (!std::isfinite(input_value(input, i)))
-      problem(problems, kInputQuantities[i].name, kNotFinite);
+      problem(problems, input_quantity(i).name, kNotFinite);
   }
   if (!problems.empty()) return problems;
 
@@ -53,6 +71,7 @@ std::vector<CaseError> impossible_inputs(const CaseInput& input) {
   if (input.EMFUEL <= 0 || input.EMFUEL > 1) problem(problems, "EMFUEL", kEmissivityOutOfRange);
   if (input.EMCLAD <= 0 || input.EMCLAD > 1) problem(problems, "EMCLAD", kEmissivityOutOfRange);
   if (input.ISS != 0 && input.ISS != 1) problem(problems, "ISS", kCladdingFlag);
+  add_opt_in_problems(problems, input);
   return problems;
 }
 
@@ -94,11 +113,24 @@ void word_non_convergence(CaseWarning& warning) {
   }
 }
 
+// The melting point of fresh fuel keeps the classic warning's text.
 void warn_if_melting(CaseResult& result, GapModel model, std::optional<float> TO) {
-  if (!TO || *TO < kFuelMeltingTemperature) return;
-  result.warnings.push_back({WarningKind::melting,
-                             std::string(model_title(model)) + ": " + std::string(kMeltingWarning),
-                             model});
+  const double TMELT = result.TMELT.value_or(kFuelMeltingTemperature);
+  if (!TO || *TO < TMELT) return;
+  const std::string_view text =
+      TMELT == kFuelMeltingTemperature ? kMeltingWarning : kMeltingAtBurnupWarning;
+  result.warnings.push_back(
+      {WarningKind::melting, std::string(model_title(model)) + ": " + std::string(text), model});
+}
+
+// The inputs outside the range where the fuel correlations are qualified.
+void warn_outside_validity(CaseResult& result, const FuelInputs& fuel) {
+  const auto warn = [&result](std::string_view text) {
+    result.warnings.push_back({WarningKind::outside_validity, std::string(text)});
+  };
+  if (fuel.BURNUP > 62) warn(kBurnupBeyondQualification);
+  if (fuel.GADOLINIA > 10) warn(kGadoliniaBeyondQualification);
+  if (fuel.DENSITY < 0.9f) warn(kDensityBelowQualification);
 }
 
 }  // namespace
@@ -126,6 +158,7 @@ CaseResult solve_checked(const CaseInput& input) {
   if (input.GAP > geometric_gap + rounding) {
     result.warnings.push_back({WarningKind::wide_gap, std::string(kWideGapWarning)});
   }
+  warn_outside_validity(result, input.fuel);
   warn_if_melting(result, GapModel::dean, centre_temperature(result.dean));
   warn_if_melting(result, GapModel::ross_stoute, centre_temperature(result.ross_stoute));
   warn_if_melting(result, GapModel::weisman_mcdonald, centre_temperature(result.weisman_mcdonald));

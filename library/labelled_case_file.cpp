@@ -11,6 +11,43 @@ namespace rodheat {
 
 namespace {
 
+// A physics choice of a case, read with its parse function.
+template <typename Parse, typename Choice>
+void apply_choice(const std::string& path, const toml::key& key, const toml::node& node,
+                  Parse parse, std::string_view choices, Choice& choice) {
+  const auto chosen = parse(string_of(path, key, node));
+  if (!chosen) fail(path, node.source(), key.str(), "must be " + std::string(choices));
+  choice = *chosen;
+}
+
+// The keys choosing a correlation; they apply after a `physics` preset.
+bool apply_correlation(const std::string& path, const toml::key& key, const toml::node& node,
+                       CaseInput& input) {
+  const std::string_view name = key.str();
+  PhysicsOptions& physics = input.physics;
+  if (name == "fuel_conductivity") {
+    apply_choice(path, key, node, parse_fuel_conductivity, "\"classic\" or \"nfi\"",
+                 physics.fuel_conductivity);
+  } else if (name == "cladding_conductivity") {
+    apply_choice(path, key, node, parse_cladding_conductivity, "\"classic\" or \"matpro\"",
+                 physics.cladding_conductivity);
+  } else if (name == "gas_conductivity") {
+    apply_choice(path, key, node, parse_gas_conductivity, "\"classic\" or \"brokaw\"",
+                 physics.gas_conductivity);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The preset of a table, once its inputs (ISS among them) are applied.
+void apply_preset(const std::string& path, const toml::key& key, const toml::node& node,
+                  CaseInput& input) {
+  const auto preset = parse_physics_preset(string_of(path, key, node), input.ISS);
+  if (!preset) fail(path, node.source(), key.str(), "must be \"classic\" or \"modern\"");
+  input.physics = *preset;
+}
+
 // One key of a [defaults] or [[case]] table, applied to the case.
 void apply(const std::string& path, UnitSystem units, const toml::key& key, const toml::node& node,
            CaseInput& input) {
@@ -31,18 +68,21 @@ void apply(const std::string& path, UnitSystem units, const toml::key& key, cons
   if (!index) fail(path, key.source(), name, "unknown quantity");
   const std::optional<double> value = node.value<double>();
   if (!value || node.is_boolean()) fail(path, node.source(), name, "must be a number");
-  const InputQuantity& quantity = kInputQuantities[*index];
+  const InputQuantity& quantity = input_quantity(*index);
   if (quantity.kind == QuantityKind::flag && std::trunc(*value) != *value) {
     fail(path, node.source(), name, "must be 0 or 1");
   }
   set_input_value(input, *index, from_units(quantity.kind, *value, units));
 }
 
-// Applies a table's keys; `title`, when allowed, names the case.
+// Applies a table's keys; `title`, when allowed, names the case. A `physics`
+// preset applies after the inputs and before the single correlation choices,
+// which override it, wherever the keys stand.
 void apply_table(const std::string& path, UnitSystem units, const toml::table& table,
                  CaseInput& input, std::string* title) {
   std::vector<std::size_t> seen;
   for (auto&& [key, node] : table) {
+    if (key.str() == "physics" || key.str().ends_with("_conductivity")) continue;
     if (title != nullptr && key.str() == "title") {
       *title = string_of(path, key, node);
       continue;
@@ -54,6 +94,14 @@ void apply_table(const std::string& path, UnitSystem units, const toml::table& t
       seen.push_back(*index);
     }
     apply(path, units, key, node, input);
+  }
+  if (const toml::node* preset = table.get("physics")) {
+    apply_preset(path, toml::key("physics"), *preset, input);
+  }
+  for (auto&& [key, node] : table) {
+    if (key.str().ends_with("_conductivity") && !apply_correlation(path, key, node, input)) {
+      fail(path, key.source(), key.str(), "unknown quantity");
+    }
   }
 }
 

@@ -47,6 +47,10 @@ double si_scale(QuantityKind kind) {
       return kKilogramPerSecondPerPoundPerHour;
     case QuantityKind::specific_heat:
       return kKilojoulePerKilogramKelvinPerBtu;
+    case QuantityKind::inverse_length:
+      return 1 / kMillimetrePerInch;
+    case QuantityKind::temperature_difference:
+      return 1 / 1.8;
     default:
       return 1;
   }
@@ -62,8 +66,53 @@ bool same_name(std::string_view a, std::string_view b) {
                                             [&](char x, char y) { return fold(x) == fold(y); });
 }
 
+namespace {
+
+// The opt-in inputs by position after the case record's (float& or const float&).
+template <typename Input>
+auto& opt_in_field(Input& input, std::size_t index) {
+  switch (index - kInputCount) {
+    case 0:
+      return input.fuel.BURNUP;
+    case 1:
+      return input.fuel.GADOLINIA;
+    case 2:
+      return input.fuel.DENSITY;
+    case 3:
+      return input.fuel.KAPPA;
+    case 4:
+      return input.factors.FUEL_K_FACTOR;
+    case 5:
+      return input.factors.CLAD_K_FACTOR;
+    default:
+      return input.factors.GAP_H_FACTOR;
+  }
+}
+
+}  // namespace
+
+const InputQuantity& input_quantity(std::size_t index) {
+  if (index < kInputCount) return kInputQuantities[index];
+  return kOptInInputQuantities[index - kInputCount];
+}
+
+bool uses_fuel_physics(const CaseInput& input) {
+  const PhysicsOptions& physics = input.physics;
+  if (physics.fuel_conductivity != FuelConductivity::classic ||
+      physics.cladding_conductivity != CladdingConductivity::classic ||
+      physics.gas_conductivity != GasConductivity::classic) {
+    return true;
+  }
+  const CaseInput defaults;
+  for (std::size_t i = kInputCount; i < kEveryInputCount; ++i) {
+    if (opt_in_field(input, i) != opt_in_field(defaults, i)) return true;
+  }
+  return false;
+}
+
 double input_value(const CaseInput& input, std::size_t index) {
   if (index == kIssIndex) return input.ISS;
+  if (index >= kInputCount) return opt_in_field(input, index);
   return input.*kFloatFields[index];
 }
 
@@ -73,16 +122,17 @@ void set_input_value(CaseInput& input, std::size_t index, double value) {
                       value >= std::numeric_limits<std::int32_t>::min() &&
                       value <= std::numeric_limits<std::int32_t>::max();
     input.ISS = fits ? static_cast<std::int32_t>(value) : kNotAFlag;
+  } else if (index >= kInputCount) {
+    opt_in_field(input, index) = static_cast<float>(value);
   } else {
     input.*kFloatFields[index] = static_cast<float>(value);
   }
 }
 
 std::optional<std::size_t> find_input(std::string_view name) {
-  for (std::size_t i = 0; i < kInputCount; ++i) {
-    if (same_name(name, kInputQuantities[i].name) || same_name(name, kInputQuantities[i].alias)) {
-      return i;
-    }
+  for (std::size_t i = 0; i < kEveryInputCount; ++i) {
+    const InputQuantity& quantity = input_quantity(i);
+    if (same_name(name, quantity.name) || same_name(name, quantity.alias)) return i;
   }
   return std::nullopt;
 }
@@ -173,6 +223,19 @@ std::array<std::optional<float>, kResultColumnCount> result_row(const CaseResult
   return row;
 }
 
+std::array<std::optional<float>, kFuelColumnCount> fuel_row(const CaseResult& result,
+                                                            GapModel model) {
+  std::array<std::optional<float>, kFuelColumnCount> row;
+  row[0] = result.TMELT;
+  const auto& pellet = result.pellet[static_cast<std::size_t>(model)];
+  if (pellet) {
+    row[1] = pellet->TAVG;
+    row[2] = pellet->TEFF;
+    row[3] = pellet->MARGIN;
+  }
+  return row;
+}
+
 std::string_view unit_name(QuantityKind kind, UnitSystem units) {
   const bool si = units == UnitSystem::si;
   switch (kind) {
@@ -182,6 +245,14 @@ std::string_view unit_name(QuantityKind kind, UnitSystem units) {
       return si ? "W/m2K" : "BTU/hr-ft2-F";
     case QuantityKind::temperature:
       return si ? "C" : "F";
+    case QuantityKind::temperature_difference:
+      return si ? "K" : "F";
+    case QuantityKind::burnup:
+      return "GWd/tU";
+    case QuantityKind::percent:
+      return "wt %";
+    case QuantityKind::inverse_length:
+      return si ? "1/mm" : "1/in";
     case QuantityKind::length:
       return si ? "mm" : "in";
     case QuantityKind::roughness:
@@ -248,6 +319,44 @@ std::optional<RadiationForm> parse_radiation(std::string_view text) {
   if (same_name(text, "classic")) return RadiationForm::classic;
   if (same_name(text, "grey-body")) return RadiationForm::grey_body;
   return std::nullopt;
+}
+
+std::optional<FuelConductivity> parse_fuel_conductivity(std::string_view text) {
+  if (same_name(text, "classic")) return FuelConductivity::classic;
+  if (same_name(text, "nfi")) return FuelConductivity::nfi;
+  return std::nullopt;
+}
+
+std::optional<CladdingConductivity> parse_cladding_conductivity(std::string_view text) {
+  if (same_name(text, "classic")) return CladdingConductivity::classic;
+  if (same_name(text, "matpro")) return CladdingConductivity::matpro;
+  return std::nullopt;
+}
+
+std::optional<GasConductivity> parse_gas_conductivity(std::string_view text) {
+  if (same_name(text, "classic")) return GasConductivity::classic;
+  if (same_name(text, "brokaw")) return GasConductivity::brokaw;
+  return std::nullopt;
+}
+
+std::string_view fuel_conductivity_name(FuelConductivity model) {
+  return model == FuelConductivity::nfi ? "nfi" : "classic";
+}
+
+std::string_view cladding_conductivity_name(CladdingConductivity model) {
+  return model == CladdingConductivity::matpro ? "matpro" : "classic";
+}
+
+std::string_view gas_conductivity_name(GasConductivity model) {
+  return model == GasConductivity::brokaw ? "brokaw" : "classic";
+}
+
+std::optional<PhysicsOptions> parse_physics_preset(std::string_view text, std::int32_t ISS) {
+  if (same_name(text, "classic")) return PhysicsOptions{};
+  if (!same_name(text, "modern")) return std::nullopt;
+  return PhysicsOptions{InteriorMethod::integral, RadiationForm::grey_body, FuelConductivity::nfi,
+                        ISS == 1 ? CladdingConductivity::classic : CladdingConductivity::matpro,
+                        GasConductivity::brokaw};
 }
 
 std::string_view interior_name(InteriorMethod method) {

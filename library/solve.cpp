@@ -2,8 +2,10 @@
 
 #include "errors/floating_point.hpp"
 #include "errors/run_end.hpp"
+#include "library/pellet_outputs.hpp"
 #include "model/case_stages.hpp"
 #include "model/store_results.hpp"
+#include "rodheat/quantities.hpp"
 #include "rodheat/rodheat.hpp"
 #include "texts/fixed_texts.hpp"
 
@@ -52,6 +54,22 @@ class ResultBlocks final : public BlockSink {
   WarningList& warnings_;
 };
 
+// The pellet temperatures of each finished block, once the stages are done:
+// the store still holds the case's geometry, heat rate and physics.
+void add_pellet_temperatures(CaseResult& result, const WorkingStore& w, const CaseInput& input) {
+  const auto add = [&](GapModel model, const auto& block, float TSURF, double factor) {
+    const InteriorPoints points{TSURF, block.T34, block.T12, block.T14, block.TO};
+    result.pellet[static_cast<std::size_t>(model)] = pellet_temperatures(w, input, points, factor);
+  };
+  if (result.dean) add(GapModel::dean, *result.dean, result.dean->TSD, 1);
+  if (result.ross_stoute)
+    add(GapModel::ross_stoute, *result.ross_stoute, result.ross_stoute->TSR, 1);
+  if (result.weisman_mcdonald) {
+    add(GapModel::weisman_mcdonald, *result.weisman_mcdonald, result.weisman_mcdonald->TSW,
+        result.weisman_mcdonald->FAC);
+  }
+}
+
 }  // namespace
 
 CaseResult solve(const CaseInput& input) {
@@ -62,12 +80,14 @@ CaseResult solve(const CaseInput& input) {
   WarningList warnings(result.warnings);
   ResultBlocks blocks(result, warnings);
   try {
-    run_case_stages(w, warnings, blocks, input.physics);
+    run_case_stages(w, warnings, blocks);
   } catch (const RunError& error) {
     result.error = CaseError{error.number, "", error.text};
   }
+  result.TMELT = static_cast<float>(melting_point(input));
+  add_pellet_temperatures(result, w, input);
   clear_arithmetic_faults();
-  result.record = record_of(w, input.physics);
+  result.record = record_of(w, input);
   return result;
 }
 

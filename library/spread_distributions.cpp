@@ -23,7 +23,7 @@ std::optional<double> parse_number(std::string_view text) {
 }
 
 std::string quantity_name(std::size_t quantity) {
-  return std::string(kInputQuantities[quantity].name);
+  return std::string(input_quantity(quantity).name);
 }
 
 // A width (sigma, half-width) in `units` as a width in the model's units: every
@@ -72,7 +72,7 @@ std::optional<SpreadWidth> parse_spread_width(std::string_view text) {
 }
 
 Distribution resolve_spread(const SpreadEntry& entry, const CaseInput& nominal) {
-  const InputQuantity& quantity = kInputQuantities[entry.quantity];
+  const InputQuantity& quantity = input_quantity(entry.quantity);
   const std::string name = quantity_name(entry.quantity);
   if (quantity.kind == QuantityKind::flag) throw SpreadError(name + ": a flag cannot be uncertain");
   const double nominal_value =

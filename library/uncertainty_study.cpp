@@ -41,7 +41,7 @@ UncertainInputs uncertain_inputs(const CaseInput& nominal, std::vector<SpreadEnt
   for (const SpreadEntry& entry : spread) {
     if (std::find(inputs.quantities.begin(), inputs.quantities.end(), entry.quantity) !=
         inputs.quantities.end()) {
-      throw SpreadError(std::string(kInputQuantities[entry.quantity].name) + " is spread twice");
+      throw SpreadError(std::string(input_quantity(entry.quantity).name) + " is spread twice");
     }
     inputs.quantities.push_back(entry.quantity);
     inputs.laws.push_back(resolve_spread(entry, nominal));
@@ -251,7 +251,7 @@ void add_sample_tables(const StudyRuns& study, UnitSystem units, UncertaintyResu
   const std::size_t d = study.inputs.size();
   for (std::size_t s = 0; s < study.samples; ++s) {
     for (std::size_t i = 0; i < d; ++i) {
-      const QuantityKind kind = kInputQuantities[study.inputs.quantities[i]].kind;
+      const QuantityKind kind = input_quantity(study.inputs.quantities[i]).kind;
       const auto model_value = static_cast<float>(study.monte_carlo.values[s * d + i]);
       result.sample_inputs.push_back(shown_value(kind, model_value, units));
     }

@@ -33,8 +33,8 @@ void interior_with_factor(WorkingStore& w, WarningSink& warnings, Single TSURF,
 
 }  // namespace
 
-void run_case_stages(WorkingStore& w, WarningSink& warnings, BlockSink& blocks,
-                     const PhysicsOptions& physics) {
+void run_case_stages(WorkingStore& w, WarningSink& warnings, BlockSink& blocks) {
+  const PhysicsOptions& physics = w.physics;
   clear_arithmetic_faults();
   cladding_stage(w, warnings);
 

@@ -21,9 +21,9 @@ class BlockSink {
   ~BlockSink() = default;
 };
 
-// Runs the stages of the case held in the store. Pending floating-point flags
-// are cleared first, so only the model's own arithmetic is judged.
-void run_case_stages(WorkingStore& w, WarningSink& warnings, BlockSink& blocks,
-                     const PhysicsOptions& physics = {});
+// Runs the stages of the case held in the store, with the physics the store
+// holds. Pending floating-point flags are cleared first, so only the model's
+// own arithmetic is judged.
+void run_case_stages(WorkingStore& w, WarningSink& warnings, BlockSink& blocks);
 
 }  // namespace rodheat

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "errors/floating_point.hpp"
+#include "model/case_properties.hpp"
 #include "model/pass_limits.hpp"
-#include "model/properties.hpp"
 #include "texts/fixed_texts.hpp"
 
 namespace rodheat {
@@ -14,14 +14,14 @@ void cladding_stage(WorkingStore& w, WarningSink& sink) {
   w.PI = 3.14159f;
   // The film carries the whole heat rate from the rod's outer surface into the coolant.
   w.TCO = w.QPRIME / (w.DROD / 12 * w.PI * w.HFILM) + w.TBULK;
-  w.XKC = KCLAD(w, w.TCO);
+  w.XKC = cladding_conductivity(w, w.TCO);
   // Conduction through the cylindrical wall, with the conductivity taken again
   // at the wall's mean temperature until it settles. The TCI of the last pass
   // stands; that pass's new conductivity is not applied to it.
   for (int pass = 1;; ++pass) {
     w.TCI = natural_log(w.DROD / (w.DROD - 2 * w.CLTHK)) * w.QPRIME / (2 * w.PI * w.XKC) + w.TCO;
     w.TCAVG = (w.TCI + w.TCO) / 2;
-    w.XKCN = KCLAD(w, w.TCAVG);
+    w.XKCN = cladding_conductivity(w, w.TCAVG);
     w.ERR = std::fabs((w.XKCN - w.XKC) / w.XKCN);
     if (w.ERR < 0.01f) break;
     if (pass == kSurfaceLoopPassLimit) {

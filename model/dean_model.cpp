@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "errors/floating_point.hpp"
+#include "model/case_properties.hpp"
 #include "model/pass_limits.hpp"
-#include "model/properties.hpp"
 #include "texts/fixed_texts.hpp"
 
 namespace rodheat {
@@ -53,7 +53,7 @@ void dean_model(WorkingStore& w, WarningSink& sink, RadiationForm radiation) {
   // when the pass fails its test, so on leaving TSD is the last pass's estimate.
   for (int pass = 1;; ++pass) {
     w.TGAP = (w.TSD + w.TCI) / 2;
-    w.XKMIX = KGAS(w, w.TGAP);
+    w.XKMIX = gas_conductivity(w, w.TGAP);
     if (w.PCON <= 0) {
       // Open gap: conduction across the radial gap widened by 1.44E-05 ft.
       w.HGAPM1 = w.XKMIX / (w.GAP / 24 + 1.44E-05f);
@@ -66,7 +66,7 @@ void dean_model(WorkingStore& w, WarningSink& sink, RadiationForm radiation) {
     } else {
       classic_radiation(w);
     }
-    w.HGAPM1 = w.HGAPM1 + w.HGAPR;
+    w.HGAPM1 = gap_conductance(w, w.HGAPM1 + w.HGAPR);
     // The surface temperature that carries the heat rate across this conductance.
     w.TSNEW = w.QPRIME / (w.PI * w.HGAPM1 * w.DPEL / 12) + w.TCI;
     w.ERR = std::fabs((w.TSNEW - w.TSD) / w.TSNEW);

@@ -1,42 +1,91 @@
 #include "model/integral_interior_stage.hpp"
 
+#include <array>
+#include <cmath>
+
+#include "model/case_properties.hpp"
 #include "model/conductivity_integral.hpp"
+#include "model/conductivity_march.hpp"
 #include "model/interior_stage.hpp"
-#include "model/properties.hpp"
 
 namespace rodheat {
 
 namespace {
 
-// Each point from the surface: the integral of KFUEL times `factor` from TSURF
-// to the point is q'/(4 PI) (1 - (r/R)^2), with q' = QLIN 3414 BTU/hr-ft (QLIN
-// alone, without FDF, as in the interior stage) and the model's PI. Each
-// temperature lies within 0.005 F of the exact root before it is stored.
+// The case's source shape at a radius fraction.
+double case_source_shape(const WorkingStore& w, double fraction) {
+  return source_shape(w.fuel.KAPPA * (w.DPEL / 2.0), fraction);
+}
+
+// q'/(4 PI) with q' = QLIN 3414 BTU/hr-ft (QLIN alone, without FDF, as in the
+// interior stage) and the model's PI, over a conductivity factor.
+double centre_integral(const WorkingStore& w, double factor) {
+  return w.QLIN * 3414 / (4 * w.PI) / factor;
+}
+
+void classic_fuel_temperatures(const WorkingStore& w, double TSURF, double factor,
+                               std::span<const double> fractions, std::span<double> temperatures) {
+  // KFUEL has a closed antiderivative: each point is its own root, within
+  // 0.005 F. FUEL_K_FACTOR scales the integral's conductivity.
+  double integral = centre_integral(w, factor);
+  if (w.factors.FUEL_K_FACTOR != 1.0f) integral = integral / w.factors.FUEL_K_FACTOR;
+  for (std::size_t i = 0; i < fractions.size(); ++i) {
+    temperatures[i] = temperature_for_integral(kFuelConductivityIntegral, TSURF,
+                                               integral * case_source_shape(w, fractions[i]));
+  }
+}
+
+void nfi_fuel_temperatures(const WorkingStore& w, double TSURF, double factor,
+                           std::span<const double> fractions, std::span<double> temperatures) {
+  ConductivityMarch<CaseNfiConductivity> march(CaseNfiConductivity(w, factor), TSURF);
+  const double integral = centre_integral(w, 1);
+  for (std::size_t i = 0; i < fractions.size(); ++i) {
+    temperatures[i] = march.temperature_for(integral * case_source_shape(w, fractions[i]));
+  }
+}
+
+// The four interior points, from the surface inwards.
 void pellet_temperatures(WorkingStore& w, Single TSURF, double factor) {
-  const double centre_integral = w.QLIN * 3414 / (4 * w.PI) / factor;
-  const auto at_radius_fraction = [&](double fraction) {
-    return temperature_for_integral(kFuelConductivityIntegral, TSURF,
-                                    centre_integral * (1 - fraction * fraction));
-  };
-  w.TO = at_radius_fraction(0);
-  w.T14 = at_radius_fraction(0.25);
-  w.T12 = at_radius_fraction(0.5);
-  w.T34 = at_radius_fraction(0.75);
+  static constexpr std::array<double, 4> kFractions = {0.75, 0.5, 0.25, 0};
+  std::array<double, 4> temperatures{};
+  integral_pellet_temperatures(w, TSURF, factor, kFractions, temperatures);
+  w.TO = temperatures[3];
+  w.T14 = temperatures[2];
+  w.T12 = temperatures[1];
+  w.T34 = temperatures[0];
 }
 
 }  // namespace
+
+double source_shape(double kappa_radius, double fraction) {
+  // Exactly 1 - x^2 for the uniform source, so that it keeps its classic arithmetic.
+  if (kappa_radius <= 0) return 1 - fraction * fraction;
+  return 2 *
+         (std::cyl_bessel_i(0.0, kappa_radius) - std::cyl_bessel_i(0.0, kappa_radius * fraction)) /
+         (kappa_radius * std::cyl_bessel_i(1.0, kappa_radius));
+}
+
+void integral_pellet_temperatures(const WorkingStore& w, double TSURF, double factor,
+                                  std::span<const double> fractions,
+                                  std::span<double> temperatures) {
+  if (w.physics.fuel_conductivity == FuelConductivity::nfi) {
+    nfi_fuel_temperatures(w, TSURF, factor, fractions, temperatures);
+  } else {
+    classic_fuel_temperatures(w, TSURF, factor, fractions, temperatures);
+  }
+}
 
 void integral_interior_stage(WorkingStore& w, Single TSURF) {
   pellet_temperatures(w, TSURF, 1);
 }
 
 void integral_interior_stage_with_factor(WorkingStore& w, Single TSURF) {
-  // FAC at the surface conductivity, known before the solve. KFUEL falls with
-  // temperature up to 3277 F and rises slowly beyond; for a surface up to
-  // 1500 F and a centre below melting (5144 F) it is highest at the surface,
-  // where FAC, falling as the conductivity rises, is lowest: the temperatures
-  // err on the high side of a factor taken point by point.
-  w.XKF = KFUEL(TSURF);
+  // FAC at the surface conductivity, known before the solve. The classic
+  // KFUEL falls with temperature up to 3277 F and rises slowly beyond; for a
+  // surface up to 1500 F and a centre below melting (5144 F) it is highest at
+  // the surface, where FAC, falling as the conductivity rises, is lowest: the
+  // temperatures err on the high side of a factor taken point by point.
+  w.XKF = fuel_conductivity(w, TSURF);
   conductivity_factor(w);
   pellet_temperatures(w, TSURF, w.FAC);
 }

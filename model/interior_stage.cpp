@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "errors/floating_point.hpp"
+#include "model/case_properties.hpp"
 #include "model/pass_limits.hpp"
-#include "model/properties.hpp"
 #include "texts/fixed_texts.hpp"
 
 namespace rodheat {
@@ -50,7 +50,7 @@ void run_sub_loop(WorkingStore& w, WarningSink& sink, bool applies_factor, const
       w.DTF = real_power(w.DPEL / 12, 2.0) * w.QVOL / 16 / w.XKF;
     }
     point_temperature();
-    w.XKFN = KFUEL(w.TFAVG);
+    w.XKFN = fuel_conductivity(w, w.TFAVG);
     w.ERR = std::fabs((w.XKFN - w.XKF) / w.XKFN);
     loop.counter = loop.counter + 1;
     if (loop.counter == kInteriorPassLimit) {
@@ -67,7 +67,7 @@ void interior_temperatures(WorkingStore& w, WarningSink& sink, Single TSURF,
   for (const SubLoop& loop : form.sub_loops) loop.counter = 0;
   // Heat rate per unit length (QLIN alone, without FDF) over the pellet cross-section.
   w.QVOL = w.QLIN * 3414 / (real_power(w.DPEL / 12, 2.0) * w.PI) * 4;
-  w.XKF = KFUEL(TSURF);
+  w.XKF = fuel_conductivity(w, TSURF);
   // The centre lies the whole rise above the surface.
   run_sub_loop(w, sink, form.applies_factor, form.sub_loops[0], [&] {
     w.TO = w.DTF + TSURF;
@@ -75,7 +75,7 @@ void interior_temperatures(WorkingStore& w, WarningSink& sink, Single TSURF,
   });
   // The other points lie below the centre by the rise times the square of their
   // radius fraction; each starts from the conductivity the one before it used.
-  w.XKF = KFUEL(w.TO);
+  w.XKF = fuel_conductivity(w, w.TO);
   run_sub_loop(w, sink, form.applies_factor, form.sub_loops[1], [&] {
     w.T14 = w.TO - w.DTF / 16;
     w.TFAVG = (w.T14 + w.TO) / 2;

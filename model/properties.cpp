@@ -15,10 +15,13 @@ Single KCLAD(const WorkingStore& w, Single T) {
   return 0.003f * T + 8.0f;                  // Zircaloy
 }
 
-Single KGAS(WorkingStore& w, Single TGAP) {
-  // An absent gas keeps a trace, so that the ratios of the mixture stay finite.
+void raise_absent_gases(WorkingStore& w) {
   if (w.XHE < 0.0001f) w.XHE = 1E-08f;
   if (w.XXE < 0.0001f) w.XXE = 1E-08f;
+}
+
+Single KGAS(WorkingStore& w, Single TGAP) {
+  raise_absent_gases(w);
   w.XMHE = 4.0026f;
   w.XMXE = 131.3f;
   // Pure-gas conductivities at the absolute gap temperature.

@@ -15,6 +15,10 @@ Single KFUEL(Single T);
 // Zircaloy otherwise.
 Single KCLAD(const WorkingStore& w, Single T);
 
+// Raises a mole fraction below 0.0001 to 1E-08 in the case record: an absent
+// gas keeps a trace, so that the ratios of the mixture stay finite.
+void raise_absent_gases(WorkingStore& w);
+
 // Gas mixture conductivity at the gap gas temperature TGAP (F). Raises a mole
 // fraction below 0.0001 to 1E-08 in the case record, leaves its intermediate
 // quantities in the store and returns XKMIX, which the caller stores.

@@ -23,15 +23,36 @@ WorkingStore store_of(const CaseInput& input) {
   w.RPEL = input.RPEL;
   w.RCLAD = input.RCLAD;
   w.GAP = input.GAP;
+  w.physics = input.physics;
+  w.fuel = input.fuel;
+  w.factors = input.factors;
   return w;
 }
 
-CaseInput record_of(const WorkingStore& w, const PhysicsOptions& physics) {
-  return {w.QLIN.value(),   w.HFILM.value(),  w.TBULK.value(), w.DPEL.value(),
-          w.DROD.value(),   w.CLTHK.value(),  w.XHE.value(),   w.XXE.value(),
-          w.FDF.value(),    w.PCON.value(),   w.ISS,           w.ALPHA.value(),
-          w.EMFUEL.value(), w.EMCLAD.value(), w.EMPC.value(),  w.HMEYER.value(),
-          w.RPEL.value(),   w.RCLAD.value(),  w.GAP.value(),   physics};
+CaseInput record_of(const WorkingStore& w, const CaseInput& input) {
+  return {w.QLIN.value(),
+          w.HFILM.value(),
+          w.TBULK.value(),
+          w.DPEL.value(),
+          w.DROD.value(),
+          w.CLTHK.value(),
+          w.XHE.value(),
+          w.XXE.value(),
+          w.FDF.value(),
+          w.PCON.value(),
+          w.ISS,
+          w.ALPHA.value(),
+          w.EMFUEL.value(),
+          w.EMCLAD.value(),
+          w.EMPC.value(),
+          w.HMEYER.value(),
+          w.RPEL.value(),
+          w.RCLAD.value(),
+          w.GAP.value(),
+          input.physics,
+          input.fuel,
+          input.factors,
+          input.profile_points};
 }
 
 CladdingResult cladding_of(const WorkingStore& w) {

@@ -8,7 +8,9 @@
 namespace rodheat {
 
 WorkingStore store_of(const CaseInput& input);
-CaseInput record_of(const WorkingStore& w, const PhysicsOptions& physics);
+// The case record as the model left it, with the input's physics, opt-in
+// inputs and profile points.
+CaseInput record_of(const WorkingStore& w, const CaseInput& input);
 CladdingResult cladding_of(const WorkingStore& w);
 DeanResult dean_of(const WorkingStore& w);
 RossStouteResult ross_stoute_of(const WorkingStore& w);

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "errors/floating_point.hpp"
+#include "model/case_properties.hpp"
 #include "model/pass_limits.hpp"
-#include "model/properties.hpp"
 #include "texts/fixed_texts.hpp"
 
 namespace rodheat {
@@ -19,10 +19,11 @@ void weisman_mcdonald_model(WorkingStore& w, WarningSink& sink) {
   // Unlike the other gap models, TSW takes the pass's TSNEW on leaving as well.
   for (int pass = 1;; ++pass) {
     w.TGAP = (w.TSW + w.TCI) / 2;
-    w.XKMIX = KGAS(w, w.TGAP);
+    w.XKMIX = gas_conductivity(w, w.TGAP);
     // The open fraction conducts across the diametral gap widened by
     // 1.44E-05 ft, the contact fraction across 1.44E-05 ft alone.
-    w.HGAPM3 = (1 - w.FCON) * w.XKMIX / (w.GAP / 12 + 1.44E-05f) + w.FCON * w.XKMIX / 1.44E-05f;
+    w.HGAPM3 = gap_conductance(
+        w, (1 - w.FCON) * w.XKMIX / (w.GAP / 12 + 1.44E-05f) + w.FCON * w.XKMIX / 1.44E-05f);
     // The surface temperature that carries the heat rate across this conductance.
     w.TSNEW = w.QPRIME / (w.HGAPM3 * w.PI * w.DPEL / 12) + w.TCI;
     w.ERR = std::fabs((w.TSNEW - w.TSW) / w.TSNEW);

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "model/single.hpp"
+#include "rodheat/physics_options.hpp"
 
 namespace rodheat {
 
@@ -101,6 +102,11 @@ struct WorkingStore {
   Single NT14_FAC;
   Single NT12_FAC;
   Single NT34_FAC;
+
+  // ---- Opt-in physics of the case: classic unless the case opts in ----
+  PhysicsOptions physics;
+  FuelInputs fuel;
+  CorrelationFactors factors;
 };
 
 }  // namespace rodheat

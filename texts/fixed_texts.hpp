@@ -145,6 +145,20 @@ inline constexpr std::string_view kWideGapWarning =
     "GAP is larger than the geometric gap DROD - 2 CLTHK - DPEL";
 inline constexpr std::string_view kMeltingWarning =
     "centre temperature at or above the UO2 melting point (5144 F, 2840 C)";
+inline constexpr std::string_view kMeltingAtBurnupWarning =
+    "centre temperature at or above the melting point TMELT of the fuel at its burnup and "
+    "gadolinia";
+inline constexpr std::string_view kDensityOutOfRange = "must be greater than 0 and at most 1";
+inline constexpr std::string_view kKappaNeedsIntegral =
+    "greater than 0 needs the integral interior (interior = integral)";
+inline constexpr std::string_view kMatproNeedsZircaloy =
+    "1 (stainless steel) cannot take the matpro cladding conductivity, a Zircaloy-4 correlation";
+inline constexpr std::string_view kBurnupBeyondQualification =
+    "BURNUP above 62 GWd/tU, beyond the burnup to which the fuel correlations are qualified";
+inline constexpr std::string_view kGadoliniaBeyondQualification =
+    "GADOLINIA above 10 wt %, beyond the range of the fuel correlations";
+inline constexpr std::string_view kDensityBelowQualification =
+    "DENSITY below 0.9, beyond the range of the fuel correlations";
 
 // ---- Report templates -------------------------------------------------------
 

@@ -1,10 +1,13 @@
 // Prints the verification tables as Markdown (`rodheat_verification tables`),
-// the uncertainty rows (`rodheat_verification uncertainty`) or the Dean
+// the uncertainty rows (`rodheat_verification uncertainty`), the Dean
 // temperature profile at 14 kW/ft as CSV for the plot
-// (`rodheat_verification profile`).
+// (`rodheat_verification profile`), the tables of the opt-in fuel physics
+// (`rodheat_verification fuel-tables`) or the centre temperature against
+// burnup as CSV for its plot (`rodheat_verification burnup`).
 #include <cstdio>
 #include <string_view>
 
+#include "verification/fuel_rows.hpp"
 #include "verification/markdown.hpp"
 #include "verification/uncertainty_verification.hpp"
 
@@ -22,6 +25,14 @@ int main(int argc, char** argv) {
     std::fputs(rodheat::verification::profile_csv().c_str(), stdout);
     return 0;
   }
-  std::fputs("usage: rodheat_verification tables|uncertainty|profile\n", stderr);
+  if (what == "fuel-tables") {
+    std::fputs(rodheat::verification::fuel_tables_markdown().c_str(), stdout);
+    return 0;
+  }
+  if (what == "burnup") {
+    std::fputs(rodheat::verification::burnup_csv().c_str(), stdout);
+    return 0;
+  }
+  std::fputs("usage: rodheat_verification tables|uncertainty|profile|fuel-tables|burnup\n", stderr);
   return 2;
 }

@@ -4,8 +4,9 @@
 // A labelled file (name ending in .toml) holds `units = "us"` or `"si"`, a
 // [defaults] table that every case inherits, and [[case]] tables with an
 // optional `title`; quantities are named as the commands name them (QLIN or
-// heat-rate, in any case, '-' and '_' alike), with `interior` and `radiation`
-// choosing the physics of a case. A file without [[case]] tables is one case
+// heat-rate, in any case, '-' and '_' alike), with `interior`, `radiation`,
+// `fuel_conductivity`, `cladding_conductivity`, `gas_conductivity` and the
+// preset `physics` choosing the physics of a case. A file without [[case]] tables is one case
 // of its defaults.
 //
 // Any other file is a classic deck: nineteen free-form values per case in

@@ -36,6 +36,12 @@ inline constexpr double kIntegralTemperatureTolerance = 0.01;
 // the doubles above the lowest temperature gives the lowest double above it.
 double temperature_for_integral(const ConductivityIntegral& k, double TSURF, double integral);
 
+// The share of q'/(4 pi) that the integral from the surface to the radius
+// fraction x carries: 1 - x^2 for a uniform source (kappa_radius 0), and
+// 2 [I0(kR) - I0(kR x)] / [kR I1(kR)] for the source I0(KAPPA r), kR =
+// KAPPA R.
+double source_shape(double kappa_radius, double fraction);
+
 // The conductivity integral of the classic fuel conductivity KFUEL (T in F,
 // BTU/hr-ft), positive above -692.61 F.
 ConductivityIntegral fuel_conductivity_integral();

@@ -24,17 +24,21 @@ enum class UnitSystem { us, si };
 
 // The kind of a quantity fixes its units and its conversion.
 enum class QuantityKind {
-  heat_rate,      // kW/ft, kW/m
-  conductance,    // BTU/hr-ft2-F, W/m2K
-  temperature,    // F, C
-  length,         // in, mm
-  roughness,      // micro-inch, micrometre
-  conductivity,   // BTU/hr-ft-F, W/mK
-  ratio,          // dimensionless
-  as_entered,     // whatever units the user chose; never converted
-  flag,           // the cladding flag ISS
-  mass_flow,      // lbm/hr, kg/s
-  specific_heat,  // BTU/lbm-F, kJ/kg-K
+  heat_rate,               // kW/ft, kW/m
+  conductance,             // BTU/hr-ft2-F, W/m2K
+  temperature,             // F, C
+  length,                  // in, mm
+  roughness,               // micro-inch, micrometre
+  conductivity,            // BTU/hr-ft-F, W/mK
+  ratio,                   // dimensionless
+  as_entered,              // whatever units the user chose; never converted
+  flag,                    // the cladding flag ISS
+  mass_flow,               // lbm/hr, kg/s
+  specific_heat,           // BTU/lbm-F, kJ/kg-K
+  burnup,                  // GWd/tU in both systems
+  percent,                 // wt %, in both systems
+  inverse_length,          // 1/in, 1/mm
+  temperature_difference,  // F, C (K): a scale without an offset
 };
 
 struct InputQuantity {
@@ -68,6 +72,28 @@ inline constexpr std::array<InputQuantity, kInputCount> kInputQuantities = {{
     {"GAP", "gap", QuantityKind::length, "diametral gap"},
 }};
 
+// The inputs of the opt-in correlations and their factors, after the
+// nineteen of the case record. Their defaults change nothing.
+inline constexpr std::size_t kOptInInputCount = 7;
+inline constexpr std::array<InputQuantity, kOptInInputCount> kOptInInputQuantities = {{
+    {"BURNUP", "fuel-burnup", QuantityKind::burnup, "local pellet burnup"},
+    {"GADOLINIA", "gadolinia-content", QuantityKind::percent, "Gd2O3 content"},
+    {"DENSITY", "fuel-density", QuantityKind::ratio, "fuel density, fraction of theoretical"},
+    {"KAPPA", "power-profile-kappa", QuantityKind::inverse_length,
+     "inverse diffusion length of the power"},
+    {"FUEL_K_FACTOR", "fuel-conductivity-factor", QuantityKind::ratio,
+     "factor on the fuel conductivity"},
+    {"CLAD_K_FACTOR", "clad-conductivity-factor", QuantityKind::ratio,
+     "factor on the cladding conductivity"},
+    {"GAP_H_FACTOR", "gap-conductance-factor", QuantityKind::ratio,
+     "factor on the gap conductance"},
+}};
+
+// Every input: the case record's, then the opt-in ones. The positions of the
+// functions below run over both tables.
+inline constexpr std::size_t kEveryInputCount = kInputCount + kOptInInputCount;
+const InputQuantity& input_quantity(std::size_t index);
+
 // The input at a position of the table, as a double (ISS included).
 double input_value(const CaseInput& input, std::size_t index);
 // Sets the input at a position of the table, rounding to float. ISS takes a
@@ -82,6 +108,11 @@ std::optional<std::size_t> find_input(std::string_view name);
 
 // True when two names are the same in any case, with '-' and '_' alike.
 bool same_name(std::string_view a, std::string_view b);
+
+// True when a case uses anything of the opt-in fuel physics: a fuel, cladding
+// or gas correlation other than classic, or an opt-in input away from its
+// default. Only then do the outputs carry the opt-in columns.
+bool uses_fuel_physics(const CaseInput& input);
 
 // The gap models of a result, in report order.
 inline constexpr std::array<GapModel, 3> kGapModels = {GapModel::dean, GapModel::ross_stoute,
@@ -137,6 +168,18 @@ constexpr bool repeats_block_value(std::string_view column_name) {
   return column_name == "TS" || column_name == "HGAP";
 }
 
+// The pellet temperatures every physics set adds, per gap model, and the
+// melting point, after kResultColumns in the outputs that carry them.
+inline constexpr std::size_t kFuelColumnCount = 4;
+inline constexpr std::array<ResultColumn, kFuelColumnCount> kFuelColumns = {{
+    {"TMELT", QuantityKind::temperature, "fuel melting temperature"},
+    {"TAVG", QuantityKind::temperature, "volume-average pellet temperature"},
+    {"TEFF", QuantityKind::temperature, "effective (Doppler) fuel temperature"},
+    {"MARGIN", QuantityKind::temperature_difference, "margin to melting, TMELT - TO"},
+}};
+std::array<std::optional<float>, kFuelColumnCount> fuel_row(const CaseResult& result,
+                                                            GapModel model);
+
 // The value of each result column for one gap model of a case, in the model's
 // units; absent where the column does not apply or the block was not finished.
 std::array<std::optional<float>, kResultColumnCount> result_row(const CaseResult& result,
@@ -162,6 +205,21 @@ float shown_value(QuantityKind kind, float model_value, UnitSystem units);
 // "us" or "si"; nullopt for anything else.
 std::optional<UnitSystem> parse_unit_system(std::string_view text);
 std::string_view unit_system_name(UnitSystem units);
+
+// The names of the opt-in correlations: "classic" / "nfi", "classic" /
+// "matpro", "classic" / "brokaw"; nullopt for anything else.
+std::optional<FuelConductivity> parse_fuel_conductivity(std::string_view text);
+std::optional<CladdingConductivity> parse_cladding_conductivity(std::string_view text);
+std::optional<GasConductivity> parse_gas_conductivity(std::string_view text);
+std::string_view fuel_conductivity_name(FuelConductivity model);
+std::string_view cladding_conductivity_name(CladdingConductivity model);
+std::string_view gas_conductivity_name(GasConductivity model);
+
+// A preset of physics options for a case with the cladding flag ISS:
+// "classic" (every option classic) or "modern" (nfi, matpro for Zircaloy and
+// classic for stainless cladding, brokaw, the integral interior and grey-body
+// radiation); nullopt for anything else.
+std::optional<PhysicsOptions> parse_physics_preset(std::string_view text, std::int32_t ISS);
 
 // "classic" / "integral", "classic" / "grey-body"; nullopt for anything else.
 std::optional<InteriorMethod> parse_interior(std::string_view text);

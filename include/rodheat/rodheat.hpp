@@ -11,6 +11,8 @@
 // the case with an error value.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -45,7 +47,10 @@ struct CaseInput {
   float RCLAD = 20;      // cladding RMS roughness                  micro-inch
   float GAP = 0.006f;    // diametral gap                           in
 
-  PhysicsOptions physics;  // classic unless the case opts in
+  PhysicsOptions physics;           // classic unless the case opts in
+  FuelInputs fuel;                  // used by the opt-in fuel physics only
+  CorrelationFactors factors;       // 1: each correlation as it stands
+  std::size_t profile_points = 21;  // radii of the radial profile (integral interior)
 };
 
 struct CladdingResult {
@@ -88,11 +93,24 @@ struct WeismanMcDonaldResult {
   float XKMIX;
 };
 
+// The pellet temperatures of one gap model beyond the classic report, in F.
+// TAVG is exact with the integral interior; with the classic interior it is
+// the trapezoid rule in (r/R)^2 over the five points, an approximation.
+struct PelletTemperatures {
+  float TAVG;    // volume-average pellet temperature
+  float TEFF;    // effective fuel temperature for Doppler feedback: 4/9 TS + 5/9 TO
+  float MARGIN;  // TMELT - TO
+  // With the integral interior: T at profile_points radii equally spaced
+  // from the centre (r/R 0) to the surface (r/R 1); empty otherwise.
+  std::vector<float> profile;
+};
+
 enum class WarningKind {
-  non_convergence,  // a loop of the model ended at its pass limit
-  wide_gap,         // GAP larger than the geometric gap of the rod
-  melting,          // a centre temperature at or above the UO2 melting point
-  unusual_input,    // an input outside the usual range of its quantity
+  non_convergence,   // a loop of the model ended at its pass limit
+  wide_gap,          // GAP larger than the geometric gap of the rod
+  melting,           // a centre temperature at or above the UO2 melting point
+  unusual_input,     // an input outside the usual range of its quantity
+  outside_validity,  // an input outside the range where its correlation is qualified
 };
 
 // The three gap models, in the order they are solved.
@@ -123,6 +141,11 @@ struct CaseResult {
   std::optional<DeanResult> dean;
   std::optional<RossStouteResult> ross_stoute;
   std::optional<WeismanMcDonaldResult> weisman_mcdonald;
+  // The melting point for the case's burnup and gadolinia, in F (absent for
+  // a refused input), and the pellet temperatures of each finished block, in
+  // kGapModels order.
+  std::optional<float> TMELT;
+  std::array<std::optional<PelletTemperatures>, 3> pellet;
   std::vector<CaseWarning> warnings;  // in the order they arose
   std::optional<CaseError> error;
 

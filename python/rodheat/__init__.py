@@ -16,33 +16,39 @@ rod, on the same C++ model as the rodheat calculator.
 Inputs are named by their report names (QLIN, HFILM, ... GAP) or readable
 aliases (heat_rate, film_coefficient, ...); ``units="si"`` takes and gives
 values in kW/m, W/m2K, C, mm, micrometres and W/mK (PCON, ALPHA, EMPC and
-HMEYER pass as entered). Plots are in ``rodheat.plot`` (matplotlib is
-loaded on its first use).
+HMEYER pass as entered). The opt-in fuel physics takes ``physics="modern"``
+or single options (``fuel_conductivity="nfi"``) and the inputs BURNUP,
+GADOLINIA, DENSITY and KAPPA; every result has ``TMELT`` and, per gap model,
+``TAVG``, ``TEFF`` and ``MARGIN``. Plots are in ``rodheat.plot`` (matplotlib
+is loaded on its first use); the property correlations alone in
+``rodheat.properties``.
 """
 
 import importlib
 
-from . import _core
+from . import _core, properties
 from ._case import Case
 from ._errors import (CaseErrorWarning, CaseFileError, ConvergenceWarning, InputError,
                       MeltingWarning, ModelError, RodheatError, RodheatWarning, SaturationWarning,
-                      TableSizeError, UnusualInputWarning, WideGapWarning)
-from ._quantities import (FUEL_MELTING_TEMPERATURE, INPUT_NAMES, MODEL_NAMES, RESULT_NAMES,
-                          label_of, melting_temperature, unit_of)
+                      TableSizeError, UnusualInputWarning, ValidityWarning, WideGapWarning)
+from ._quantities import (FUEL_MELTING_TEMPERATURE, FUEL_NAMES, INPUT_NAMES, MODEL_NAMES,
+                          OPT_IN_NAMES, PHYSICS_NAMES, RESULT_NAMES, label_of,
+                          melting_temperature, unit_of)
 from ._result import Block, Result
 from ._rod import ROD_NAMES, Rod, rod
-from ._solve import COLUMNS, read_cases, solve, solve_many, sweep
+from ._solve import COLUMNS, FUEL_COLUMNS, read_cases, solve, solve_many, sweep
 from ._uncertainty import UncertaintyResult, uncertainty
 
 __version__ = _core.version  # the version of the C++ library it was built on
 
 __all__ = [
     "Block", "COLUMNS", "Case", "CaseErrorWarning", "CaseFileError", "ConvergenceWarning",
-    "FUEL_MELTING_TEMPERATURE", "INPUT_NAMES", "InputError", "MODEL_NAMES", "MeltingWarning",
-    "ModelError", "RESULT_NAMES", "ROD_NAMES", "Result", "Rod", "RodheatError", "RodheatWarning",
+    "FUEL_COLUMNS", "FUEL_MELTING_TEMPERATURE", "FUEL_NAMES", "INPUT_NAMES", "InputError",
+    "MODEL_NAMES", "MeltingWarning", "ModelError", "OPT_IN_NAMES", "PHYSICS_NAMES",
+    "RESULT_NAMES", "ROD_NAMES", "Result", "Rod", "RodheatError", "RodheatWarning",
     "SaturationWarning", "TableSizeError", "UncertaintyResult", "UnusualInputWarning",
-    "WideGapWarning", "label_of", "melting_temperature", "read_cases", "rod", "solve",
-    "solve_many", "sweep", "uncertainty", "unit_of",
+    "ValidityWarning", "WideGapWarning", "label_of", "melting_temperature", "properties",
+    "read_cases", "rod", "solve", "solve_many", "sweep", "uncertainty", "unit_of",
 ]
 
 

@@ -1,16 +1,17 @@
-"""Case: the nineteen inputs of one case, with the reference rod as defaults."""
+"""Case: the inputs of one case, with the reference rod as defaults."""
 
 import dataclasses
 
 from . import _core
 from ._errors import InputError
-from ._quantities import INPUT_NAMES, input_index, interior_method, radiation_form, unit_system
+from ._quantities import (INPUT_NAMES, OPT_IN_NAMES, PHYSICS_NAMES, input_index, physics_choice,
+                          physics_option, physics_preset, unit_system)
 from ._values import real_number
 
 _ISS = "ISS"
 _US = _core.UnitSystem.us
-_PHYSICS = {"interior": (interior_method, _core.interior_names),
-            "radiation": (radiation_form, _core.radiation_names)}
+# Every input: the nineteen of the case record, then the opt-in ones.
+_ALL_INPUTS = (*INPUT_NAMES, *OPT_IN_NAMES)
 
 
 def _flag(value):
@@ -28,22 +29,29 @@ def _model_value(index, value):
     """An input as the case keeps it, in the model's units: the shortest
     decimal of its single-precision value, as the model takes it (0.36 for
     0.36000001430511475); ISS an integer."""
-    if INPUT_NAMES[index] == _ISS:
+    if _ALL_INPUTS[index] == _ISS:
         return _flag(value)
     return _core.shown_input(index, value, _US)
 
 
-def _fields(given, units):
+def _physics_name(name, value):
+    """A physics option's canonical name ("grey-body" for "grey_body")."""
+    return getattr(_core, f"{name}_names")[int(physics_option(name, value))]
+
+
+def _fields(given, units, ISS):
     """The fields of a case from keywords: quantities by report name or alias
-    with values in `units`, and ``interior``, ``radiation`` and ``title``
-    (None leaves them as they are)."""
+    with values in `units`, the physics options, the preset ``physics`` (for
+    the cladding flag the case ends with, `ISS` unless given; single options
+    given beside it override it) and ``title`` (None leaves them as they
+    are)."""
     system = unit_system(units)
     fields = {}
+    preset = given.pop("physics", None)
     for key, value in given.items():
-        if key in _PHYSICS:
+        if key in PHYSICS_NAMES:
             if value is not None:
-                parse, names = _PHYSICS[key]
-                fields[key] = names[int(parse(value))]
+                fields[key] = _physics_name(key, value)
         elif key == "title":
             if value is not None and not isinstance(value, str):
                 raise TypeError(f"title must be a str, not {type(value).__name__}")
@@ -51,11 +59,14 @@ def _fields(given, units):
                 fields[key] = value
         else:
             index = input_index(key)
-            name = INPUT_NAMES[index]
+            name = _ALL_INPUTS[index]
             if name in fields:
                 raise TypeError(f"{name} is given twice")
             fields[name] = _model_value(
                 index, _core.model_input(index, real_number(name, value), system))
+    if preset is not None:
+        chosen = physics_preset(preset, fields.get(_ISS, ISS))
+        fields = {**dict(zip(PHYSICS_NAMES, chosen)), **fields}
     return fields
 
 
@@ -67,36 +78,56 @@ def _made(fields):
 
 
 def _init(self, *, units="us", **quantities):
-    for name, value in {**_DEFAULTS, **_fields(quantities, units)}.items():
+    for name, value in {**_DEFAULTS, **_fields(quantities, units, _DEFAULTS[_ISS])}.items():
         object.__setattr__(self, name, value)
 
 
 def _replace(self, units="us", **changes):
     """A copy with changes. Quantities are named by report name or alias
-    (``QLIN=8``, ``heat_rate=8``) with values in `units`; ``interior``,
-    ``radiation`` and ``title`` may change too (None keeps the value)."""
-    return _made({**vars(self), **_fields(changes, units)})
+    (``QLIN=8``, ``heat_rate=8``) with values in `units`; the physics options
+    (``interior``, ``radiation``, ``fuel_conductivity``,
+    ``cladding_conductivity``, ``gas_conductivity``) and ``title`` may change
+    too (None keeps the value). ``physics="modern"`` (or "classic") sets every
+    physics option by its preset, for the case's cladding; single options
+    given beside it override it."""
+    return _made({**vars(self), **_fields(changes, units, self.ISS)})
 
 
 def _values(self):
-    """The nineteen inputs in the model's units, in case-record order."""
-    return [getattr(self, name) for name in INPUT_NAMES]
+    """Every input in the model's units: the nineteen of the case record in
+    their order, then the opt-in ones."""
+    return [getattr(self, name) for name in _ALL_INPUTS]
+
+
+def _uses_fuel_physics(self):
+    """True when the case uses anything of the opt-in fuel physics: a
+    correlation other than classic or an opt-in input away from its default."""
+    return _core.uses_fuel_physics(self.values(), physics_choice(self))
 
 
 def _inputs(self, units="us"):
-    """The inputs by report name, in `units`."""
+    """The inputs by report name, in `units`: the nineteen of the case record,
+    and the opt-in ones when the case uses the opt-in fuel physics."""
     system = unit_system(units)
+    names = _ALL_INPUTS if self.uses_fuel_physics() else INPUT_NAMES
     return {name: _core.shown_input(index, getattr(self, name), system)
-            for index, name in enumerate(INPUT_NAMES)}
+            for index, name in enumerate(names)}
+
+
+def _physics(self):
+    """The physics options by name, the correlations only when the case uses
+    the opt-in fuel physics."""
+    names = PHYSICS_NAMES if self.uses_fuel_physics() else PHYSICS_NAMES[:2]
+    return {name: getattr(self, name) for name in names}
 
 
 _DEFAULTS = {name: _model_value(index, default)
-             for index, (name, default) in enumerate(zip(INPUT_NAMES, _core.default_inputs))}
-_DEFAULTS.update(interior="classic", radiation="classic", title="")
+             for index, (name, default) in enumerate(zip(_ALL_INPUTS, _core.default_inputs))}
+_DEFAULTS.update({name: "classic" for name in PHYSICS_NAMES}, title="")
 
 
 def _case_fields():
-    return [(name, int if name == _ISS else (float if name in INPUT_NAMES else str),
+    return [(name, int if name == _ISS else (float if name in _ALL_INPUTS else str),
              dataclasses.field(default=default))
             for name, default in _DEFAULTS.items()]
 
@@ -105,9 +136,13 @@ Case = dataclasses.make_dataclass(
     "Case", _case_fields(), frozen=True, init=False,
     namespace={
         "__doc__": """One case: the nineteen inputs by their report names (QLIN ... GAP),
-in the model's units (kW/ft, BTU/hr-ft2-F, F, in, micro-inch), the physics
-(``interior``: "classic" or "integral"; ``radiation``: "classic" or
-"grey-body") and a title. The defaults are the reference rod: a PWR-like
+in the model's units (kW/ft, BTU/hr-ft2-F, F, in, micro-inch), the opt-in
+inputs (BURNUP GWd/tU, GADOLINIA wt %, DENSITY, KAPPA 1/in, and the factors
+FUEL_K_FACTOR, CLAD_K_FACTOR, GAP_H_FACTOR), the physics (``interior``:
+"classic" or "integral"; ``radiation``: "classic" or "grey-body";
+``fuel_conductivity``: "classic" or "nfi"; ``cladding_conductivity``:
+"classic" or "matpro"; ``gas_conductivity``: "classic" or "brokaw"; or the
+preset ``physics="modern"``) and a title. The defaults are the reference rod: a PWR-like
 Zircaloy rod at 6 kW/ft with a helium-filled open gap of 0.006 in.
 
 Quantities are given as keywords by report name or alias, with values in
@@ -117,10 +152,13 @@ Quantities are given as keywords by report name or alias, with values in
     metric = rodheat.Case(units="si", heat_rate=30, coolant_temperature=300)
     hotter = case.replace(heat_rate=10)          # aliases, and
     metric = case.replace(units="si", QLIN=30)   # values in SI
+    burnt = case.replace(physics="modern", BURNUP=40)
 """,
         "__init__": _init,
         "replace": _replace,
         "values": _values,
         "inputs": _inputs,
+        "physics": _physics,
+        "uses_fuel_physics": _uses_fuel_physics,
     })
 Case.__module__ = "rodheat"

@@ -62,6 +62,10 @@ class SaturationWarning(RodheatWarning):
     """The coolant of a rod reaches its saturation temperature TSAT."""
 
 
+class ValidityWarning(RodheatWarning):
+    """An opt-in input beyond the range where its correlation is qualified."""
+
+
 class CaseErrorWarning(RodheatWarning):
     """Cases of a sweep or ``solve_many`` failed; their rows carry the error."""
 
@@ -72,6 +76,7 @@ WARNING_CATEGORIES = {
     "melting": MeltingWarning,
     "wide_gap": WideGapWarning,
     "unusual_input": UnusualInputWarning,
+    "outside_validity": ValidityWarning,
 }
 
 

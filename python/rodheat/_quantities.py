@@ -4,14 +4,23 @@ report names, readable aliases, units."""
 from . import _core
 
 INPUT_NAMES = tuple(name for name, _alias, _kind, _label in _core.input_quantities)
+# The inputs of the opt-in fuel physics and the correlation factors.
+OPT_IN_NAMES = tuple(name for name, _alias, _kind, _label in _core.opt_in_quantities)
 RESULT_NAMES = tuple(name for name, _kind, _label in _core.result_columns)
+# TMELT, then the pellet temperatures each gap model adds: TAVG, TEFF, MARGIN.
+FUEL_NAMES = tuple(name for name, _kind, _label in _core.fuel_columns)
+# The physics options of a case, each "classic" unless the case opts in.
+PHYSICS_NAMES = ("interior", "radiation", "fuel_conductivity", "cladding_conductivity",
+                 "gas_conductivity")
 MODEL_NAMES = tuple(_core.model_names)
 MODEL_TITLES = dict(_core.model_titles)  # "dean": "Dean" ...
 
-_KINDS = {name: kind for name, _alias, kind, _label in _core.input_quantities}
-_KINDS.update({name: kind for name, kind, _label in _core.result_columns})
-_LABELS = {name: label for name, _alias, _kind, label in _core.input_quantities}
-_LABELS.update({name: label for name, _kind, label in _core.result_columns})
+_INPUTS = (*_core.input_quantities, *_core.opt_in_quantities)
+_RESULTS = (*_core.result_columns, *_core.fuel_columns)
+_KINDS = {name: kind for name, _alias, kind, _label in _INPUTS}
+_KINDS.update({name: kind for name, kind, _label in _RESULTS})
+_LABELS = {name: label for name, _alias, _kind, label in _INPUTS}
+_LABELS.update({name: label for name, _kind, label in _RESULTS})
 
 # The UO2 melting temperature of the melting warning, in F.
 FUEL_MELTING_TEMPERATURE = _core.fuel_melting_temperature
@@ -38,12 +47,40 @@ def unit_system(units):
     return _chosen(_core.parse_unit_system, units, "units", '"us" or "si"')
 
 
-def interior_method(name):
-    return _chosen(_core.parse_interior, name, "interior", '"classic" or "integral"')
+_PHYSICS_PARSERS = {
+    "interior": (_core.parse_interior, '"classic" or "integral"'),
+    "radiation": (_core.parse_radiation, '"classic" or "grey-body"'),
+    "fuel_conductivity": (_core.parse_fuel_conductivity, '"classic" or "nfi"'),
+    "cladding_conductivity": (_core.parse_cladding_conductivity, '"classic" or "matpro"'),
+    "gas_conductivity": (_core.parse_gas_conductivity, '"classic" or "brokaw"'),
+}
 
 
-def radiation_form(name):
-    return _chosen(_core.parse_radiation, name, "radiation", '"classic" or "grey-body"')
+def physics_option(name, text):
+    """The library's value of the physics option `name` ("interior" ...)
+    given as `text`."""
+    parse, choices = _PHYSICS_PARSERS[name]
+    return _chosen(parse, text, name, choices)
+
+
+def interior_method(text):
+    return physics_option("interior", text)
+
+
+def radiation_form(text):
+    return physics_option("radiation", text)
+
+
+def physics_choice(case):
+    """The five physics options of a case as the library takes them."""
+    return tuple(physics_option(name, getattr(case, name)) for name in PHYSICS_NAMES)
+
+
+def physics_preset(name, ISS):
+    """The five option names of a preset ("classic" or "modern") for a case
+    with the cladding flag ISS."""
+    return _chosen(lambda text: _core.physics_preset(text, ISS), name, "physics",
+                   '"classic" or "modern"')
 
 
 def unit_of(name, units="us"):

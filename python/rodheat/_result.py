@@ -5,34 +5,38 @@ import dataclasses
 from typing import Optional
 
 from ._case import Case
-from ._quantities import MODEL_NAMES
+from ._quantities import FUEL_NAMES, MODEL_NAMES
 
 
 class Block(Mapping):
     """The values of one block of the report by their report names, read as
-    attributes (``block.TO``) or as a mapping (``block["TO"]``)."""
+    attributes (``block.TO``) or as a mapping (``block["TO"]``). A gap model's
+    block also has, as attributes only, the pellet temperatures every physics
+    set adds: ``TAVG``, ``TEFF``, ``MARGIN`` and ``profile`` (a DataFrame of
+    r_over_R and T with the integral interior, None otherwise)."""
 
-    __slots__ = ("_name", "_values")
+    __slots__ = ("_name", "_values", "_extras")
 
-    def __init__(self, name, values):
+    def __init__(self, name, values, extras=None):
         object.__setattr__(self, "_name", name)
         object.__setattr__(self, "_values", dict(values))
+        object.__setattr__(self, "_extras", dict(extras or {}))
 
     def __getattr__(self, key):
         # Report names never begin with "_": what does is looked for by
         # Python itself (copy and pickle look for __deepcopy__ ...).
         if key.startswith("_"):
             raise AttributeError(key)
-        try:
-            return self._values[key]
-        except KeyError:
-            raise AttributeError(f"{self._name} has no {key}") from None
+        for values in (self._values, self._extras):
+            if key in values:
+                return values[key]
+        raise AttributeError(f"{self._name} has no {key}")
 
     def __setattr__(self, key, value):
         raise AttributeError(f"{self._name} values cannot be changed")
 
     def __reduce__(self):
-        return type(self), (self._name, self._values)
+        return type(self), (self._name, self._values, self._extras)
 
     def __getitem__(self, key):
         return self._values[key]
@@ -44,7 +48,7 @@ class Block(Mapping):
         return len(self._values)
 
     def __dir__(self):
-        return [*super().__dir__(), *self._values]
+        return [*super().__dir__(), *self._values, *self._extras]
 
     def __repr__(self):
         values = ", ".join(f"{key}={value!r}" for key, value in self._values.items())
@@ -55,7 +59,8 @@ class Block(Mapping):
 class Result:
     """The results of one case in `units`: ``cladding`` (TCO, TCI), ``dean``,
     ``ross_stoute`` and ``weisman_mcdonald`` (None for a closed gap), each with
-    its pellet temperatures and gap quantities, and the case's ``warnings``."""
+    its pellet temperatures and gap quantities, the case's ``warnings`` and
+    ``TMELT``, the melting point at the case's burnup and gadolinia."""
 
     case: Case  # the case solved, in the model's units
     units: str
@@ -64,6 +69,7 @@ class Result:
     ross_stoute: Block
     weisman_mcdonald: Optional[Block]
     warnings: list
+    TMELT: float
 
     def models(self):
         """The blocks of the gap models the case has, by model name, in report order."""
@@ -73,14 +79,28 @@ class Result:
     def to_dict(self):
         """The case and its results as plain values, keyed as the JSON of the
         rodheat commands keys them."""
-        blocks = {name: None if getattr(self, name) is None else dict(getattr(self, name))
-                  for name in MODEL_NAMES}
+        fuel = self.case.uses_fuel_physics()
+        blocks = {name: None if getattr(self, name) is None
+                  else self._block_dict(getattr(self, name), fuel) for name in MODEL_NAMES}
         return {
             "title": self.case.title,
             "units": self.units,
             "inputs": self.case.inputs(self.units),
-            "physics": {"interior": self.case.interior, "radiation": self.case.radiation},
+            "physics": self.case.physics(),
+            **({"TMELT": self.TMELT} if fuel else {}),
             "cladding": dict(self.cladding),
             **blocks,
             "warnings": list(self.warnings),
         }
+
+    @staticmethod
+    def _block_dict(block, fuel):
+        """A gap model's values, with its pellet temperatures and profile (as
+        the JSON has it) when the case uses the opt-in fuel physics."""
+        values = dict(block)
+        if fuel:
+            values.update({name: getattr(block, name) for name in FUEL_NAMES[1:]})
+            if block.profile is not None:
+                values["profile"] = {column: list(block.profile[column])
+                                     for column in ("r_over_R", "T")}
+        return values

@@ -9,7 +9,7 @@ import pandas as pd
 from . import _core
 from ._case import Case
 from ._errors import WARNING_CATEGORIES, CaseErrorWarning, SaturationWarning, raise_case_error
-from ._quantities import interior_method, radiation_form, unit_system
+from ._quantities import physics_choice, unit_system
 from ._values import jobs_count, real_number
 
 # The rod quantities by report name: alias, kind and what each is.
@@ -91,9 +91,8 @@ def rod(case=None, /, *, units="us", shape="cosine", jobs=None, interior=None, r
         name = ROD_NAMES[index]
         values[index] = _core.from_units(_ROD_KINDS[name], real_number(name, value), system)
     shape_kind, table = _shape_arguments(shape)
-    solved = _core.solve_rod(base.values(), interior_method(base.interior),
-                             radiation_form(base.radiation), values, shape_kind, table, system,
-                             jobs_count(jobs))
+    solved = _core.solve_rod(base.values(), physics_choice(base), values, shape_kind, table,
+                             system, jobs_count(jobs))
     if solved["error"] is not None:
         raise_case_error(solved["error"])
     for kind, line in solved["warnings"]:

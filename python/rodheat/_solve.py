@@ -15,18 +15,37 @@ from . import _core
 from ._case import Case
 from ._errors import (WARNING_CATEGORIES, CaseErrorWarning, CaseFileError, TableSizeError,
                       raise_case_error)
-from ._quantities import INPUT_NAMES, MODEL_NAMES, RESULT_NAMES, input_index
-from ._quantities import interior_method, radiation_form, unit_system
+from ._quantities import (FUEL_NAMES, INPUT_NAMES, MODEL_NAMES, OPT_IN_NAMES, PHYSICS_NAMES,
+                          RESULT_NAMES, input_index, interior_method, physics_choice,
+                          radiation_form, unit_system)
 from ._result import Block, Result
 from ._values import jobs_count, real_values
 
 # The columns of a table of cases, as the CSV of the rodheat commands has them.
 COLUMNS = ("case", "title", "model", *INPUT_NAMES, "interior", "radiation", *RESULT_NAMES,
            "warnings", "error")
+# The columns of a table whose cases use the opt-in fuel physics.
+FUEL_COLUMNS = ("case", "title", "model", *INPUT_NAMES, *PHYSICS_NAMES, *OPT_IN_NAMES,
+                *RESULT_NAMES, *FUEL_NAMES, "warnings", "error")
+# Every input: the nineteen of the case record, then the opt-in ones.
+_ALL_INPUTS = (*INPUT_NAMES, *OPT_IN_NAMES)
 
 
-def _physics(case):
-    return interior_method(case.interior), radiation_form(case.radiation)
+def _profile(temperatures):
+    """The radial profile of a block as a DataFrame, None without one."""
+    if not temperatures:
+        return None
+    return pd.DataFrame({"r_over_R": np.linspace(0, 1, len(temperatures)), "T": temperatures})
+
+
+def _block(name, values, pellet):
+    if values is None:
+        return None
+    if pellet is None:
+        return Block(name, values)
+    extras = {key: pellet[key] for key in FUEL_NAMES[1:]}
+    extras["profile"] = _profile(pellet["profile"])
+    return Block(name, values, extras)
 
 
 def _case_or_reference(case, what):
@@ -37,13 +56,17 @@ def _case_or_reference(case, what):
     return case
 
 
-def solve(case=None, /, *, units="us", **quantities):
+def solve(case=None, /, *, units="us", profile_points=21, **quantities):
     """Solves one case and returns its Result.
 
     The case is `case` (a Case; the reference rod when not given) with the
     quantities given as keywords by report name or alias (``QLIN=8``,
-    ``heat_rate=8``), and ``interior``/``radiation`` to choose the physics.
-    Keyword values and the results are in `units`, "us" (the model's) or "si".
+    ``heat_rate=8``, ``BURNUP=40``), and the physics options
+    (``interior``, ``radiation``, ``fuel_conductivity``,
+    ``cladding_conductivity``, ``gas_conductivity``, or the preset
+    ``physics="modern"``). Keyword values and the results are in `units`,
+    "us" (the model's) or "si". With the integral interior each gap model's
+    ``profile`` holds the temperatures at `profile_points` radii.
 
     Raises InputError for an input no rod can have and ModelError for an
     arithmetic fault; warnings (ConvergenceWarning, MeltingWarning,
@@ -52,15 +75,15 @@ def solve(case=None, /, *, units="us", **quantities):
     """
     case = _case_or_reference(case, "case").replace(units=units, **quantities)
     system = unit_system(units)
-    solved = _core.solve(case.values(), *_physics(case), system)
+    solved = _core.solve(case.values(), physics_choice(case), system, profile_points)
     if solved["error"] is not None:
         raise_case_error(solved["error"])
     for kind, text in solved["warnings"]:
         warnings.warn(text, WARNING_CATEGORIES[kind], stacklevel=2)
-    blocks = {name: None if solved[name] is None else Block(name, solved[name])
+    blocks = {name: _block(name, solved[name], solved["pellet"].get(name))
               for name in ("cladding", *MODEL_NAMES)}
-    return Result(case=case, units=system.name, warnings=[text for _kind, text in solved["warnings"]],
-                  **blocks)
+    texts = [text for _kind, text in solved["warnings"]]
+    return Result(case=case, units=system.name, warnings=texts, TMELT=solved["TMELT"], **blocks)
 
 
 def _input_arrays(named_values, what):
@@ -68,7 +91,7 @@ def _input_arrays(named_values, what):
     arrays = {}
     for key, values in named_values:
         index = input_index(key)
-        name = INPUT_NAMES[index]
+        name = _ALL_INPUTS[index]
         if index in arrays:
             raise TypeError(f"{name} is given twice")
         values = real_values(name, values)
@@ -96,12 +119,14 @@ def _frame(solved, titles, units, stacklevel):
         **solved,
         "title": titles[cases - 1] if isinstance(titles, np.ndarray) else titles,
         "model": _texts(MODEL_NAMES, solved["model"]),
-        "interior": _texts(_core.interior_names, solved["interior"]),
-        "radiation": _texts(_core.radiation_names, solved["radiation"]),
         "warnings": _texts(warning_texts, solved["warnings"]),
         "error": _texts(error_texts, solved["error"]),
     }
-    frame = pd.DataFrame({name: columns[name] for name in COLUMNS}, copy=False)
+    for name in PHYSICS_NAMES:
+        if name in solved:
+            columns[name] = _texts(getattr(_core, f"{name}_names"), solved[name])
+    names = FUEL_COLUMNS if "TMELT" in solved else COLUMNS
+    frame = pd.DataFrame({name: columns[name] for name in names}, copy=False)
     frame.attrs["units"] = units.name
     _warn_summary(summary, count=int(cases[-1]), stacklevel=stacklevel + 1)
     return frame
@@ -167,8 +192,14 @@ def _progress_bar(shown, total):
         yield lambda done: bar.update(done - bar.n)
 
 
-def sweep(base=None, /, *, units="us", interior=None, radiation=None, jobs=None, progress=False,
-          **axes):
+def _with_physics(base, physics, options):
+    """The base case (the reference rod when None) with the physics given."""
+    return _case_or_reference(base, "base").replace(physics=physics, **options)
+
+
+def sweep(base=None, /, *, units="us", physics=None, interior=None, radiation=None,
+          fuel_conductivity=None, cladding_conductivity=None, gas_conductivity=None, jobs=None,
+          progress=False, **axes):
     """Solves the cartesian product of the given values over a base case.
 
     ``sweep(base, QLIN=np.linspace(2, 16, 8), GAP=[0.004, 0.006])`` varies
@@ -181,9 +212,12 @@ def sweep(base=None, /, *, units="us", interior=None, radiation=None, jobs=None,
     threads (every core when not given); ``progress=True`` shows a progress
     bar. Ctrl-C stops the solve (KeyboardInterrupt). A table too large for
     the memory free is refused (TableSizeError): the ``rodheat sweep``
-    command writes one of any size to a file.
+    command writes one of any size to a file. The physics keywords are those
+    of ``solve``.
     """
-    base = _case_or_reference(base, "base").replace(interior=interior, radiation=radiation)
+    base = _with_physics(base, physics, dict(
+        interior=interior, radiation=radiation, fuel_conductivity=fuel_conductivity,
+        cladding_conductivity=cladding_conductivity, gas_conductivity=gas_conductivity))
     system = unit_system(units)
     arrays = _input_arrays(axes.items(), "sweep")
     threads = jobs_count(jobs)
@@ -191,7 +225,8 @@ def sweep(base=None, /, *, units="us", interior=None, radiation=None, jobs=None,
     _check_table_size(cases, "stream it to a file with the rodheat sweep command "
                              "(rodheat sweep --vary NAME=VALUES ... -o table.csv)")
     with _progress_bar(progress, cases) as report:
-        solved = _core.solve_grid(base.values(), *_physics(base), arrays, system, threads, report)
+        solved = _core.solve_grid(base.values(), physics_choice(base), arrays, system, threads,
+                                  report)
     return _frame(solved, base.title, system, stacklevel=2)
 
 
@@ -227,8 +262,9 @@ def _physics_codes(texts, chosen, parse, count):
     return np.array([int(parse(text)) for text in texts], dtype=np.uint8)
 
 
-def solve_many(columns, base=None, *, units="us", interior=None, radiation=None, jobs=None,
-               progress=False):
+def solve_many(columns, base=None, *, units="us", physics=None, interior=None, radiation=None,
+               fuel_conductivity=None, cladding_conductivity=None, gas_conductivity=None,
+               jobs=None, progress=False):
     """Solves one case per row of equal-length columns, as a Monte Carlo study
     needs, or each Case of a list (as ``read_cases`` gives them).
 
@@ -236,11 +272,17 @@ def solve_many(columns, base=None, *, units="us", interior=None, radiation=None,
     alias) to arrays in `units`, and may hold "title", "interior" and
     "radiation" columns; inputs not given come from `base` (the reference rod
     when not given). ``interior`` and ``radiation``, when given, apply to
-    every case. Returns the DataFrame of ``sweep``, case numbers counting the
-    rows from 1; `jobs`, `progress` and Ctrl-C are as for ``sweep``.
+    every case. The fuel physics (``physics``, ``fuel_conductivity``,
+    ``cladding_conductivity``, ``gas_conductivity``) is that of the base case
+    with these keywords, for every case. Returns the DataFrame of ``sweep``,
+    case numbers counting the rows from 1; `jobs`, `progress` and Ctrl-C are
+    as for ``sweep``.
     """
     system = unit_system(units)
     items, base, input_units = _columns_and_base(columns, base, system)
+    base = base.replace(physics=physics, fuel_conductivity=fuel_conductivity,
+                        cladding_conductivity=cladding_conductivity,
+                        gas_conductivity=gas_conductivity)
     titles = items.pop("title", None)
     physics_texts = items.pop("interior", None), items.pop("radiation", None)
     arrays = _input_arrays(items.items(), "solve")
@@ -258,8 +300,8 @@ def solve_many(columns, base=None, *, units="us", interior=None, radiation=None,
     threads = jobs_count(jobs)
     _check_table_size(count, "solve the cases in parts")
     with _progress_bar(progress, count) as report:
-        solved = _core.solve_columns(base.values(), arrays, interiors, radiations, count,
-                                     input_units, system, threads, report)
+        solved = _core.solve_columns(base.values(), physics_choice(base), arrays, interiors,
+                                     radiations, count, input_units, system, threads, report)
     return _frame(solved, base.title if titles is None else titles, system, stacklevel=2)
 
 
@@ -272,6 +314,6 @@ def read_cases(path, units=None):
         _units, cases = _core.read_case_file(os.fspath(path), system)
     except _core.CaseFileError as error:
         raise CaseFileError(str(error)) from None
-    return [Case().replace(**dict(zip(INPUT_NAMES, values)), interior=interior,
-                           radiation=radiation, title=title)
-            for title, values, interior, radiation in cases]
+    return [Case().replace(**dict(zip(_ALL_INPUTS, values)), **dict(zip(PHYSICS_NAMES, physics)),
+                           title=title)
+            for title, values, physics in cases]

@@ -11,7 +11,7 @@ import pandas as pd
 from . import _core
 from ._case import Case
 from ._errors import CaseFileError
-from ._quantities import input_index, interior_method, radiation_form, unit_system
+from ._quantities import input_index, physics_choice, unit_system
 from ._solve import read_cases
 from ._values import jobs_count
 
@@ -189,8 +189,7 @@ def uncertainty(case=None, /, *, spread=None, samples=None, seed=None, method=No
         if int(chosen[key]) != chosen[key] or chosen[key] < 0:
             raise ValueError(f"{key} must be a whole number, 0 or more, not {chosen[key]!r}")
     try:
-        solved = _core.uncertainty(case.values(), interior_method(case.interior),
-                                   radiation_form(case.radiation), entries,
+        solved = _core.uncertainty(case.values(), physics_choice(case), entries,
                                    int(chosen["samples"]), int(chosen["seed"]), sampling,
                                    int(chosen["sobol"]), list(chosen["outputs"]), system,
                                    jobs_count(jobs))

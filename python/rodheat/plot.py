@@ -50,11 +50,13 @@ def _title(ax, case_titles, interiors, radiations, otherwise):
     ax.set_title(f"{name}\n{physics}")
 
 
-def _mark_melting(ax, units, melting):
-    """The UO2 melting temperature as a horizontal line: always when
-    `melting` is true, never when false, and when None only if it lies within
-    the temperatures the axes show."""
-    temperature = melting_temperature(units)
+def _mark_melting(ax, units, melting, temperature=None):
+    """The UO2 melting temperature (fresh fuel's unless `temperature` is
+    given) as a horizontal line: always when `melting` is true, never when
+    false, and when None only if it lies within the temperatures the axes
+    show."""
+    if temperature is None:
+        temperature = melting_temperature(units)
     low, high = ax.get_ylim()
     if melting or (melting is None and low <= temperature <= high):
         ax.axhline(temperature, color="tab:red", linestyle="--", linewidth=1,
@@ -64,8 +66,10 @@ def _mark_melting(ax, units, melting):
 def profile(result, ax=None, melting=None):
     """The radial temperature profile of a Result from the coolant to the
     centre: coolant, cladding outer and inner surfaces, pellet surface, then
-    r/R = 3/4, 1/2, 1/4 and 0, one line per gap model. The radius is on the x
-    axis, with the cladding drawn as a band, and the gap too when it is open."""
+    r/R = 3/4, 1/2, 1/4 and 0 (or, with the integral interior, every radius
+    of the block's profile), one line per gap model. The radius is on the x
+    axis, with the cladding drawn as a band, and the gap too when it is open;
+    the melting line is the case's TMELT."""
     figure, ax = _axes(ax)
     units = result.units
     case = result.case
@@ -74,16 +78,24 @@ def profile(result, ax=None, melting=None):
     clad_inner = clad_outer - inputs["CLTHK"]
     pellet = inputs["DPEL"] / 2
     coolant = clad_outer + _COOLANT_OFFSET * inputs["CLTHK"]
-    radii = [coolant, clad_outer, clad_inner, pellet, 0.75 * pellet, 0.5 * pellet,
-             0.25 * pellet, 0.0]
+    outside = [coolant, clad_outer, clad_inner, pellet]
     ax.axvspan(clad_inner, clad_outer, color="0.75", alpha=0.6, label="cladding")
     if result.weisman_mcdonald is not None:  # a closed gap has no Weisman/McDonald block
         ax.axvspan(pellet, clad_inner, color="tab:cyan", alpha=0.25, label="gap")
     for model, block in result.models().items():
         temperatures = [inputs["TBULK"], result.cladding.TCO, result.cladding.TCI,
-                        block[_SURFACE[model]], block.T34, block.T12, block.T14, block.TO]
-        ax.plot(radii, temperatures, marker="o", label=MODEL_LABELS[model])
-    _mark_melting(ax, units, melting)
+                        block[_SURFACE[model]]]
+        if block.profile is None:
+            radii = [0.75 * pellet, 0.5 * pellet, 0.25 * pellet, 0.0]
+            temperatures += [block.T34, block.T12, block.T14, block.TO]
+            marker = "o"
+        else:
+            inside = block.profile.iloc[::-1].iloc[1:]
+            radii = list(pellet * inside["r_over_R"])
+            temperatures += list(inside["T"])
+            marker = "."
+        ax.plot(outside + radii, temperatures, marker=marker, label=MODEL_LABELS[model])
+    _mark_melting(ax, units, melting, result.TMELT)
     ax.set_xlim(0, coolant * 1.02)
     ax.set_xlabel(f"radius ({unit_of('DROD', units)})")
     ax.set_ylabel(f"temperature ({unit_of('TO', units)})")

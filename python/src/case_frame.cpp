@@ -51,9 +51,42 @@ struct ColumnWriters {
   std::array<double*, kResultColumnCount> results{};
   std::int32_t* warnings;
   std::int32_t* error;
+  // With the opt-in columns only.
+  std::array<std::uint8_t*, 3> correlations{};
+  std::array<double*, kOptInInputCount> opt_in_inputs{};
+  std::array<double*, kFuelColumnCount> fuel{};
 };
 
-ColumnWriters new_columns(py::dict& frame, std::size_t rows) {
+void new_fuel_columns(py::dict& frame, std::size_t rows, ColumnWriters& out) {
+  out.correlations = {new_column<std::uint8_t>(frame, "fuel_conductivity", rows),
+                      new_column<std::uint8_t>(frame, "cladding_conductivity", rows),
+                      new_column<std::uint8_t>(frame, "gas_conductivity", rows)};
+  for (std::size_t q = 0; q < kOptInInputCount; ++q) {
+    out.opt_in_inputs[q] = new_column<double>(frame, kOptInInputQuantities[q].name, rows);
+  }
+  for (std::size_t c = 0; c < kFuelColumnCount; ++c) {
+    out.fuel[c] = new_column<double>(frame, kFuelColumns[c].name, rows);
+  }
+}
+
+void write_fuel_columns(const ColumnWriters& out, std::size_t row, const CaseInput& input,
+                        const CaseResult& result, GapModel model, UnitSystem units) {
+  constexpr double kAbsent = std::numeric_limits<double>::quiet_NaN();
+  const PhysicsOptions& physics = input.physics;
+  out.correlations[0][row] = static_cast<std::uint8_t>(physics.fuel_conductivity);
+  out.correlations[1][row] = static_cast<std::uint8_t>(physics.cladding_conductivity);
+  out.correlations[2][row] = static_cast<std::uint8_t>(physics.gas_conductivity);
+  for (std::size_t q = 0; q < kOptInInputCount; ++q) {
+    out.opt_in_inputs[q][row] =
+        shown_input(kInputCount + q, input_value(input, kInputCount + q), units);
+  }
+  const auto values = fuel_row(result, model);
+  for (std::size_t c = 0; c < kFuelColumnCount; ++c) {
+    out.fuel[c][row] = values[c] ? shown_value(kFuelColumns[c].kind, *values[c], units) : kAbsent;
+  }
+}
+
+ColumnWriters new_columns(py::dict& frame, std::size_t rows, bool fuel_columns) {
   ColumnWriters out{};
   out.case_number = new_column<std::int64_t>(frame, "case", rows);
   out.model = new_column<std::uint8_t>(frame, "model", rows);
@@ -71,6 +104,7 @@ ColumnWriters new_columns(py::dict& frame, std::size_t rows) {
   }
   out.warnings = new_column<std::int32_t>(frame, "warnings", rows);
   out.error = new_column<std::int32_t>(frame, "error", rows);
+  if (fuel_columns) new_fuel_columns(frame, rows, out);
   return out;
 }
 
@@ -117,6 +151,7 @@ void write_rows(const ColumnWriters& out, std::size_t row, std::size_t index,
       out.results[c][row] =
           values[c] ? shown_value(kResultColumns[c].kind, *values[c], units) : kAbsent;
     }
+    if (out.fuel[0] != nullptr) write_fuel_columns(out, row, input, result, kGapModels[m], units);
     ++row;
   }
 }
@@ -253,12 +288,12 @@ TableNotes write_notes(const ColumnWriters& out, const std::vector<std::size_t>&
 
 }  // namespace
 
-py::dict solve_frame(std::size_t count, unsigned jobs, UnitSystem units,
+py::dict solve_frame(std::size_t count, unsigned jobs, UnitSystem units, bool fuel_columns,
                      const std::function<CaseInput(std::size_t)>& make,
                      const py::object& progress) {
   const std::vector<std::size_t> first_row = first_rows(count, make);
   py::dict frame;
-  const ColumnWriters out = new_columns(frame, first_row[count]);
+  const ColumnWriters out = new_columns(frame, first_row[count], fuel_columns);
   const std::vector<CaseNotes> notes = solve_rows(out, first_row, jobs, units, make, progress);
   const TableNotes table = write_notes(out, first_row, notes);
 

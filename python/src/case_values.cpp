@@ -14,23 +14,29 @@ constexpr std::size_t kIssIndex = 10;
 
 }  // namespace
 
-CaseInput case_input(const InputValues& values, const PhysicsOptions& physics) {
+PhysicsOptions physics_of(const PhysicsChoice& choice) {
+  const auto& [interior, radiation, fuel, cladding, gas] = choice;
+  return {interior, radiation, fuel, cladding, gas};
+}
+
+CaseInput case_input(const InputValues& values, const PhysicsChoice& physics,
+                     std::size_t profile_points) {
   CaseInput input;
-  for (std::size_t i = 0; i < kInputCount; ++i) {
+  for (std::size_t i = 0; i < kEveryInputCount; ++i) {
     set_input_value(input, i, model_input(i, values[i], UnitSystem::us));
   }
-  input.physics = physics;
+  input.physics = physics_of(physics);
+  input.profile_points = profile_points;
   return input;
 }
 
 double model_input(std::size_t index, double value, UnitSystem units) {
-  return from_units(kInputQuantities[index].kind, value, units);
+  return from_units(input_quantity(index).kind, value, units);
 }
 
 double shown_input(std::size_t index, double model_value, UnitSystem units) {
   if (index == kIssIndex) return model_value;
-  const float value =
-      static_cast<float>(to_units(kInputQuantities[index].kind, model_value, units));
+  const float value = static_cast<float>(to_units(input_quantity(index).kind, model_value, units));
   std::array<char, 32> text;
   const char* end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
   double decimal = value;  // infinities and NaN are read back as they are

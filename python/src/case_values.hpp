@@ -1,11 +1,12 @@
 // The values that cross between Python and the library: a case from its
-// nineteen values, results shown in the caller's units, and the texts of a
-// case's warnings and error.
+// values (the nineteen of the record, then the opt-in inputs), results shown in the caller's units,
+// and the texts of a case's warnings and error.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "rodheat/quantities.hpp"
@@ -13,10 +14,17 @@
 
 namespace rodheat::python {
 
-using InputValues = std::array<double, kInputCount>;
+using InputValues = std::array<double, kEveryInputCount>;
 
-// The case of nineteen values in the model's units, in case-record order.
-CaseInput case_input(const InputValues& values, const PhysicsOptions& physics);
+// The physics options of a case as Python passes them.
+using PhysicsChoice = std::tuple<InteriorMethod, RadiationForm, FuelConductivity,
+                                 CladdingConductivity, GasConductivity>;
+PhysicsOptions physics_of(const PhysicsChoice& choice);
+
+// The case of its values in the model's units, in input_quantity order, with
+// the radii of its radial profile.
+CaseInput case_input(const InputValues& values, const PhysicsChoice& physics,
+                     std::size_t profile_points);
 
 // An input given in `units` in the model's units.
 double model_input(std::size_t index, double value, UnitSystem units);

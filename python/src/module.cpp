@@ -7,6 +7,7 @@
 #include <pybind11/stl.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "case_values.hpp"
 #include "rodheat/case_files.hpp"
 #include "rodheat/parallel.hpp"
+#include "rodheat/properties.hpp"
 #include "rodheat/quantities.hpp"
 #include "rod_frame.hpp"
 #include "rodheat/rod.hpp"
@@ -37,12 +39,36 @@ using CodeArray = py::array_t<std::uint8_t, py::array::c_style | py::array::forc
 
 InputValues input_values(const CaseInput& input) {
   InputValues values{};
-  for (std::size_t i = 0; i < kInputCount; ++i) values[i] = input_value(input, i);
+  for (std::size_t i = 0; i < kEveryInputCount; ++i) values[i] = input_value(input, i);
   return values;
 }
 
-PhysicsOptions physics_of(InteriorMethod interior, RadiationForm radiation) {
-  return {interior, radiation};
+// The pellet temperatures of a gap model's finished block (TAVG, TEFF,
+// MARGIN, and the profile temperatures, empty without the integral interior),
+// None when the case did not reach it.
+py::object pellet_block(const CaseResult& result, GapModel model, UnitSystem units) {
+  const auto& pellet = result.pellet[static_cast<std::size_t>(model)];
+  if (!pellet) return py::none();
+  const auto values = fuel_row(result, model);
+  py::dict block;
+  for (std::size_t c = 1; c < kFuelColumnCount; ++c) {
+    block[py::str(std::string(kFuelColumns[c].name))] =
+        shown_value(kFuelColumns[c].kind, *values[c], units);
+  }
+  std::vector<double> profile;
+  for (const float T : pellet->profile) {
+    profile.push_back(shown_value(QuantityKind::temperature, T, units));
+  }
+  block["profile"] = profile;
+  return block;
+}
+
+// A table uses the opt-in physics when its base case does or one of its
+// varied inputs is an opt-in one.
+bool fuel_columns_of(const CaseInput& base, const InputArrays& arrays) {
+  return uses_fuel_physics(base) || std::any_of(arrays.begin(), arrays.end(), [](const auto& a) {
+           return a.first >= kInputCount;
+         });
 }
 
 bool is_cladding_column(std::string_view name) {
@@ -66,9 +92,9 @@ py::object result_block(const CaseResult& result, GapModel model, bool cladding,
   return block;
 }
 
-py::dict solve_one(const InputValues& values, InteriorMethod interior, RadiationForm radiation,
-                   UnitSystem units) {
-  const CaseInput input = case_input(values, physics_of(interior, radiation));
+py::dict solve_one(const InputValues& values, const PhysicsChoice& physics, UnitSystem units,
+                   std::size_t profile_points) {
+  const CaseInput input = case_input(values, physics, profile_points);
   CaseResult result;
   {
     py::gil_scoped_release unlocked;
@@ -79,6 +105,14 @@ py::dict solve_one(const InputValues& values, InteriorMethod interior, Radiation
   for (GapModel model : kGapModels) {
     out[py::str(std::string(model_name(model)))] = result_block(result, model, false, units);
   }
+  py::dict pellets;
+  for (GapModel model : kGapModels) {
+    pellets[py::str(std::string(model_name(model)))] = pellet_block(result, model, units);
+  }
+  out["pellet"] = pellets;
+  out["TMELT"] = result.TMELT ? py::cast(shown_value(QuantityKind::temperature, *result.TMELT,
+                                                     units))
+                              : py::none();
   py::list warnings;
   for (const CaseWarning& warning : result.warnings) {
     warnings.append(py::make_tuple(warning_kind_name(warning.kind), warning.text));
@@ -97,7 +131,7 @@ std::vector<std::pair<std::size_t, std::vector<double>>> model_columns(
     const InputArrays& arrays, std::optional<std::size_t> count, UnitSystem units) {
   std::vector<std::pair<std::size_t, std::vector<double>>> columns;
   for (const auto& [index, array] : arrays) {
-    if (index >= kInputCount) throw py::value_error("no input quantity at that position");
+    if (index >= kEveryInputCount) throw py::value_error("no input quantity at that position");
     if (array.ndim() != 1) throw py::value_error("input values must be one-dimensional");
     if (count && static_cast<std::size_t>(array.shape(0)) != *count) {
       throw py::value_error("every input column must have one value per case");
@@ -109,47 +143,48 @@ std::vector<std::pair<std::size_t, std::vector<double>>> model_columns(
   return columns;
 }
 
-py::dict solve_grid(const InputValues& base, InteriorMethod interior, RadiationForm radiation,
-                    const InputArrays& axes, UnitSystem units, unsigned jobs,
-                    const py::object& progress) {
+py::dict solve_grid(const InputValues& base, const PhysicsChoice& physics, const InputArrays& axes,
+                    UnitSystem units, unsigned jobs, const py::object& progress) {
   std::vector<SweepAxis> grid_axes;
   for (auto& [index, values] : model_columns(axes, std::nullopt, units)) {
     grid_axes.push_back({index, std::move(values)});
   }
-  const SweepGrid grid(case_input(base, physics_of(interior, radiation)), std::move(grid_axes));
+  const CaseInput base_input = case_input(base, physics, 0);
+  const SweepGrid grid(base_input, std::move(grid_axes));
   return solve_frame(
-      grid.size(), jobs, units, [&grid](std::size_t i) { return grid.case_at(i); }, progress);
+      grid.size(), jobs, units, fuel_columns_of(base_input, axes),
+      [&grid](std::size_t i) { return grid.case_at(i); }, progress);
 }
 
-// The physics of each case from the codes of the "interior" and "radiation"
-// columns.
-std::vector<PhysicsOptions> case_physics(const CodeArray& interiors, const CodeArray& radiations,
-                                         std::size_t count) {
+// The physics of each case: the base case's correlations, with the codes of
+// the "interior" and "radiation" columns.
+std::vector<PhysicsOptions> case_physics(const PhysicsOptions& base, const CodeArray& interiors,
+                                         const CodeArray& radiations, std::size_t count) {
   if (interiors.ndim() != 1 || radiations.ndim() != 1 ||
       static_cast<std::size_t>(interiors.shape(0)) != count ||
       static_cast<std::size_t>(radiations.shape(0)) != count) {
     throw py::value_error("every case must have its interior and radiation codes");
   }
-  std::vector<PhysicsOptions> physics(count);
+  std::vector<PhysicsOptions> physics(count, base);
   for (std::size_t i = 0; i < count; ++i) {
     if (interiors.data()[i] > 1 || radiations.data()[i] > 1) {
       throw py::value_error("no interior or radiation form with that code");
     }
-    physics[i] = physics_of(static_cast<InteriorMethod>(interiors.data()[i]),
-                            static_cast<RadiationForm>(radiations.data()[i]));
+    physics[i].interior = static_cast<InteriorMethod>(interiors.data()[i]);
+    physics[i].radiation = static_cast<RadiationForm>(radiations.data()[i]);
   }
   return physics;
 }
 
-py::dict solve_columns(const InputValues& base, const InputArrays& arrays,
-                       const CodeArray& interiors, const CodeArray& radiations, std::size_t count,
-                       UnitSystem input_units, UnitSystem units, unsigned jobs,
-                       const py::object& progress) {
-  const CaseInput base_input = case_input(base, PhysicsOptions{});
+py::dict solve_columns(const InputValues& base, const PhysicsChoice& base_physics,
+                       const InputArrays& arrays, const CodeArray& interiors,
+                       const CodeArray& radiations, std::size_t count, UnitSystem input_units,
+                       UnitSystem units, unsigned jobs, const py::object& progress) {
+  const CaseInput base_input = case_input(base, base_physics, 0);
   const auto columns = model_columns(arrays, count, input_units);
-  const auto physics = case_physics(interiors, radiations, count);
+  const auto physics = case_physics(base_input.physics, interiors, radiations, count);
   return solve_frame(
-      count, jobs, units,
+      count, jobs, units, fuel_columns_of(base_input, arrays),
       [&](std::size_t i) {
         CaseInput input = base_input;
         for (const auto& [index, values] : columns) set_input_value(input, index, values[i]);
@@ -162,7 +197,7 @@ py::dict solve_columns(const InputValues& base, const InputArrays& arrays,
 // The impossible inputs of a case, as (quantity, text) pairs.
 std::vector<std::pair<std::string, std::string>> input_problems(const InputValues& values) {
   std::vector<std::pair<std::string, std::string>> problems;
-  for (const CaseError& problem : impossible_inputs(case_input(values, PhysicsOptions{}))) {
+  for (const CaseError& problem : impossible_inputs(case_input(values, PhysicsChoice{}, 0))) {
     problems.emplace_back(problem.quantity, error_line(problem));
   }
   return problems;
@@ -176,9 +211,13 @@ py::tuple read_cases(const std::string& path, std::optional<UnitSystem> units) {
   }
   py::list cases;
   for (const NamedCase& named : file.cases) {
-    cases.append(py::make_tuple(named.title, input_values(named.input),
-                                interior_name(named.input.physics.interior),
-                                radiation_name(named.input.physics.radiation)));
+    const PhysicsOptions& physics = named.input.physics;
+    cases.append(py::make_tuple(
+        named.title, input_values(named.input),
+        py::make_tuple(interior_name(physics.interior), radiation_name(physics.radiation),
+                       fuel_conductivity_name(physics.fuel_conductivity),
+                       cladding_conductivity_name(physics.cladding_conductivity),
+                       gas_conductivity_name(physics.gas_conductivity))));
   }
   return py::make_tuple(unit_system_name(file.units), cases);
 }
@@ -196,13 +235,40 @@ void define_enums(py::module_& m) {
       .value("as_entered", QuantityKind::as_entered)
       .value("flag", QuantityKind::flag)
       .value("mass_flow", QuantityKind::mass_flow)
-      .value("specific_heat", QuantityKind::specific_heat);
+      .value("specific_heat", QuantityKind::specific_heat)
+      .value("burnup", QuantityKind::burnup)
+      .value("percent", QuantityKind::percent)
+      .value("inverse_length", QuantityKind::inverse_length)
+      .value("temperature_difference", QuantityKind::temperature_difference);
   py::enum_<InteriorMethod>(m, "InteriorMethod")
       .value("classic", InteriorMethod::classic)
       .value("integral", InteriorMethod::integral);
   py::enum_<RadiationForm>(m, "RadiationForm")
       .value("classic", RadiationForm::classic)
       .value("grey_body", RadiationForm::grey_body);
+  py::enum_<FuelConductivity>(m, "FuelConductivity")
+      .value("classic", FuelConductivity::classic)
+      .value("nfi", FuelConductivity::nfi);
+  py::enum_<CladdingConductivity>(m, "CladdingConductivity")
+      .value("classic", CladdingConductivity::classic)
+      .value("matpro", CladdingConductivity::matpro);
+  py::enum_<GasConductivity>(m, "GasConductivity")
+      .value("classic", GasConductivity::classic)
+      .value("brokaw", GasConductivity::brokaw);
+}
+
+// The property correlations, vectorised over numpy arrays of every numeric
+// argument.
+void define_properties(py::module_& m) {
+  using py::arg;
+  m.def("fuel_conductivity", py::vectorize(&properties::fuel_conductivity), arg("model"),
+        arg("T"), arg("burnup"), arg("gadolinia"), arg("density"), arg("units"));
+  m.def("cladding_conductivity", py::vectorize(&properties::cladding_conductivity),
+        arg("model"), arg("T"), arg("ISS"), arg("units"));
+  m.def("gas_conductivity", py::vectorize(&properties::gas_conductivity), arg("model"), arg("T"),
+        arg("XHE"), arg("XXE"), arg("units"));
+  m.def("melting_temperature", py::vectorize(&properties::melting_temperature), arg("burnup"),
+        arg("gadolinia"), arg("units"));
 }
 
 void define_tables(py::module_& m) {
@@ -211,6 +277,14 @@ void define_tables(py::module_& m) {
     inputs.append(py::make_tuple(q.name, q.alias, q.kind, q.label));
   }
   m.attr("input_quantities") = inputs;
+  py::list opt_in;
+  for (const InputQuantity& q : kOptInInputQuantities) {
+    opt_in.append(py::make_tuple(q.name, q.alias, q.kind, q.label));
+  }
+  m.attr("opt_in_quantities") = opt_in;
+  py::list fuel;
+  for (const ResultColumn& c : kFuelColumns) fuel.append(py::make_tuple(c.name, c.kind, c.label));
+  m.attr("fuel_columns") = fuel;
   py::list results;
   for (const ResultColumn& c : kResultColumns)
     results.append(py::make_tuple(c.name, c.kind, c.label));
@@ -233,6 +307,15 @@ void define_tables(py::module_& m) {
                                             interior_name(InteriorMethod::integral));
   m.attr("radiation_names") = py::make_tuple(radiation_name(RadiationForm::classic),
                                              radiation_name(RadiationForm::grey_body));
+  // Indexed by the codes of the correlation columns.
+  m.attr("fuel_conductivity_names") =
+      py::make_tuple(fuel_conductivity_name(FuelConductivity::classic),
+                     fuel_conductivity_name(FuelConductivity::nfi));
+  m.attr("cladding_conductivity_names") =
+      py::make_tuple(cladding_conductivity_name(CladdingConductivity::classic),
+                     cladding_conductivity_name(CladdingConductivity::matpro));
+  m.attr("gas_conductivity_names") = py::make_tuple(gas_conductivity_name(GasConductivity::classic),
+                                                    gas_conductivity_name(GasConductivity::brokaw));
   m.attr("fuel_melting_temperature") = kFuelMeltingTemperature;
   m.attr("default_inputs") = input_values(CaseInput{});
   m.attr("version") = kVersion;
@@ -249,36 +332,57 @@ PYBIND11_MODULE(_core, m) {
   m.doc() = "The rodheat library interface; use the rodheat package instead.";
   define_enums(m);
   define_tables(m);
+  define_properties(m);
   py::register_exception<CaseFileError>(m, "CaseFileError", PyExc_ValueError);
 
   m.def("find_input", &find_input, arg("name"));
   m.def("parse_unit_system", &parse_unit_system, arg("text"));
   m.def("parse_interior", &parse_interior, arg("text"));
   m.def("parse_radiation", &parse_radiation, arg("text"));
+  m.def("parse_fuel_conductivity", &parse_fuel_conductivity, arg("text"));
+  m.def("parse_cladding_conductivity", &parse_cladding_conductivity, arg("text"));
+  m.def("parse_gas_conductivity", &parse_gas_conductivity, arg("text"));
+  m.def(
+      "physics_preset",
+      [](std::string_view text, std::int32_t ISS) -> std::optional<py::tuple> {
+        const auto preset = parse_physics_preset(text, ISS);
+        if (!preset) return std::nullopt;
+        return py::make_tuple(interior_name(preset->interior), radiation_name(preset->radiation),
+                              fuel_conductivity_name(preset->fuel_conductivity),
+                              cladding_conductivity_name(preset->cladding_conductivity),
+                              gas_conductivity_name(preset->gas_conductivity));
+      },
+      arg("text"), arg("ISS"));
+  m.def(
+      "uses_fuel_physics",
+      [](const InputValues& values, const PhysicsChoice& physics) {
+        return uses_fuel_physics(case_input(values, physics, 0));
+      },
+      arg("values"), arg("physics"));
   m.def("unit_name", &unit_name, arg("kind"), arg("units"));
   m.def("to_units", &to_units, arg("kind"), arg("model_value"), arg("units"));
   m.def("model_input", &model_input, arg("index"), arg("value"), arg("units"));
   m.def("shown_input", &shown_input, arg("index"), arg("model_value"), arg("units"));
   m.def("default_jobs", &default_jobs);
-  m.def("solve", &solve_one, arg("values"), arg("interior"), arg("radiation"), arg("units"));
+  m.def("solve", &solve_one, arg("values"), arg("physics"), arg("units"),
+        arg("profile_points") = 21);
   m.def("input_problems", &input_problems, arg("values"));
-  m.def("solve_grid", &solve_grid, arg("base"), arg("interior"), arg("radiation"), arg("axes"),
-        arg("units"), arg("jobs"), arg("progress"));
-  m.def("solve_columns", &solve_columns, arg("base"), arg("columns"), arg("interiors"),
-        arg("radiations"), arg("count"), arg("input_units"), arg("units"), arg("jobs"),
-        arg("progress"));
+  m.def("solve_grid", &solve_grid, arg("base"), arg("physics"), arg("axes"), arg("units"),
+        arg("jobs"), arg("progress"));
+  m.def("solve_columns", &solve_columns, arg("base"), arg("physics"), arg("columns"),
+        arg("interiors"), arg("radiations"), arg("count"), arg("input_units"), arg("units"),
+        arg("jobs"), arg("progress"));
   m.def("read_case_file", &read_cases, arg("path"), arg("units") = std::nullopt);
   m.def("from_units", &from_units, arg("kind"), arg("value"), arg("units"));
   m.def("find_rod_quantity", &find_rod_quantity, arg("name"));
   m.def(
       "solve_rod",
-      [](const InputValues& base, InteriorMethod interior, RadiationForm radiation,
-         const RodValues& values, const std::string& shape,
-         const std::vector<std::pair<double, double>>& table, UnitSystem units, unsigned jobs) {
-        return solve_rod_frame(base, physics_of(interior, radiation), values, shape, table, units,
-                               jobs);
+      [](const InputValues& base, const PhysicsChoice& physics, const RodValues& values,
+         const std::string& shape, const std::vector<std::pair<double, double>>& table,
+         UnitSystem units, unsigned jobs) {
+        return solve_rod_frame(base, physics, values, shape, table, units, jobs);
       },
-      arg("base"), arg("interior"), arg("radiation"), arg("rod"), arg("shape"), arg("table"),
-      arg("units"), arg("jobs"));
+      arg("base"), arg("physics"), arg("rod"), arg("shape"), arg("table"), arg("units"),
+      arg("jobs"));
   define_uncertainty(m);
 }

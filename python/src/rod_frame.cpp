@@ -18,10 +18,10 @@ double shown(QuantityKind kind, double model_value, UnitSystem units) {
   return static_cast<float>(to_units(kind, model_value, units));
 }
 
-RodInput rod_input(const InputValues& base, const PhysicsOptions& physics, const RodValues& values,
+RodInput rod_input(const InputValues& base, const PhysicsChoice& physics, const RodValues& values,
                    const std::string& shape, const std::vector<std::pair<double, double>>& table) {
   RodInput rod;
-  rod.slice = case_input(base, physics);
+  rod.slice = case_input(base, physics, 0);
   for (std::size_t i = 0; i < kRodQuantityCount && i < values.size(); ++i) {
     if (values[i]) set_rod_value(rod, i, *values[i]);
   }
@@ -120,7 +120,7 @@ py::dict rod_quantities(const RodInput& rod, UnitSystem units) {
 
 }  // namespace
 
-py::dict solve_rod_frame(const InputValues& base, const PhysicsOptions& physics,
+py::dict solve_rod_frame(const InputValues& base, const PhysicsChoice& physics,
                          const RodValues& values, const std::string& shape,
                          const std::vector<std::pair<double, double>>& table, UnitSystem units,
                          unsigned jobs) {

@@ -29,7 +29,7 @@ using RodValues = std::vector<std::optional<double>>;
 //   "rod"       the rod quantities shown in `units`, TSAT None when not given
 // Numbers are shown in `units`. `shape` is "flat", "cosine" or "table" with
 // the points of `table`.
-pybind11::dict solve_rod_frame(const InputValues& base, const PhysicsOptions& physics,
+pybind11::dict solve_rod_frame(const InputValues& base, const PhysicsChoice& physics,
                                const RodValues& values, const std::string& shape,
                                const std::vector<std::pair<double, double>>& table,
                                UnitSystem units, unsigned jobs);

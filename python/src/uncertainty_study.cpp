@@ -25,7 +25,7 @@ using SpreadTuple = std::tuple<std::size_t, std::string, double, bool, Pair, Pai
 
 SpreadEntry spread_entry(const SpreadTuple& t) {
   const auto& [quantity, shape, width, relative, range, bounds, units] = t;
-  if (quantity >= kInputCount) throw py::value_error("no input quantity at that position");
+  if (quantity >= kEveryInputCount) throw py::value_error("no input quantity at that position");
   const std::optional<DistributionShape> parsed = parse_distribution_shape(shape);
   if (!parsed) throw py::value_error("a distribution is \"normal\" or \"uniform\", not " + shape);
   return {quantity, *parsed, {width, relative}, range, bounds, units};
@@ -65,7 +65,7 @@ py::list sensitivity_records(const UncertaintyResult& r) {
           py::make_tuple(e.first, e.first_low, e.first_high, e.total, e.total_low, e.total_high);
     }
     records.append(py::make_tuple(model_name(s.model), kResultColumns[r.outputs[s.output]].name,
-                                  kInputQuantities[r.inputs[s.input]].name, s.spearman, sobol));
+                                  input_quantity(r.inputs[s.input]).name, s.spearman, sobol));
   }
   return records;
 }
@@ -78,7 +78,7 @@ py::dict result_dict(const UncertaintyResult& r) {
   const auto o = static_cast<py::ssize_t>(r.outputs.size());
   py::dict out;
   py::list inputs, outputs, models;
-  for (const std::size_t i : r.inputs) inputs.append(kInputQuantities[i].name);
+  for (const std::size_t i : r.inputs) inputs.append(input_quantity(i).name);
   for (const std::size_t c : r.outputs) outputs.append(kResultColumns[c].name);
   for (const GapModel model : r.models) models.append(model_name(model));
   out["inputs"] = inputs;
@@ -96,7 +96,7 @@ py::dict result_dict(const UncertaintyResult& r) {
   return out;
 }
 
-py::dict uncertainty(const InputValues& base, InteriorMethod interior, RadiationForm radiation,
+py::dict uncertainty(const InputValues& base, const PhysicsChoice& physics,
                      const std::vector<SpreadTuple>& spread, std::size_t samples,
                      std::uint64_t seed, SamplingMethod method, std::size_t sobol,
                      const std::vector<std::string>& outputs, UnitSystem units, unsigned jobs) {
@@ -107,7 +107,7 @@ py::dict uncertainty(const InputValues& base, InteriorMethod interior, Radiation
   settings.method = method;
   settings.sobol = sobol;
   settings.outputs = outputs;
-  const CaseInput nominal = case_input(base, {interior, radiation});
+  const CaseInput nominal = case_input(base, physics, 0);
   UncertaintyResult result;
   {
     py::gil_scoped_release unlocked;
@@ -150,7 +150,7 @@ void define_uncertainty(py::module_& m) {
     return py::make_tuple(width->value, width->relative);
   });
   m.def("default_uncertainty_outputs", &default_uncertainty_outputs);
-  m.def("uncertainty", &uncertainty, arg("base"), arg("interior"), arg("radiation"), arg("spread"),
+  m.def("uncertainty", &uncertainty, arg("base"), arg("physics"), arg("spread"),
         arg("samples"), arg("seed"), arg("method"), arg("sobol"), arg("outputs"), arg("units"),
         arg("jobs"));
   m.def("read_uncertainty", &read_uncertainty, arg("path"), arg("units"));

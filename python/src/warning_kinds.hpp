@@ -9,7 +9,7 @@
 
 namespace rodheat::python {
 
-inline constexpr std::size_t kWarningKindCount = 4;
+inline constexpr std::size_t kWarningKindCount = 5;
 
 constexpr std::string_view warning_kind_name(WarningKind kind) {
   switch (kind) {
@@ -21,6 +21,8 @@ constexpr std::string_view warning_kind_name(WarningKind kind) {
       return "melting";
     case WarningKind::unusual_input:
       return "unusual_input";
+    case WarningKind::outside_validity:
+      return "outside_validity";
   }
   return "non_convergence";
 }

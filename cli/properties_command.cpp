@@ -1,0 +1,255 @@
+// rodheat properties --temperature T|FROM:TO:STEP ...: every conductivity
+// correlation, classic and opt-in, and the melting point, at temperatures.
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/case_format.hpp"
+#include "cli/command_actions.hpp"
+#include "cli/number_text.hpp"
+#include "cli/output_file.hpp"
+#include "cli/usage_error.hpp"
+#include "rodheat/properties.hpp"
+
+namespace rodheat::cli {
+namespace {
+
+struct PropertiesOptions {
+  std::string temperature;
+  double burnup = 0;
+  double gadolinia = 0;
+  double density = 0.95;
+  double xhe = 1;
+  double xxe = 0;
+  std::string units;
+  std::string format;
+  std::string output;
+};
+
+// The columns after the temperature, each a correlation at the options' state.
+struct PropertyColumn {
+  std::string_view name;
+  QuantityKind kind;
+  double (*value)(const PropertiesOptions& o, double T, UnitSystem units);
+};
+
+constexpr std::array<PropertyColumn, 8> kPropertyColumns = {{
+    {"fuel_classic", QuantityKind::conductivity,
+     [](const PropertiesOptions& o, double T, UnitSystem u) {
+       return properties::fuel_conductivity(FuelConductivity::classic, T, o.burnup, o.gadolinia,
+                                            o.density, u);
+     }},
+    {"fuel_nfi", QuantityKind::conductivity,
+     [](const PropertiesOptions& o, double T, UnitSystem u) {
+       return properties::fuel_conductivity(FuelConductivity::nfi, T, o.burnup, o.gadolinia,
+                                            o.density, u);
+     }},
+    {"cladding_classic_zircaloy", QuantityKind::conductivity,
+     [](const PropertiesOptions&, double T, UnitSystem u) {
+       return properties::cladding_conductivity(CladdingConductivity::classic, T, 0, u);
+     }},
+    {"cladding_classic_stainless", QuantityKind::conductivity,
+     [](const PropertiesOptions&, double T, UnitSystem u) {
+       return properties::cladding_conductivity(CladdingConductivity::classic, T, 1, u);
+     }},
+    {"cladding_matpro", QuantityKind::conductivity,
+     [](const PropertiesOptions&, double T, UnitSystem u) {
+       return properties::cladding_conductivity(CladdingConductivity::matpro, T, 0, u);
+     }},
+    {"gas_classic", QuantityKind::conductivity,
+     [](const PropertiesOptions& o, double T, UnitSystem u) {
+       return properties::gas_conductivity(GasConductivity::classic, T, o.xhe, o.xxe, u);
+     }},
+    {"gas_brokaw", QuantityKind::conductivity,
+     [](const PropertiesOptions& o, double T, UnitSystem u) {
+       return properties::gas_conductivity(GasConductivity::brokaw, T, o.xhe, o.xxe, u);
+     }},
+    {"TMELT", QuantityKind::temperature,
+     [](const PropertiesOptions& o, double, UnitSystem u) {
+       return properties::melting_temperature(o.burnup, o.gadolinia, u);
+     }},
+}};
+
+std::string quoted(const std::string& text) {
+  return "--temperature '" + text + "'";
+}
+
+double parse_temperature(std::string_view text, const std::string& given) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
+      !std::isfinite(value)) {
+    throw UsageError(quoted(given) + ": '" + std::string(text) + "' is not a number");
+  }
+  return value;
+}
+
+// The temperatures of T, FROM:TO:STEP (TO included when it lies on the grid)
+// or T1,T2,...; at most 100000 of them.
+std::vector<double> temperatures_of(const std::string& given) {
+  constexpr double kMostTemperatures = 100000;
+  const std::string_view text = given;
+  std::vector<double> temperatures;
+  if (text.find(':') == std::string_view::npos) {
+    for (std::size_t start = 0;;) {
+      const std::size_t comma = text.find(',', start);
+      temperatures.push_back(parse_temperature(text.substr(start, comma - start), given));
+      if (comma == std::string_view::npos) return temperatures;
+      start = comma + 1;
+    }
+  }
+  const std::size_t colon1 = text.find(':');
+  const std::size_t colon2 = text.find(':', colon1 + 1);
+  if (colon2 == std::string_view::npos)
+    throw UsageError(quoted(given) + ": a range is FROM:TO:STEP");
+  const double from = parse_temperature(text.substr(0, colon1), given);
+  const double to = parse_temperature(text.substr(colon1 + 1, colon2 - colon1 - 1), given);
+  const double step = parse_temperature(text.substr(colon2 + 1), given);
+  const double steps = (to - from) / step;
+  if (step == 0 || !(steps >= -1e-6) || steps + 1 > kMostTemperatures) {
+    throw UsageError(quoted(given) + ": STEP must lead from FROM to TO in at most 100000 values");
+  }
+  for (double k = 0; k <= std::floor(steps + 1e-6); ++k) temperatures.push_back(from + k * step);
+  return temperatures;
+}
+
+// A value as the commands write numbers: the shortest decimal of its float.
+std::string number(double value) {
+  std::string text;
+  append_float(text, static_cast<float>(value));
+  return text;
+}
+
+// The rows of the document: a header, then one row of texts per temperature.
+std::vector<std::vector<std::string>> property_rows(const PropertiesOptions& options,
+                                                    const std::vector<double>& temperatures,
+                                                    UnitSystem units) {
+  std::vector<std::string> header{"T"};
+  for (const PropertyColumn& column : kPropertyColumns) header.emplace_back(column.name);
+  std::vector<std::vector<std::string>> rows{header};
+  for (const double T : temperatures) {
+    std::vector<std::string> row{number(T)};
+    for (const PropertyColumn& column : kPropertyColumns) {
+      row.push_back(number(column.value(options, T, units)));
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+std::string unit_of(std::size_t column, UnitSystem units) {
+  const QuantityKind kind =
+      column == 0 ? QuantityKind::temperature : kPropertyColumns[column - 1].kind;
+  return std::string(unit_name(kind, units));
+}
+
+std::string csv_text(const std::vector<std::vector<std::string>>& rows) {
+  std::string out;
+  for (const auto& row : rows) {
+    for (std::size_t c = 0; c < row.size(); ++c) (out += c > 0 ? "," : "") += row[c];
+    out += '\n';
+  }
+  return out;
+}
+
+std::string json_text(const std::vector<std::vector<std::string>>& rows, UnitSystem units) {
+  const std::vector<std::string>& names = rows.front();
+  std::string out = "{\"units\":{";
+  for (std::size_t c = 0; c < names.size(); ++c) {
+    out += (c > 0 ? ",\"" : "\"") + names[c] + "\":\"" + unit_of(c, units) + '"';
+  }
+  out += "},\"properties\":[";
+  for (std::size_t r = 1; r < rows.size(); ++r) {
+    out += r > 1 ? ",\n{" : "\n{";
+    for (std::size_t c = 0; c < names.size(); ++c) {
+      out += (c > 0 ? ",\"" : "\"") + names[c] + "\":" + rows[r][c];
+    }
+    out += '}';
+  }
+  return out + "\n]}\n";
+}
+
+std::string table_text(const std::vector<std::vector<std::string>>& rows, UnitSystem units) {
+  std::vector<std::vector<std::string>> shown = rows;
+  std::vector<std::string> unit_row;
+  for (std::size_t c = 0; c < rows.front().size(); ++c) unit_row.push_back(unit_of(c, units));
+  shown.insert(shown.begin() + 1, unit_row);
+  std::vector<std::size_t> widths(rows.front().size(), 0);
+  for (const auto& row : shown) {
+    for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], row[c].size());
+  }
+  std::string out;
+  for (const auto& row : shown) {
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      out.append(widths[c] - row[c].size() + (c > 0 ? 2 : 0), ' ');
+      out += row[c];
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+int properties_command(const PropertiesOptions& options) {
+  const UnitSystem units =
+      options.units.empty() ? UnitSystem::us : *parse_unit_system(options.units);
+  const auto rows = property_rows(options, temperatures_of(options.temperature), units);
+  OutputFile out(options.output, {});
+  const OutputFormat format = options.format.empty()
+                                  ? (out.is_terminal() ? OutputFormat::table : OutputFormat::csv)
+                                  : *parse_output_format(options.format);
+  switch (format) {
+    case OutputFormat::table:
+      out.write(table_text(rows, units));
+      break;
+    case OutputFormat::csv:
+      out.write(csv_text(rows));
+      break;
+    case OutputFormat::json:
+      out.write(json_text(rows, units));
+      break;
+  }
+  out.finish();
+  return 0;
+}
+
+}  // namespace
+
+CommandAction add_properties_command(CLI::App& app) {
+  auto options = std::make_shared<PropertiesOptions>();
+  CLI::App* command = app.add_subcommand(
+      "properties", "Every conductivity correlation and the melting point at temperatures");
+  command->footer(
+      "Columns: the fuel conductivity (classic; modified NFI at --burnup, --gadolinia,\n"
+      "--density), the cladding conductivity (classic Zircaloy and stainless lines, MATPRO\n"
+      "Zircaloy-4), the gap gas conductivity (classic and Brokaw at --xhe, --xxe) and TMELT.\n\n"
+      "Example:\n  rodheat properties --temperature 500:3500:500 --burnup 40 --units si");
+  command->add_option("--temperature", options->temperature, "T, FROM:TO:STEP or T1,T2,...")
+      ->required()
+      ->type_name("T");
+  command->add_option("--burnup", options->burnup, "Burnup, GWd/tU (default 0)")
+      ->check(CLI::NonNegativeNumber);
+  command->add_option("--gadolinia", options->gadolinia, "Gd2O3 content, wt % (default 0)")
+      ->check(CLI::NonNegativeNumber);
+  command->add_option("--density", options->density, "Fraction of theoretical density (0.95)")
+      ->check(CLI::Range(1E-9, 1.0));
+  command->add_option("--xhe", options->xhe, "Helium mole fraction (default 1)")
+      ->check(CLI::Range(0.0, 1.0));
+  command->add_option("--xxe", options->xxe, "Xenon mole fraction (default 0)")
+      ->check(CLI::Range(0.0, 1.0));
+  command->add_option("--units", options->units, "us (F, BTU/hr-ft-F) or si (C, W/mK)")
+      ->type_name("us|si")
+      ->check(CLI::IsMember({"us", "si"}, CLI::ignore_case));
+  command->add_option("--format", options->format, "table, csv or json")
+      ->type_name("table|csv|json")
+      ->check(CLI::IsMember({"table", "csv", "json"}, CLI::ignore_case));
+  command->add_option("-o,--output", options->output, "Write the output to FILE")
+      ->type_name("FILE");
+  return [options] { return properties_command(*options); };
+}
+
+}  // namespace rodheat::cli

@@ -1,0 +1,71 @@
+#include "model/case_properties.hpp"
+
+#include "model/modern_properties.hpp"
+#include "model/properties.hpp"
+
+namespace rodheat {
+
+namespace {
+
+// A property times its factor; a factor of exactly 1 is not applied.
+double scaled(double value, float factor) {
+  return factor == 1.0f ? value : value * factor;
+}
+
+}  // namespace
+
+double kelvin_of_fahrenheit(double T) {
+  return (T + 459.67) / 1.8;
+}
+
+double fahrenheit_of_kelvin(double T) {
+  return T * 1.8 - 459.67;
+}
+
+CaseNfiConductivity::CaseNfiConductivity(const WorkingStore& w, double factor)
+    : nfi_(w.fuel.BURNUP, w.fuel.GADOLINIA / 100.0, w.fuel.DENSITY),
+      scale_(scaled(kBtuPerWatt, w.factors.FUEL_K_FACTOR) * factor) {}
+
+double CaseNfiConductivity::operator()(double T) const {
+  return nfi_(kelvin_of_fahrenheit(T)) * scale_;
+}
+
+Single fuel_conductivity(const WorkingStore& w, Single T) {
+  if (w.physics.fuel_conductivity == FuelConductivity::nfi) return CaseNfiConductivity(w, 1)(T);
+  if (w.factors.FUEL_K_FACTOR == 1.0f) return KFUEL(T);
+  return KFUEL(T) * w.factors.FUEL_K_FACTOR;
+}
+
+Single cladding_conductivity(const WorkingStore& w, Single T) {
+  // Stainless cladding keeps its classic line; the input checks refuse matpro with it.
+  if (w.physics.cladding_conductivity == CladdingConductivity::matpro && w.ISS != 1) {
+    return scaled(matpro_zircaloy_conductivity(kelvin_of_fahrenheit(T)) * kBtuPerWatt,
+                  w.factors.CLAD_K_FACTOR);
+  }
+  if (w.factors.CLAD_K_FACTOR == 1.0f) return KCLAD(w, T);
+  return KCLAD(w, T) * w.factors.CLAD_K_FACTOR;
+}
+
+Single gas_conductivity(WorkingStore& w, Single TGAP) {
+  if (w.physics.gas_conductivity == GasConductivity::classic) return KGAS(w, TGAP);
+  // The classic floor of the mole fractions, so that every stage sees the same ones.
+  raise_absent_gases(w);
+  const double T = kelvin_of_fahrenheit(TGAP);
+  const double k_he = helium_conductivity(T);
+  const double k_xe = xenon_conductivity(T);
+  // The pure gases and their coefficients, kept in the store as KGAS keeps its own.
+  w.XMHE = kHeliumMolarMass;
+  w.XMXE = kXenonMolarMass;
+  w.XKHE = k_he * kBtuPerWatt;
+  w.XKXE = k_xe * kBtuPerWatt;
+  w.PSIHX = brokaw_coefficient(k_he, k_xe, kHeliumMolarMass, kXenonMolarMass);
+  w.PSIXH = brokaw_coefficient(k_xe, k_he, kXenonMolarMass, kHeliumMolarMass);
+  return brokaw_mixture_conductivity(T, w.XHE, w.XXE) * kBtuPerWatt;
+}
+
+Single gap_conductance(const WorkingStore& w, Single conductance) {
+  if (w.factors.GAP_H_FACTOR == 1.0f) return conductance;
+  return conductance * w.factors.GAP_H_FACTOR;
+}
+
+}  // namespace rodheat

@@ -1,0 +1,64 @@
+// Temperatures at which the conductivity integral from a surface temperature
+// reaches a rising sequence of targets, for a conductivity known only point by
+// point (the NFI fuel conductivity has no closed antiderivative).
+//
+// The integral F(T) = integral from TSURF to T of k dT has the conductivity
+// itself as derivative, so Newton's step is (target - F(T)) / k(T). Each step's
+// share of the integral is added by 4-point Gauss-Legendre quadrature over
+// pieces of at most kMarchPiece, whose error for a conductivity varying on a
+// scale of hundreds of degrees is far below the stopping tolerance. Targets
+// taken in rising order start from the last temperature found, so a profile
+// costs little more than its highest point. Plain double arithmetic.
+#pragma once
+
+#include <array>
+#include <cmath>
+
+namespace rodheat {
+
+// Newton stops once a step is below this (F), or after kMarchStepLimit steps.
+inline constexpr double kMarchTolerance = 1E-6;
+inline constexpr int kMarchStepLimit = 50;
+inline constexpr double kMarchPiece = 100;  // F
+
+template <typename Conductivity>
+class ConductivityMarch {
+ public:
+  ConductivityMarch(Conductivity k, double TSURF) : k_(k), T_(TSURF) {}
+
+  // The temperature whose integral from TSURF is `integral`.
+  double temperature_for(double integral) {
+    for (int step = 0; step < kMarchStepLimit; ++step) {
+      const double next = T_ + (integral - reached_) / k_(T_);
+      reached_ += integral_between(T_, next);
+      const double change = next - T_;
+      T_ = next;
+      if (std::fabs(change) < kMarchTolerance) break;
+    }
+    return T_;
+  }
+
+ private:
+  double integral_between(double from, double to) const {
+    // Gauss-Legendre nodes and weights on [-1, 1].
+    static constexpr std::array<double, 4> kNodes = {-0.8611363115940526, -0.3399810435848563,
+                                                     0.3399810435848563, 0.8611363115940526};
+    static constexpr std::array<double, 4> kWeights = {0.3478548451374538, 0.6521451548625461,
+                                                       0.6521451548625461, 0.3478548451374538};
+    const int pieces = 1 + static_cast<int>(std::fabs(to - from) / kMarchPiece);
+    const double half = (to - from) / pieces / 2;
+    double sum = 0;
+    for (int piece = 0; piece < pieces; ++piece) {
+      const double middle = from + (2 * piece + 1) * half;
+      for (std::size_t i = 0; i < kNodes.size(); ++i)
+        sum += kWeights[i] * k_(middle + half * kNodes[i]);
+    }
+    return sum * half;
+  }
+
+  Conductivity k_;
+  double T_;
+  double reached_ = 0;
+};
+
+}  // namespace rodheat

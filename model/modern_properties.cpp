@@ -1,0 +1,66 @@
+#include "model/modern_properties.hpp"
+
+#include <cmath>
+
+namespace rodheat {
+
+// Modified NFI model (Ohira and Itagaki, 1997, as modified in 2002; as in
+// PNNL-19418 and PNNL-35702): phonon conduction with burnup and gadolinia as
+// added resistances and the irradiation damage weighted by h, which anneals
+// it out at high temperature; electronic conduction; and
+// 1.079 D/(1 + 0.5 (1 - D)) for porosity. Stated 1-sigma 8.8 %.
+NfiConductivity::NfiConductivity(double burnup, double gadolinia_fraction, double density)
+    : resistance_(0.00187 * burnup + 1.1599 * gadolinia_fraction),
+      damage_((1 - 0.9 * std::exp(-0.04 * burnup)) * 0.038 * std::pow(burnup, 0.28)),
+      porosity_(1.079 * density / (1 + 0.5 * (1 - density))) {}
+
+double NfiConductivity::operator()(double T) const {
+  const double h = 1 / (1 + 396 * std::exp(-6380 / T));
+  const double phonon = 1 / (0.0452 + 2.46E-4 * T + resistance_ + damage_ * h);
+  const double electronic = 3.5E9 / (T * T) * std::exp(-16361 / T);
+  return (phonon + electronic) * porosity_;
+}
+
+double nfi_fuel_conductivity(double T, double burnup, double gadolinia_fraction, double density) {
+  return NfiConductivity(burnup, gadolinia_fraction, density)(T);
+}
+
+double matpro_zircaloy_conductivity(double T) {
+  // MATPRO Zircaloy-4 cubic in the absolute temperature (as in PNNL-35702).
+  return 7.511 + T * (2.088E-2 + T * (-1.45E-5 + T * 7.668E-9));
+}
+
+double helium_conductivity(double T) {
+  // Helium, power law in the absolute temperature (as in PNNL-35702).
+  return 2.531E-3 * std::pow(T, 0.7146);
+}
+
+double xenon_conductivity(double T) {
+  // Xenon, power law in the absolute temperature (as in PNNL-35702).
+  return 9.825E-5 * std::pow(T, 0.7334);
+}
+
+double brokaw_coefficient(double k_i, double k_j, double M_i, double M_j) {
+  // Brokaw's mixture rule (NASA TR R-81, 1961): phi_ij from the ratio of the
+  // pure conductivities and molar masses, corrected for the mass difference.
+  const double bracket = 1 + std::sqrt(k_i / k_j) * std::pow(M_i / M_j, 0.25);
+  const double phi = bracket * bracket / std::sqrt(8 * (1 + M_i / M_j));
+  const double mass_sum = M_i + M_j;
+  return phi * (1 + 2.41 * (M_i - M_j) * (M_i - 0.142 * M_j) / (mass_sum * mass_sum));
+}
+
+double brokaw_mixture_conductivity(double T, double XHE, double XXE) {
+  const double k_he = helium_conductivity(T);
+  const double k_xe = xenon_conductivity(T);
+  const double psi_hx = brokaw_coefficient(k_he, k_xe, kHeliumMolarMass, kXenonMolarMass);
+  const double psi_xh = brokaw_coefficient(k_xe, k_he, kXenonMolarMass, kHeliumMolarMass);
+  return k_he * XHE / (XHE + psi_hx * XXE) + k_xe * XXE / (XXE + psi_xh * XHE);
+}
+
+double melting_temperature(double burnup, double gadolinia_percent) {
+  // FRAPCON-4 material properties (PNNL-19418): 3113.15 K for fresh UO2,
+  // 5.0 K lower per 10 GWd/tU and 4.8 K lower per wt % Gd2O3.
+  return 3113.15 - 5.0 * burnup / 10 - 4.8 * gadolinia_percent;
+}
+
+}  // namespace rodheat

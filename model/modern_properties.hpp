@@ -1,0 +1,46 @@
+// The opt-in property correlations, in SI units and plain double arithmetic:
+// temperatures in K, conductivities in W/m-K. The stages reach them through
+// model/case_properties.hpp, converted to the model's units.
+#pragma once
+
+namespace rodheat {
+
+// Modified NFI fuel conductivity (W/m-K) of one fuel: burnup (GWd/tU), Gd2O3
+// weight fraction (0.05 for 5 wt %) and density (fraction of theoretical),
+// their terms taken once; the conductivity at T (K) from them.
+class NfiConductivity {
+ public:
+  NfiConductivity(double burnup, double gadolinia_fraction, double density);
+  double operator()(double T) const;
+
+ private:
+  double resistance_;  // phonon resistance of burnup and gadolinia, m-K/W
+  double damage_;      // resistance of the irradiation damage before annealing, m-K/W
+  double porosity_;    // density factor
+};
+
+// The same at one temperature.
+double nfi_fuel_conductivity(double T, double burnup, double gadolinia_fraction, double density);
+
+// MATPRO Zircaloy-4 conductivity (W/m-K) at T (K).
+double matpro_zircaloy_conductivity(double T);
+
+// Pure helium and xenon conductivities (W/m-K) at T (K), and their molar
+// masses (g/mol).
+double helium_conductivity(double T);
+double xenon_conductivity(double T);
+inline constexpr double kHeliumMolarMass = 4.0026;
+inline constexpr double kXenonMolarMass = 131.3;
+
+// Brokaw's interaction coefficient psi_ij of gas i with gas j, from their
+// conductivities and molar masses.
+double brokaw_coefficient(double k_i, double k_j, double M_i, double M_j);
+
+// Helium-xenon mixture conductivity (W/m-K) at T (K) by Brokaw's rule, for
+// mole fractions of which neither is zero.
+double brokaw_mixture_conductivity(double T, double XHE, double XXE);
+
+// UO2 melting temperature (K) at a burnup (GWd/tU) and Gd2O3 content (wt %).
+double melting_temperature(double burnup, double gadolinia_percent);
+
+}  // namespace rodheat
