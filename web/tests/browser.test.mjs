@@ -7,7 +7,8 @@
 // Environment: RODHEAT_PAGE (the served address), RODHEAT_BINARY;
 // RODHEAT_WEB_SCREENSHOT, when set, is where the reference rod's screenshot goes.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { spawnSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 import { chromium } from 'playwright-core';
 
@@ -35,22 +36,23 @@ async function openPage(search = '', viewport = { width: 1200, height: 1000 }) {
   return { page, errors, bytes: () => bytes };
 }
 
-async function solved(page) {
+// Does `action` and waits for the page to solve the case again.
+async function afterSolve(page, action) {
   const count = await page.evaluate(() => document.body.dataset.solved);
+  await action();
   await page.waitForFunction((n) => document.body.dataset.solved !== n, count);
 }
 
 async function typeInto(page, values) {
   for (const [name, value] of Object.entries(values)) {
-    const wait = solved(page);
-    await page.fill(`#input-${name}`, String(value));
-    await wait;
+    await afterSolve(page, () => page.fill(`#input-${name}`, String(value)));
   }
 }
 
+// The case as `rodheat solve` gives it; its exit status tells of an error.
 function commandResult(args) {
-  const text = execFileSync(binary, ['solve', '--format', 'json', ...args]).toString();
-  return JSON.parse(text).cases[0];
+  const run = spawnSync(binary, ['solve', '--format', 'json', ...args]);
+  return JSON.parse(run.stdout.toString()).cases[0];
 }
 
 // Every result the page shows, by gap model and result column, as floats.
@@ -85,7 +87,8 @@ async function assertSameAsCommand(page, args) {
 
 test('the reference rod shows the values of rodheat solve, in under 1 MB', async () => {
   const { page, errors, bytes } = await openPage();
-  assert.equal(await assertSameAsCommand(page, []), 3 * 2 + 8 + 9 + 9 - 3);
+  // The cladding's two results and each model's own: 8, 9 and 9.
+  assert.equal(await assertSameAsCommand(page, []), 3 * 2 + 8 + 9 + 9);
   assert.ok(bytes() < 1_000_000, `first load ${bytes()} bytes`);
   assert.deepEqual(errors, []);
   if (process.env.RODHEAT_WEB_SCREENSHOT) {
@@ -102,13 +105,12 @@ const typedCases = [
 test('cases typed in show the values of rodheat solve', async () => {
   const { page } = await openPage();
   for (const typed of typedCases) {
-    await page.click('#reference');
-    await solved(page);
+    await afterSolve(page, () => page.click('#reference'));
     for (const [name, value] of Object.entries(typed.values)) {
-      const wait = solved(page);
-      if (name === 'ISS') await page.selectOption('#input-ISS', String(value));
-      else await page.fill(`#input-${name}`, String(value));
-      await wait;
+      const field = `#input-${name}`;
+      await afterSolve(page, () =>
+        name === 'ISS' ? page.selectOption(field, String(value)) : page.fill(field, String(value)),
+      );
     }
     await assertSameAsCommand(page, typed.args);
   }
@@ -116,13 +118,9 @@ test('cases typed in show the values of rodheat solve', async () => {
 
 test('SI units and the opt-in physics show the values of rodheat solve', async () => {
   const { page } = await openPage();
-  let wait = solved(page);
-  await page.check('input[name="units"][value="si"]');
-  await wait;
+  await afterSolve(page, () => page.check('input[name="units"][value="si"]'));
   assert.equal(await page.inputValue('#input-DPEL'), '9.144');
-  wait = solved(page);
-  await page.selectOption('#physics-interior', 'integral');
-  await wait;
+  await afterSolve(page, () => page.selectOption('#physics-interior', 'integral'));
   await typeInto(page, { QLIN: 30 });
   // The values the page holds, given to the command as they are shown.
   const shownInputs = await page.$$eval('#input-groups [name]', (fields) =>
@@ -156,9 +154,7 @@ test('the sweep draws a line per gap model and downloads its CSV', async () => {
   const { page } = await openPage();
   const points = () => page.$eval('#sweep-chart', (chart) => Number(chart.dataset.points));
   assert.equal(await points(), 3 * 41);
-  const wait = solved(page);
-  await page.selectOption('#sweep-result', 'HGAPM1');
-  await wait;
+  await afterSolve(page, () => page.selectOption('#sweep-result', 'HGAPM1'));
   assert.equal(await points(), 41);  // a Dean result only
   const pixels = await page.$eval('#sweep-chart canvas', (canvas) => {
     const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
@@ -168,7 +164,7 @@ test('the sweep draws a line per gap model and downloads its CSV', async () => {
   });
   assert.ok(pixels > 100, 'the Dean line is drawn');
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#sweep-csv')]);
-  const csv = (await import('node:fs')).readFileSync(await download.path(), 'utf8').trimEnd().split('\n');
+  const csv = readFileSync(await download.path(), 'utf8').trimEnd().split('\n');
   assert.equal(csv.length, 42);
   assert.equal(csv[0], 'QLIN (kW/ft),dean HGAPM1 (BTU/hr-ft2-F),ross_stoute HGAPM1 (BTU/hr-ft2-F),weisman_mcdonald HGAPM1 (BTU/hr-ft2-F),warnings,error');
   const first = commandResult(['--QLIN', '2']).dean.HGAPM1;
