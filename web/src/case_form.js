@@ -61,7 +61,7 @@ export function buildCaseForm(rodheat, state) {
 }
 
 // Every unit shown on the page follows the unit system.
-export function showUnits(units) {
+function showUnits(units) {
   for (const node of document.querySelectorAll('[data-units-us]')) {
     node.textContent = units === 'si' ? node.dataset.unitsSi : node.dataset.unitsUs;
   }

@@ -2,7 +2,7 @@
 // changes, and the sweep; the case kept in the address.
 import './style.css';
 import createRodheat from './rodheat.mjs';
-import { buildCaseForm, fillCaseForm, markInvalid, showUnits } from './case_form.js';
+import { buildCaseForm, fillCaseForm, markInvalid } from './case_form.js';
 import { fieldNumber, floatText } from './numbers.js';
 import { profileChart } from './profile_chart.js';
 import { showResults } from './results_table.js';
@@ -57,10 +57,14 @@ document.getElementById('units').addEventListener('change', (event) => {
   update();
 });
 
+// The reference rod, in the units shown; the sweep stays as it is.
 document.getElementById('reference').addEventListener('click', () => {
-  Object.assign(state, { ...referenceState(rodheat), sweep: state.sweep, units: 'us' });
+  const reference = referenceState(rodheat);
+  for (const name of Object.keys(state.values)) {
+    state.values[name] = convert(name, reference.values[name], 'us', state.units);
+  }
+  state.physics = reference.physics;
   fillCaseForm(state);
-  showUnits(state.units);
   update();
 });
 

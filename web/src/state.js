@@ -26,6 +26,10 @@ export function stateFromAddress(rodheat, search) {
   for (const key of sweepKeys) {
     if (params.has(`sweep-${key}`)) state.sweep[key] = params.get(`sweep-${key}`);
   }
+  // A sweep names a quantity the library has, or the reference sweep is kept.
+  const known = (table, name) => table.some((row) => row.name === name && !row.flag);
+  if (!known(rodheat.inputs(), state.sweep.input)) state.sweep.input = 'QLIN';
+  if (!known(rodheat.results(), state.sweep.result)) state.sweep.result = 'TO';
   return state;
 }
 

@@ -127,6 +127,10 @@ test('SI units and the opt-in physics show the values of rodheat solve', async (
     fields.flatMap((field) => [`--${field.name}`, field.value]),
   );
   await assertSameAsCommand(page, ['--units', 'si', '--interior', 'integral', ...shownInputs]);
+  // The reference rod comes back in the units shown.
+  await afterSolve(page, () => page.click('#reference'));
+  assert.equal(await page.inputValue('#input-QLIN'), commandResult(['--units', 'si']).inputs.QLIN.toString());
+  assert.equal(await page.inputValue('#physics-interior'), 'classic');
 });
 
 test('an input change updates the results and the profile', async () => {
