@@ -77,6 +77,8 @@ val result_table() {
     row.set("name", text(column.name));
     row.set("label", text(column.label));
     row.set("units", units_of(column.kind));
+    // TS and HGAP repeat a model's own column, so a table by model leaves them out.
+    row.set("repeats", repeats_block_value(column.name));
     rows.call<void>("push", row);
   }
   return rows;
@@ -162,8 +164,9 @@ val error_of(const CaseResult& result) {
   return error;
 }
 
-// Each gap model's row: whether the case has one, and each result column's
-// value shown in the units (null where it does not apply or was not reached).
+// Each gap model's row: whether the case has one, each result column's value
+// shown in the units (null where it does not apply or was not reached), and
+// the warnings of the row as the commands' CSV words them.
 val model_rows(const CaseInput& input, const CaseResult& result, UnitSystem units) {
   val rows = val::array();
   for (const GapModel model : kGapModels) {
@@ -177,6 +180,7 @@ val model_rows(const CaseInput& input, const CaseResult& result, UnitSystem unit
     entry.set("name", text(model_name(model)));
     entry.set("applies", has_model_row(input, model));
     entry.set("values", values);
+    entry.set("warningsLine", warnings_line(result.warnings, model));
     rows.call<void>("push", entry);
   }
   return rows;

@@ -8,5 +8,6 @@ list(APPEND RODHEAT_SOLVE_SOURCES
   ${ROOT}/errors/run_end.cpp
   ${ROOT}/library/solve.cpp
   ${ROOT}/library/input_checks.cpp
+  ${ROOT}/library/usual_ranges.cpp
   ${ROOT}/library/quantities.cpp
   ${ROOT}/library/case_lines.cpp)

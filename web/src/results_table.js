@@ -1,5 +1,5 @@
 // The results of the three gap models as a table, a row per result quantity
-// that any model has, with the case's error and warnings as the commands
+// that any model has (TS and HGAP, which repeat each model's own, left out), with the case's error and warnings as the commands
 // word them.
 import { floatText } from './numbers.js';
 
@@ -15,7 +15,7 @@ export function showResults(rodheat, answer, units) {
   head.innerHTML = `<tr><th scope="col">Quantity</th>${headings}</tr>`;
   const body = document.querySelector('#result-table tbody');
   body.replaceChildren();
-  for (const column of rodheat.results()) {
+  for (const column of rodheat.results().filter((c) => !c.repeats)) {
     const values = answer.models.map((model) => model.values[column.name]);
     if (values.every((value) => value === null)) continue;
     const row = body.insertRow();

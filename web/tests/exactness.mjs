@@ -25,7 +25,7 @@ function answerLine(answer) {
   let line = error ? `${error.number} ${error.line}` : 'none';
   line += ` | ${answer.warningsLine}`;
   for (const model of answer.models) {
-    line += ` | ${model.name}${model.applies ? '' : '*'}`;
+    line += ` | ${model.name}${model.applies ? '' : '*'} (${model.warningsLine})`;
     for (const column of results) {
       const value = model.values[column.name];
       line += ' ' + (value === null ? '-' : floatBits(value));

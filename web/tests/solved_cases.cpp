@@ -108,7 +108,8 @@ std::string float_bits(float value) {
 }
 
 // error number and line, warnings line, then each gap model: whether the case
-// has its row, and the bits of each result column's float ('-' if absent).
+// has its row, its row's warnings, and the bits of each result column's float
+// ('-' if absent).
 std::string answer_line(const CaseInput& input, const CaseResult& result) {
   std::string line = result.error
                          ? std::to_string(result.error->number) + " " + error_line(*result.error)
@@ -116,6 +117,7 @@ std::string answer_line(const CaseInput& input, const CaseResult& result) {
   line += " | " + warnings_line(result.warnings);
   for (const GapModel model : kGapModels) {
     line += " | " + std::string(model_name(model)) + (has_model_row(input, model) ? "" : "*");
+    line += " (" + warnings_line(result.warnings, model) + ")";
     for (const auto& value : result_row(result, model)) {
       line += " " + (value ? float_bits(*value) : std::string("-"));
     }
