@@ -5,13 +5,40 @@
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "errors/run_end.hpp"
+#include "errors/stored_value_faults.hpp"
 #include "texts/fixed_texts.hpp"
+
+// Faults are read from the hardware's exception flags where the target has
+// them; otherwise (WebAssembly), or when the build defines
+// RODHEAT_FAULTS_FROM_VALUES, they are found from the values stored.
+#if defined(RODHEAT_FAULTS_FROM_VALUES) || !defined(FE_INVALID) || !defined(FE_DIVBYZERO) || \
+    !defined(FE_OVERFLOW)
+#define RODHEAT_FAULT_FLAGS 0
+#else
+#define RODHEAT_FAULT_FLAGS 1
+#endif
 
 namespace rodheat {
 
 namespace {
+
+[[noreturn]] void arithmetic_error(int number, std::string_view text) {
+  clear_arithmetic_faults();
+  fatal_error(number, StatementKind::Math, "", text);
+}
+
+// Ends the run with the fault numbered (6101, 6103 or 6104); 0 is no fault.
+void report_fault(int number) {
+  if (number == 0) return;
+  if (number == 6103) arithmetic_error(6103, kFloatingDivideByZero);
+  if (number == 6104) arithmetic_error(6104, kFloatingOverflow);
+  arithmetic_error(6101, kFloatingInvalid);
+}
+
+#if RODHEAT_FAULT_FLAGS
 
 constexpr int kTrappedFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
@@ -44,9 +71,54 @@ float rounded_before_flag_test(double value) {
 #endif
 }
 
-[[noreturn]] void arithmetic_error(int number, std::string_view text) {
-  std::feclearexcept(FE_ALL_EXCEPT);
-  fatal_error(number, StatementKind::Math, "", text);
+// The fault of the flags raised since they were last cleared. An infinity
+// made by a division by zero or an overflow can only turn into an invalid
+// operation later in the same expression, so those come first.
+int flagged_fault() {
+  const int raised = raised_faults();
+  if (raised == 0) return 0;
+  if (raised & FE_DIVBYZERO) return 6103;
+  if (raised & FE_OVERFLOW) return 6104;
+  return 6101;
+}
+
+float checked_store(double value) {
+  const float stored = rounded_before_flag_test(value);
+  report_fault(flagged_fault());
+  return stored;
+}
+
+// The flags raised by the expressions of a power's or logarithm's arguments.
+void check_operands(double, double) {
+  report_fault(flagged_fault());
+}
+void check_operand(double) {
+  report_fault(flagged_fault());
+}
+
+#else
+
+float checked_store(double value) {
+  const float stored = static_cast<float>(value);
+  report_fault(stored_value_fault(value, stored));
+  return stored;
+}
+
+void check_operand(double value) {
+  report_fault(operand_fault(value));
+}
+
+void check_operands(double x, double y) {
+  check_operand(x);
+  check_operand(y);
+}
+
+#endif
+
+std::uint64_t bits_of(double value) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
 }
 
 // The powers computed lately, so that a power asked for again with the same
@@ -57,15 +129,14 @@ class RecentPowers {
  public:
   const double* find(double x, double y) const {
     const Entry& entry = entries_[slot(x, y)];
-    if (entry.x != std::bit_cast<std::uint64_t>(x) || entry.y != std::bit_cast<std::uint64_t>(y)) {
+    if (entry.x != bits_of(x) || entry.y != bits_of(y)) {
       return nullptr;
     }
     return &entry.result;
   }
 
   void keep(double x, double y, double result) {
-    entries_[slot(x, y)] = {std::bit_cast<std::uint64_t>(x), std::bit_cast<std::uint64_t>(y),
-                            result};
+    entries_[slot(x, y)] = {bits_of(x), bits_of(y), result};
   }
 
  private:
@@ -80,8 +151,7 @@ class RecentPowers {
   };
 
   static std::size_t slot(double x, double y) {
-    const std::uint64_t key =
-        std::bit_cast<std::uint64_t>(x) ^ std::rotl(std::bit_cast<std::uint64_t>(y), 29);
+    const std::uint64_t key = bits_of(x) ^ std::rotl(bits_of(y), 29);
     return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> (64 - kSlotBits));
   }
 
@@ -94,27 +164,22 @@ thread_local RecentPowers recent_powers;
 }  // namespace
 
 void clear_arithmetic_faults() {
+#if RODHEAT_FAULT_FLAGS
   std::feclearexcept(FE_ALL_EXCEPT);
-}
-
-void check_arithmetic_faults() {
-  const int raised = raised_faults();
-  if (raised == 0) return;
-  // An infinity made by a division by zero or an overflow can only turn into
-  // an invalid operation later in the same expression, so those come first.
-  if (raised & FE_DIVBYZERO) arithmetic_error(6103, kFloatingDivideByZero);
-  if (raised & FE_OVERFLOW) arithmetic_error(6104, kFloatingOverflow);
-  arithmetic_error(6101, kFloatingInvalid);
+#endif
 }
 
 float store_single(double value) {
-  const float stored = rounded_before_flag_test(value);
-  check_arithmetic_faults();
-  return stored;
+  return checked_store(value);
+}
+
+double checked_part(double value) {
+  check_operand(value);
+  return value;
 }
 
 double real_power(double x, double y) {
-  check_arithmetic_faults();
+  check_operands(x, y);
   const bool whole_exponent = std::trunc(y) == y;
   if (x < 0 && !whole_exponent) arithmetic_error(6201, kPowerDomain);
   if (x == 0 && y < 0) arithmetic_error(6202, kPowerSingularity);
@@ -128,7 +193,7 @@ double real_power(double x, double y) {
 }
 
 double natural_log(double x) {
-  check_arithmetic_faults();
+  check_operand(x);
   if (x < 0) arithmetic_error(6201, kLogDomain);
   if (x == 0) arithmetic_error(6202, kLogSingularity);
   return std::log(x);

@@ -1,10 +1,12 @@
 // The floating-point environment of a run. Every named quantity is single
 // precision; expressions are evaluated in double precision and rounded when
 // they are stored. Invalid operations, division by zero and overflow are
-// detected from the hardware exception flags at the statement that stores the
-// result, and end the run with the arithmetic error report. Underflow and
-// inexact results pass silently. The real power and the natural logarithm
-// classify their own domain errors.
+// detected at the statement that stores the result, and end the run with the
+// arithmetic error report: from the hardware exception flags on native
+// targets, from the values stored where the target keeps no flags
+// (WebAssembly; see errors/stored_value_faults.hpp). Underflow and inexact
+// results pass silently. The real power and the natural logarithm classify
+// their own domain errors.
 #pragma once
 
 namespace rodheat {
@@ -13,13 +15,15 @@ namespace rodheat {
 // each case is modelled, so only the model's own arithmetic is judged.
 void clear_arithmetic_faults();
 
-// Ends the run with M6101 (invalid), M6103 (divide by zero) or M6104
-// (overflow) when any of these flags is pending.
-void check_arithmetic_faults();
-
 // Rounds a double-precision result to single precision as an assignment does,
-// and reports any fault of the expression or of the rounding itself.
+// and ends the run with M6101 (invalid), M6103 (divide by zero) or M6104
+// (overflow) for a fault of the expression or of the rounding itself.
 float store_single(double value);
+
+// A double-precision part of a statement, checked as a store checks its value
+// but not rounded: for a part whose fault a later operation of the same
+// statement would hide from the stored value (a division by an infinity).
+double checked_part(double value);
 
 // x**y as a real power: DOMAIN (6201) for a negative base with a fractional
 // exponent, SING (6202) for zero to a negative power, OVERFLOW (6203) past the

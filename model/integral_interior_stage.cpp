@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include <boost/math/special_functions/bessel.hpp>
+
 #include "model/case_properties.hpp"
 #include "model/conductivity_integral.hpp"
 #include "model/conductivity_march.hpp"
@@ -55,14 +57,22 @@ void pellet_temperatures(WorkingStore& w, Single TSURF, double factor) {
   w.T34 = temperatures[0];
 }
 
+// Modified Bessel functions of the first kind from Boost.Math, the same on
+// every target (the WebAssembly standard library has no std::cyl_bessel_i);
+// a value past the doubles is infinite, for the store to find the fault.
+double bessel_i(double order, double x) {
+  using namespace boost::math::policies;
+  return boost::math::cyl_bessel_i(order, x, policy<overflow_error<ignore_error>>());
+}
+
 }  // namespace
 
 double source_shape(double kappa_radius, double fraction) {
   // Exactly 1 - x^2 for the uniform source, so that it keeps its classic arithmetic.
   if (kappa_radius <= 0) return 1 - fraction * fraction;
   return 2 *
-         (std::cyl_bessel_i(0.0, kappa_radius) - std::cyl_bessel_i(0.0, kappa_radius * fraction)) /
-         (kappa_radius * std::cyl_bessel_i(1.0, kappa_radius));
+         (bessel_i(0.0, kappa_radius) - bessel_i(0.0, kappa_radius * fraction)) /
+         (kappa_radius * bessel_i(1.0, kappa_radius));
 }
 
 void integral_pellet_temperatures(const WorkingStore& w, double TSURF, double factor,

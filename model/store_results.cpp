@@ -2,27 +2,30 @@
 
 namespace rodheat {
 
+// The inputs are copied into the store as they are, not stored as results of
+// the model's arithmetic: a non-finite input is no fault of a statement, and
+// where faults are found from the stored values it would be taken for one.
 WorkingStore store_of(const CaseInput& input) {
   WorkingStore w;
-  w.QLIN = input.QLIN;
-  w.HFILM = input.HFILM;
-  w.TBULK = input.TBULK;
-  w.DPEL = input.DPEL;
-  w.DROD = input.DROD;
-  w.CLTHK = input.CLTHK;
-  w.XHE = input.XHE;
-  w.XXE = input.XXE;
-  w.FDF = input.FDF;
-  w.PCON = input.PCON;
+  w.QLIN.storage() = input.QLIN;
+  w.HFILM.storage() = input.HFILM;
+  w.TBULK.storage() = input.TBULK;
+  w.DPEL.storage() = input.DPEL;
+  w.DROD.storage() = input.DROD;
+  w.CLTHK.storage() = input.CLTHK;
+  w.XHE.storage() = input.XHE;
+  w.XXE.storage() = input.XXE;
+  w.FDF.storage() = input.FDF;
+  w.PCON.storage() = input.PCON;
   w.ISS = input.ISS;
-  w.ALPHA = input.ALPHA;
-  w.EMFUEL = input.EMFUEL;
-  w.EMCLAD = input.EMCLAD;
-  w.EMPC = input.EMPC;
-  w.HMEYER = input.HMEYER;
-  w.RPEL = input.RPEL;
-  w.RCLAD = input.RCLAD;
-  w.GAP = input.GAP;
+  w.ALPHA.storage() = input.ALPHA;
+  w.EMFUEL.storage() = input.EMFUEL;
+  w.EMCLAD.storage() = input.EMCLAD;
+  w.EMPC.storage() = input.EMPC;
+  w.HMEYER.storage() = input.HMEYER;
+  w.RPEL.storage() = input.RPEL;
+  w.RCLAD.storage() = input.RCLAD;
+  w.GAP.storage() = input.GAP;
   w.physics = input.physics;
   w.fuel = input.fuel;
   w.factors = input.factors;

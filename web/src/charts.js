@@ -1,0 +1,31 @@
+// Line charts with uPlot, sized to their container and redrawn in place.
+import uPlot from 'uplot';
+import 'uplot/dist/uPlot.min.css';
+
+export const modelColours = ['#1b6ac9', '#c0392b', '#2e8b57'];
+
+export function lineChart(container, { xLabel, yLabel, seriesLabels, draw }) {
+  const width = () => Math.max(280, container.clientWidth);
+  const options = {
+    width: width(),
+    height: 320,
+    scales: { x: { time: false } },
+    series: [
+      { label: xLabel },
+      ...seriesLabels.map((label, i) => ({ label, stroke: modelColours[i], width: 2, points: { show: true } })),
+    ],
+    axes: [{ label: xLabel }, { label: yLabel, size: 70 }],
+    hooks: draw ? { drawClear: [draw] } : {},
+  };
+  const chart = new uPlot(options, [[], ...seriesLabels.map(() => [])], container);
+  new ResizeObserver(() => chart.setSize({ width: width(), height: 320 })).observe(container);
+  return chart;
+}
+
+// New data and axis labels; the axis labels follow the units.
+export function redraw(chart, data, xLabel, yLabel) {
+  chart.axes[0].label = xLabel;
+  chart.axes[1].label = yLabel;
+  chart.series[0].label = xLabel;
+  chart.setData(data);
+}

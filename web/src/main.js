@@ -1,0 +1,71 @@
+// The page: the case form, its results and profile redrawn as an input
+// changes, and the sweep; the case kept in the address.
+import './style.css';
+import createRodheat from './rodheat.mjs';
+import { buildCaseForm, fillCaseForm, markInvalid } from './case_form.js';
+import { fieldNumber, floatText } from './numbers.js';
+import { profileChart } from './profile_chart.js';
+import { showResults } from './results_table.js';
+import { addressOf, referenceState, requestOf, stateFromAddress } from './state.js';
+import { sweepPanel } from './sweep_panel.js';
+
+const rodheat = await createRodheat();
+const state = stateFromAddress(rodheat, location.search);
+buildCaseForm(rodheat, state);
+const drawProfile = profileChart(rodheat);
+
+let pending = false;
+function update() {
+  if (pending) return;
+  pending = true;
+  requestAnimationFrame(() => {
+    pending = false;
+    const answer = rodheat.solve(requestOf(state), true);
+    showResults(rodheat, answer, state.units);
+    markInvalid(answer.error?.quantity ?? '');
+    drawProfile(state, answer);
+    drawSweep();
+    history.replaceState(null, '', addressOf(state));
+    document.body.dataset.solved = String(Number(document.body.dataset.solved ?? 0) + 1);
+  });
+}
+const drawSweep = sweepPanel(rodheat, state, update);
+
+document.getElementById('input-groups').addEventListener('input', (event) => {
+  state.values[event.target.name] = event.target.value;
+  update();
+});
+document.getElementById('physics').addEventListener('input', (event) => {
+  state.physics[event.target.name] = event.target.value;
+  update();
+});
+
+// A change of units converts every input, and the sweep's range, to the new units.
+function convert(name, text, from, to) {
+  const number = fieldNumber(text);
+  return Number.isFinite(number) ? floatText(rodheat.convertInput(name, number, from, to)) : text;
+}
+document.getElementById('units').addEventListener('change', (event) => {
+  const from = state.units;
+  const to = event.target.value;
+  for (const name of Object.keys(state.values)) state.values[name] = convert(name, state.values[name], from, to);
+  for (const key of ['from', 'to']) state.sweep[key] = convert(state.sweep.input, state.sweep[key], from, to);
+  state.units = to;
+  fillCaseForm(state);
+  document.getElementById('sweep-from').value = state.sweep.from;
+  document.getElementById('sweep-to').value = state.sweep.to;
+  update();
+});
+
+// The reference rod, in the units shown; the sweep stays as it is.
+document.getElementById('reference').addEventListener('click', () => {
+  const reference = referenceState(rodheat);
+  for (const name of Object.keys(state.values)) {
+    state.values[name] = convert(name, reference.values[name], 'us', state.units);
+  }
+  state.physics = reference.physics;
+  fillCaseForm(state);
+  update();
+});
+
+update();

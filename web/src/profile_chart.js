@@ -1,0 +1,66 @@
+// The radial temperature profile of the case: for each gap model the pellet
+// centre, quarter, half, three-quarter radius and surface, the cladding
+// inner and outer surfaces and the coolant, against radius; the pellet, gap,
+// cladding and film drawn as bands behind the lines.
+import { lineChart, redraw } from './charts.js';
+import { fieldNumber } from './numbers.js';
+
+const bandColours = ['#fbe9d0', '#eeeeee', '#dfe6ee', '#e4f1fb'];
+const bandNames = ['pellet', 'gap', 'cladding', 'film'];
+
+// Radii of the profile's points, from the case's diameters: the coolant is
+// drawn a tenth of the rod's radius outside it.
+function radii(values) {
+  const pellet = fieldNumber(values.DPEL) / 2;
+  const rod = fieldNumber(values.DROD) / 2;
+  const claddingInner = rod - fieldNumber(values.CLTHK);
+  return [0, pellet / 4, pellet / 2, (3 * pellet) / 4, pellet, claddingInner, rod, rod * 1.1];
+}
+
+const surfaceOf = { dean: 'TSD', ross_stoute: 'TSR', weisman_mcdonald: 'TSW' };
+
+function temperatures(model, coolant) {
+  const v = model.values;
+  if (!model.applies || v.TO === null) return Array(8).fill(null);
+  return [v.TO, v.T14, v.T12, v.T34, v[surfaceOf[model.name]], v.TCI, v.TCO, coolant];
+}
+
+export function profileChart(rodheat) {
+  let x = [];
+  const drawBands = (u) => {
+    if (x.length === 0 || !x.every(Number.isFinite)) return;
+    const edges = [x[0], x[4], x[5], x[6], x[7]];
+    const { ctx } = u;
+    const { top, height } = u.bbox;
+    ctx.save();
+    ctx.font = `${12 * devicePixelRatio}px sans-serif`;
+    bandNames.forEach((name, i) => {
+      const left = u.valToPos(edges[i], 'x', true);
+      const right = u.valToPos(edges[i + 1], 'x', true);
+      ctx.fillStyle = bandColours[i];
+      ctx.fillRect(left, top, right - left, height);
+      ctx.fillStyle = '#555';
+      if (right - left > ctx.measureText(name).width) ctx.fillText(name, left + 2, top + 14 * devicePixelRatio);
+    });
+    ctx.restore();
+  };
+  const titles = rodheat.models().map((model) => model.title);
+  const chart = lineChart(document.getElementById('profile-chart'), {
+    xLabel: 'radius',
+    yLabel: 'temperature',
+    seriesLabels: titles,
+    draw: drawBands,
+  });
+  return (state, answer) => {
+    const length = rodheat.inputs().find((input) => input.name === 'DROD').units[state.units];
+    const temperature = rodheat.results().find((column) => column.name === 'TO').units[state.units];
+    x = radii(state.values);
+    const coolant = fieldNumber(state.values.TBULK);
+    const valid = x.every(Number.isFinite) && x.every((r, i) => i === 0 || r >= x[i - 1]);
+    const data = valid
+      ? [x, ...answer.models.map((model) => temperatures(model, coolant))]
+      : [[], ...answer.models.map(() => [])];
+    if (!valid) x = [];
+    redraw(chart, data, `radius (${length})`, `temperature (${temperature})`);
+  };
+}

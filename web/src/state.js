@@ -1,0 +1,47 @@
+// The case on the page and its place in the address: units, every input as
+// typed, the physics and the sweep, so that a link reproduces the case.
+import { fieldNumber, floatText } from './numbers.js';
+
+export function referenceState(rodheat) {
+  const state = { units: 'us', values: {}, physics: {}, sweep: {} };
+  for (const input of rodheat.inputs()) state.values[input.name] = floatText(input.reference);
+  for (const option of rodheat.physics()) state.physics[option.name] = option.choices[0];
+  state.sweep = { input: 'QLIN', from: '2', to: '16', steps: '41', result: 'TO' };
+  return state;
+}
+
+const sweepKeys = ['input', 'from', 'to', 'steps', 'result'];
+
+export function stateFromAddress(rodheat, search) {
+  const state = referenceState(rodheat);
+  const params = new URLSearchParams(search);
+  if (params.get('units') === 'si') state.units = 'si';
+  for (const name of Object.keys(state.values)) {
+    if (params.has(name)) state.values[name] = params.get(name);
+  }
+  for (const option of rodheat.physics()) {
+    const choice = params.get(option.name);
+    if (option.choices.includes(choice)) state.physics[option.name] = choice;
+  }
+  for (const key of sweepKeys) {
+    if (params.has(`sweep-${key}`)) state.sweep[key] = params.get(`sweep-${key}`);
+  }
+  // A sweep names a quantity the library has, or the reference sweep is kept.
+  const known = (table, name) => table.some((row) => row.name === name && !row.flag);
+  if (!known(rodheat.inputs(), state.sweep.input)) state.sweep.input = 'QLIN';
+  if (!known(rodheat.results(), state.sweep.result)) state.sweep.result = 'TO';
+  return state;
+}
+
+export function addressOf(state) {
+  const params = new URLSearchParams({ units: state.units, ...state.values, ...state.physics });
+  for (const key of sweepKeys) params.set(`sweep-${key}`, state.sweep[key]);
+  return `?${params}`;
+}
+
+// The library's request for the case, with one input replaced if asked.
+export function requestOf(state, replaced = {}) {
+  const values = {};
+  for (const [name, text] of Object.entries(state.values)) values[name] = fieldNumber(text);
+  return { units: state.units, values: { ...values, ...replaced }, physics: state.physics };
+}

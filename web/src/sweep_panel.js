@@ -1,0 +1,81 @@
+// The sweep: one input varied over a range, any result plotted against it,
+// one line per gap model; the points can be downloaded as CSV.
+import { lineChart, redraw } from './charts.js';
+import { fieldNumber, floatText } from './numbers.js';
+import { requestOf } from './state.js';
+
+const option = (value, text) => Object.assign(document.createElement('option'), { value, textContent: text });
+
+function fill(select, rows, describe) {
+  select.replaceChildren(...rows.map((row) => option(row.name, describe(row))));
+}
+
+// The varied values: `steps` points evenly from `from` to `to`.
+function sweepValues(sweep) {
+  const from = fieldNumber(sweep.from);
+  const to = fieldNumber(sweep.to);
+  const steps = Math.round(fieldNumber(sweep.steps));
+  if (![from, to].every(Number.isFinite) || !(steps >= 2 && steps <= 1000)) return null;
+  return Array.from({ length: steps }, (_, i) => from + ((to - from) * i) / (steps - 1));
+}
+
+function csvCell(text) {
+  return /[",\n]/.test(text) ? `"${text.replaceAll('"', '""')}"` : text;
+}
+
+export function sweepPanel(rodheat, state, changed) {
+  const inputs = rodheat.inputs().filter((input) => !input.flag);
+  const results = rodheat.results();
+  const models = rodheat.models();
+  const field = (id) => document.getElementById(`sweep-${id}`);
+  const describe = (row) => `${row.name}: ${row.label}`;
+  fill(field('input'), inputs, describe);
+  fill(field('result'), results, describe);
+  for (const key of Object.keys(state.sweep)) field(key).value = state.sweep[key];
+  for (const key of Object.keys(state.sweep)) {
+    field(key).addEventListener('input', () => {
+      state.sweep[key] = field(key).value;
+      changed();
+    });
+  }
+  const chart = lineChart(document.getElementById('sweep-chart'), {
+    xLabel: state.sweep.input,
+    yLabel: state.sweep.result,
+    seriesLabels: models.map((model) => model.title),
+  });
+  let rows = [];
+
+  const withUnits = (name, table) => {
+    const units = table.find((row) => row.name === name)?.units[state.units];
+    return units ? `${name} (${units})` : name;
+  };
+
+  field('csv').addEventListener('click', () => {
+    const header = [withUnits(state.sweep.input, inputs), ...models.map((m) => `${m.name} ${withUnits(state.sweep.result, results)}`), 'warnings', 'error'];
+    const lines = [header, ...rows].map((cells) => cells.map((cell) => csvCell(String(cell))).join(','));
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([lines.join('\n') + '\n'], { type: 'text/csv' }));
+    link.download = 'rodheat-sweep.csv';
+    link.click();
+    URL.revokeObjectURL(link.href);
+  });
+
+  return () => {
+    const values = sweepValues(state.sweep);
+    const error = document.getElementById('sweep-error');
+    error.hidden = values !== null;
+    error.textContent = values ? '' : 'The sweep needs a finite range and 2 to 1000 points.';
+    const { input, result } = state.sweep;
+    const series = models.map(() => []);
+    rows = [];
+    for (const value of values ?? []) {
+      const answer = rodheat.solve(requestOf(state, { [input]: value }), true);
+      const points = answer.models.map((model) => (model.applies ? model.values[result] : null));
+      points.forEach((point, i) => series[i].push(point));
+      rows.push([floatText(Math.fround(value)), ...points.map((p) => (p === null ? '' : floatText(p))), answer.warningsLine, answer.error ? answer.error.line : '']);
+    }
+    const chartElement = document.getElementById('sweep-chart');
+    chartElement.dataset.points = String(series.flat().filter((p) => p !== null).length);
+    redraw(chart, [values ?? [], ...series], withUnits(input, inputs), withUnits(result, results));
+  };
+}

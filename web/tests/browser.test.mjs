@@ -1,0 +1,198 @@
+// The page in Debian's chromium, driven by Playwright, served on 127.0.0.1:
+// its values are those of `rodheat solve --format json` for the reference rod
+// and for cases typed in; an input change redraws the results and the
+// profile; an impossible input shows its error; the sweep draws and
+// downloads; the case is kept in the address; the controls are labelled and
+// the page fits a phone's width; the first load is under 1 MB.
+// Environment: RODHEAT_PAGE (the served address), RODHEAT_BINARY;
+// RODHEAT_WEB_SCREENSHOT, when set, is where the reference rod's screenshot goes.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { after, before, test } from 'node:test';
+import { chromium } from 'playwright-core';
+
+const page_address = process.env.RODHEAT_PAGE;
+const binary = process.env.RODHEAT_BINARY;
+let browser;
+
+before(async () => {
+  browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
+});
+after(async () => browser?.close());
+
+// The page after its first solve, with the bytes it took to load.
+async function openPage(search = '', viewport = { width: 1200, height: 1000 }) {
+  const context = await browser.newContext({ viewport, acceptDownloads: true });
+  const page = await context.newPage();
+  let bytes = 0;
+  page.on('response', async (response) => {
+    bytes += (await response.body().catch(() => Buffer.alloc(0))).length;
+  });
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error));
+  await page.goto(page_address + search);
+  await page.waitForSelector('body[data-solved]');
+  return { page, errors, bytes: () => bytes };
+}
+
+// Does `action` and waits for the page to solve the case again.
+async function afterSolve(page, action) {
+  const count = await page.evaluate(() => document.body.dataset.solved);
+  await action();
+  await page.waitForFunction((n) => document.body.dataset.solved !== n, count);
+}
+
+async function typeInto(page, values) {
+  for (const [name, value] of Object.entries(values)) {
+    await afterSolve(page, () => page.fill(`#input-${name}`, String(value)));
+  }
+}
+
+// The case as `rodheat solve` gives it; its exit status tells of an error.
+function commandResult(args) {
+  const run = spawnSync(binary, ['solve', '--format', 'json', ...args]);
+  return JSON.parse(run.stdout.toString()).cases[0];
+}
+
+// Every result the page shows, by gap model and result column, as floats.
+async function shownResults(page) {
+  return page.$$eval('td[data-model]', (cells) =>
+    cells.filter((c) => c.textContent !== '' && c.textContent !== '–').map((c) => [c.dataset.model, c.dataset.result, c.textContent]),
+  );
+}
+
+async function assertSameAsCommand(page, args) {
+  const expected = commandResult(args);
+  const shown = await shownResults(page);
+  let compared = 0;
+  for (const model of ['dean', 'ross_stoute', 'weisman_mcdonald']) {
+    const block = expected[model];
+    const cells = shown.filter(([m]) => m === model);
+    if (block === null) {
+      assert.equal(cells.filter(([, r]) => r !== 'TCO' && r !== 'TCI').length, 0, `${model} shown`);
+      continue;
+    }
+    const values = { ...expected.cladding, ...block };
+    assert.deepEqual(cells.map(([, r]) => r).sort(), Object.keys(values).sort(), `${model} columns`);
+    for (const [, result, text] of cells) {
+      assert.equal(Math.fround(Number(text)), Math.fround(values[result]), `${model} ${result}`);
+      ++compared;
+    }
+  }
+  const warnings = expected.warnings.join('; ');
+  assert.equal(await page.textContent('#case-warnings'), warnings ? `Warning: ${warnings}` : '');
+  return compared;
+}
+
+test('the reference rod shows the values of rodheat solve, in under 1 MB', async () => {
+  const { page, errors, bytes } = await openPage();
+  // The cladding's two results and each model's own: 8, 9 and 9.
+  assert.equal(await assertSameAsCommand(page, []), 3 * 2 + 8 + 9 + 9);
+  assert.ok(bytes() < 1_000_000, `first load ${bytes()} bytes`);
+  assert.deepEqual(errors, []);
+  if (process.env.RODHEAT_WEB_SCREENSHOT) {
+    await page.screenshot({ path: process.env.RODHEAT_WEB_SCREENSHOT, fullPage: true });
+  }
+});
+
+const typedCases = [
+  { values: { QLIN: 12, GAP: 0.004 }, args: ['--QLIN', '12', '--GAP', '0.004'] },
+  { values: { PCON: 1000, ISS: 1 }, args: ['--PCON', '1000', '--ISS', '1'] },
+  { values: { XHE: 0.7, XXE: 0.3, FDF: 0.9 }, args: ['--XHE', '0.7', '--XXE', '0.3', '--FDF', '0.9'] },
+];
+
+test('cases typed in show the values of rodheat solve', async () => {
+  const { page } = await openPage();
+  for (const typed of typedCases) {
+    await afterSolve(page, () => page.click('#reference'));
+    for (const [name, value] of Object.entries(typed.values)) {
+      const field = `#input-${name}`;
+      await afterSolve(page, () =>
+        name === 'ISS' ? page.selectOption(field, String(value)) : page.fill(field, String(value)),
+      );
+    }
+    await assertSameAsCommand(page, typed.args);
+  }
+});
+
+test('SI units and the opt-in physics show the values of rodheat solve', async () => {
+  const { page } = await openPage();
+  await afterSolve(page, () => page.check('input[name="units"][value="si"]'));
+  assert.equal(await page.inputValue('#input-DPEL'), '9.144');
+  await afterSolve(page, () => page.selectOption('#physics-interior', 'integral'));
+  await typeInto(page, { QLIN: 30 });
+  // The values the page holds, given to the command as they are shown.
+  const shownInputs = await page.$$eval('#input-groups [name]', (fields) =>
+    fields.flatMap((field) => [`--${field.name}`, field.value]),
+  );
+  await assertSameAsCommand(page, ['--units', 'si', '--interior', 'integral', ...shownInputs]);
+  // The reference rod comes back in the units shown.
+  await afterSolve(page, () => page.click('#reference'));
+  assert.equal(await page.inputValue('#input-QLIN'), commandResult(['--units', 'si']).inputs.QLIN.toString());
+  assert.equal(await page.inputValue('#physics-interior'), 'classic');
+});
+
+test('an input change updates the results and the profile', async () => {
+  const { page } = await openPage();
+  const centre = () => page.textContent('td[data-model="dean"][data-result="TO"]');
+  const profile = () => page.$eval('#profile-chart canvas', (canvas) => canvas.toDataURL());
+  const [centreBefore, profileBefore] = [await centre(), await profile()];
+  await typeInto(page, { QLIN: 9 });
+  assert.notEqual(await centre(), centreBefore);
+  assert.notEqual(await profile(), profileBefore);
+  assert.match(page.url(), /QLIN=9/);
+});
+
+test('an impossible input shows its error as the commands word it', async () => {
+  const { page } = await openPage();
+  await typeInto(page, { DPEL: 0.5 });
+  const expected = commandResult(['--DPEL', '0.5']).error.text;
+  assert.equal(await page.textContent('#case-error'), `Error: ${expected}`);
+  assert.equal(await page.getAttribute('#input-DPEL', 'aria-invalid'), 'true');
+  await typeInto(page, { DPEL: '' });
+  assert.match(await page.textContent('#case-error'), /^Error: DPEL /);
+});
+
+test('the sweep draws a line per gap model and downloads its CSV', async () => {
+  const { page } = await openPage();
+  const points = () => page.$eval('#sweep-chart', (chart) => Number(chart.dataset.points));
+  assert.equal(await points(), 3 * 41);
+  await afterSolve(page, () => page.selectOption('#sweep-result', 'HGAPM1'));
+  assert.equal(await points(), 41);  // a Dean result only
+  const pixels = await page.$eval('#sweep-chart canvas', (canvas) => {
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let coloured = 0;
+    for (let i = 0; i < data.length; i += 4) if (data[i + 3] > 0 && data[i] < 100 && data[i + 2] > 150) ++coloured;
+    return coloured;
+  });
+  assert.ok(pixels > 100, 'the Dean line is drawn');
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#sweep-csv')]);
+  const csv = readFileSync(await download.path(), 'utf8').trimEnd().split('\n');
+  assert.equal(csv.length, 42);
+  assert.equal(csv[0], 'QLIN (kW/ft),dean HGAPM1 (BTU/hr-ft2-F),ross_stoute HGAPM1 (BTU/hr-ft2-F),weisman_mcdonald HGAPM1 (BTU/hr-ft2-F),warnings,error');
+  const first = commandResult(['--QLIN', '2']).dean.HGAPM1;
+  assert.equal(Math.fround(Number(csv[1].split(',')[1])), Math.fround(first));
+});
+
+test('a link reproduces the case', async () => {
+  const { page } = await openPage();
+  await typeInto(page, { GAP: 0.003, TBULK: 600 });
+  const link = new URL(page.url()).search;
+  const { page: again } = await openPage(link);
+  assert.equal(await again.inputValue('#input-GAP'), '0.003');
+  assert.deepEqual(await shownResults(again), await shownResults(page));
+});
+
+test('every control is labelled, and the page fits a phone', async () => {
+  const { page } = await openPage('', { width: 390, height: 800 });
+  const unlabelled = await page.$$eval('input, select, button', (controls) =>
+    controls.filter((c) => !(c.labels?.length || c.closest('label') || c.textContent.trim())).map((c) => c.id),
+  );
+  assert.deepEqual(unlabelled, []);
+  assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 390));
+  // The inputs are reached by keyboard, in order.
+  await page.focus('#input-QLIN');
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'input-HFILM');
+});

@@ -1,0 +1,150 @@
+// Writes a generated set of cases, each with the native library's answer, for
+// the comparison with the WebAssembly module (exactness.mjs). One line a case:
+//
+//   checked|unchecked interior radiation QLIN ... GAP = answer
+//
+// inputs in the model's units as exact decimals of their floats (NaN,
+// Infinity, -Infinity spelled as JavaScript reads them), and the answer as
+// answer_line words it; exactness.mjs words the module's answer the same way.
+// Usage: solved_cases COUNT SEED
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "rodheat/quantities.hpp"
+#include "rodheat/rodheat.hpp"
+
+namespace {
+
+using namespace rodheat;
+
+struct GeneratedCase {
+  CaseInput input;
+  bool checked = true;
+};
+
+// Cases known to meet each arithmetic fault, solved unchecked, and one the
+// checks refuse: so every set holds them however the random cases fall.
+std::vector<GeneratedCase> fault_cases() {
+  std::vector<GeneratedCase> cases;
+  auto add = [&cases](void (*change)(CaseInput&)) {
+    GeneratedCase c;
+    change(c.input);
+    c.checked = false;
+    cases.push_back(c);
+  };
+  add([](CaseInput& c) { c.HFILM = 0; });   // 6103
+  add([](CaseInput& c) { c.HMEYER = 0; });  // 6101: zero over zero
+  add([](CaseInput& c) {                    // 6103: two smooth surfaces in contact
+    c.PCON = 1000;
+    c.RPEL = 0;
+    c.RCLAD = 0;
+  });
+  add([](CaseInput& c) { c.GAP = -0.05f; });   // 6104
+  add([](CaseInput& c) { c.TBULK = -1000; });  // 6201: power of a negative base
+  add([](CaseInput& c) { c.CLTHK = 0.3f; });   // 6201: logarithm below zero
+  cases.push_back(cases.back());
+  cases.back().checked = true;  // refused: CLTHK
+  return cases;
+}
+
+// A value of an input some way from the reference rod: scaled, zero,
+// negative, extreme or not finite, each now and then.
+double varied(double reference, std::mt19937_64& random) {
+  std::uniform_real_distribution<double> unit(0, 1);
+  const double pick = unit(random);
+  if (pick < 0.03) return 0;
+  if (pick < 0.05) return -reference * unit(random) * 2;
+  if (pick < 0.06) return 3e38 * unit(random);
+  if (pick < 0.07) return 1e-30 * unit(random);
+  const double base = reference != 0 ? reference : 1000;
+  return base * std::exp(std::uniform_real_distribution<double>(-2.5, 2.5)(random));
+}
+
+double not_finite(std::mt19937_64& random) {
+  const double values[] = {NAN, INFINITY, -INFINITY};
+  return values[random() % 3];
+}
+
+GeneratedCase random_case(std::mt19937_64& random) {
+  GeneratedCase c;
+  c.checked = random() % 4 != 0;
+  const int changes = 1 + static_cast<int>(random() % 5);
+  for (int k = 0; k < changes; ++k) {
+    const std::size_t index = random() % kInputCount;
+    const double reference = input_value(c.input, index);
+    double value = varied(reference, random);
+    if (kInputQuantities[index].kind == QuantityKind::flag) value = double(random() % 3);
+    // The model on a value that is not finite is judged by the checks only.
+    if (c.checked && random() % 50 == 0) value = not_finite(random);
+    set_input_value(c.input, index, value);
+  }
+  // The model is compared on finite inputs; the checks refuse any other.
+  for (std::size_t i = 0; i < kInputCount; ++i) {
+    if (!std::isfinite(input_value(c.input, i))) c.checked = true;
+  }
+  if (random() % 2) c.input.physics.interior = InteriorMethod::integral;
+  if (random() % 2) c.input.physics.radiation = RadiationForm::grey_body;
+  return c;
+}
+
+std::string number(double value) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.17g", value);
+  return text;
+}
+
+std::string float_bits(float value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%08x", std::bit_cast<std::uint32_t>(value));
+  return text;
+}
+
+// error number and line, warnings line, then each gap model: whether the case
+// has its row, its row's warnings, and the bits of each result column's float
+// ('-' if absent).
+std::string answer_line(const CaseInput& input, const CaseResult& result) {
+  std::string line = result.error
+                         ? std::to_string(result.error->number) + " " + error_line(*result.error)
+                         : "none";
+  line += " | " + warnings_line(result.warnings);
+  for (const GapModel model : kGapModels) {
+    line += " | " + std::string(model_name(model)) + (has_model_row(input, model) ? "" : "*");
+    line += " (" + warnings_line(result.warnings, model) + ")";
+    for (const auto& value : result_row(result, model)) {
+      line += " " + (value ? float_bits(*value) : std::string("-"));
+    }
+  }
+  return line;
+}
+
+void write_case(const GeneratedCase& c) {
+  std::string line = c.checked ? "checked" : "unchecked";
+  line += " " + std::string(interior_name(c.input.physics.interior));
+  line += " " + std::string(radiation_name(c.input.physics.radiation));
+  for (std::size_t i = 0; i < kInputCount; ++i) line += " " + number(input_value(c.input, i));
+  const CaseResult result = c.checked ? solve_checked(c.input) : solve(c.input);
+  line += " = " + answer_line(c.input, result) + "\n";
+  std::fputs(line.c_str(), stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fputs("usage: solved_cases COUNT SEED\n", stderr);
+    return 2;
+  }
+  const long count = std::strtol(argv[1], nullptr, 10);
+  std::mt19937_64 random(std::strtoull(argv[2], nullptr, 10));
+  for (const GeneratedCase& c : fault_cases()) write_case(c);
+  for (long i = 0; i < count; ++i) write_case(random_case(random));
+  return 0;
+}
