@@ -15,6 +15,10 @@ std::array<RodColumn, kSliceNumberCount> slice_number_columns() {
   for (std::size_t c = 0; c < kResultColumnCount; ++c) {
     columns[kSliceLeadCount + c] = {kResultColumns[c].name, kResultColumns[c].kind};
   }
+  for (std::size_t c = 0; c < kSlicePelletCount; ++c) {
+    const ResultColumn& pellet = kFuelColumns[c + 1];
+    columns[kSliceLeadCount + kResultColumnCount + c] = {pellet.name, pellet.kind};
+  }
   return columns;
 }
 
@@ -31,6 +35,13 @@ std::array<std::optional<float>, kSliceNumberCount> slice_numbers(const RodSlice
       numbers[kSliceLeadCount + c] = shown_value(kResultColumns[c].kind, *results[c], units);
     }
   }
+  const auto pellet = fuel_row(slice.result, model);
+  for (std::size_t c = 0; c < kSlicePelletCount; ++c) {
+    if (pellet[c + 1]) {
+      numbers[kSliceLeadCount + kResultColumnCount + c] =
+          shown_value(kFuelColumns[c + 1].kind, *pellet[c + 1], units);
+    }
+  }
   return numbers;
 }
 
@@ -40,11 +51,12 @@ std::array<std::optional<float>, kSummaryNumberCount> summary_numbers(const RodS
   numbers[0] = shown_double(QuantityKind::temperature, summary.TOUTLET, units);
   auto peak = [&](std::size_t at, const std::optional<RodPeak>& value) {
     if (!value) return;
-    numbers[at] = shown_value(QuantityKind::temperature, value->value, units);
+    numbers[at] = shown_value(kSummaryColumns[at].kind, value->value, units);
     numbers[at + 1] = shown_double(QuantityKind::length, value->z, units);
   };
   peak(1, summary.TO_PEAK);
   peak(3, summary.TCI_PEAK);
+  peak(5, summary.MARGIN_MIN);
   return numbers;
 }
 

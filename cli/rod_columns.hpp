@@ -18,22 +18,26 @@ struct RodColumn {
 };
 
 // The numbers of a slice row after `slice`: z, QLIN, TBULK, then every result
-// column of kResultColumns (the text column `model` comes between TBULK and
-// the results).
+// column of kResultColumns and the pellet temperatures TAVG, TEFF and MARGIN
+// (the text column `model` comes between TBULK and the results).
 inline constexpr std::size_t kSliceLeadCount = 3;
-inline constexpr std::size_t kSliceNumberCount = kSliceLeadCount + kResultColumnCount;
+inline constexpr std::size_t kSlicePelletCount = kFuelColumnCount - 1;  // all but TMELT
+inline constexpr std::size_t kSliceNumberCount =
+    kSliceLeadCount + kResultColumnCount + kSlicePelletCount;
 std::array<RodColumn, kSliceNumberCount> slice_number_columns();
 std::array<std::optional<float>, kSliceNumberCount> slice_numbers(const RodSlice& slice,
                                                                   GapModel model, UnitSystem units);
 
 // The numbers of a summary row after `model`.
-inline constexpr std::size_t kSummaryNumberCount = 5;
+inline constexpr std::size_t kSummaryNumberCount = 7;
 inline constexpr std::array<RodColumn, kSummaryNumberCount> kSummaryColumns = {{
     {"TOUTLET", QuantityKind::temperature},
     {"TO_PEAK", QuantityKind::temperature},
     {"Z_TO_PEAK", QuantityKind::length},
     {"TCI_PEAK", QuantityKind::temperature},
     {"Z_TCI_PEAK", QuantityKind::length},
+    {"MARGIN_MIN", QuantityKind::temperature_difference},
+    {"Z_MARGIN_MIN", QuantityKind::length},
 }};
 std::array<std::optional<float>, kSummaryNumberCount> summary_numbers(const RodSummary& summary,
                                                                       UnitSystem units);

@@ -48,19 +48,25 @@ void take_peak(std::optional<RodPeak>& peak, std::optional<float> value, double 
   if (value && (!peak || *value > peak->value)) peak = RodPeak{*value, z};
 }
 
+void take_least(std::optional<RodPeak>& least, std::optional<float> value, double z) {
+  if (value && (!least || *value < least->value)) least = RodPeak{*value, z};
+}
+
 std::vector<RodSummary> summarise(const RodInput& rod, const std::vector<RodSlice>& slices,
                                   double outlet) {
   constexpr std::size_t kTCI = result_column("TCI");
   constexpr std::size_t kTO = result_column("TO");
+  constexpr std::size_t kMARGIN = kFuelColumnCount - 1;
   std::vector<RodSummary> summary;
   for (const GapModel model : kGapModels) {
     if (!has_model_row(rod.slice, model)) continue;
-    RodSummary row{model, outlet, std::nullopt, std::nullopt};
+    RodSummary row{model, outlet, std::nullopt, std::nullopt, std::nullopt};
     for (const RodSlice& slice : slices) {
       const auto values = result_row(slice.result, model);
       if (!values[kTO]) continue;
       take_peak(row.TO_PEAK, values[kTO], slice.z);
       take_peak(row.TCI_PEAK, values[kTCI], slice.z);
+      take_least(row.MARGIN_MIN, fuel_row(slice.result, model)[kMARGIN], slice.z);
     }
     summary.push_back(row);
   }

@@ -138,6 +138,7 @@ struct RodSummary {
   double TOUTLET;  // coolant outlet temperature, F
   std::optional<RodPeak> TO_PEAK;
   std::optional<RodPeak> TCI_PEAK;
+  std::optional<RodPeak> MARGIN_MIN;  // the least margin to melting, TMELT - TO
 };
 
 struct RodResult {

@@ -38,6 +38,7 @@ RodInput rod_input(const InputValues& base, const PhysicsChoice& physics, const 
 py::dict slice_columns(const RodResult& result, UnitSystem units) {
   py::list number, z, qlin, tbulk, model_names, warnings, errors;
   std::array<py::list, kResultColumnCount> results;
+  std::array<py::list, kFuelColumnCount> pellet;  // TMELT unused: the slices share it
   const double nan = std::numeric_limits<double>::quiet_NaN();
   for (const RodSlice& slice : result.slices) {
     for (const GapModel model : kGapModels) {
@@ -50,6 +51,11 @@ py::dict slice_columns(const RodResult& result, UnitSystem units) {
       const auto row = result_row(slice.result, model);
       for (std::size_t c = 0; c < kResultColumnCount; ++c) {
         results[c].append(row[c] ? double(shown_value(kResultColumns[c].kind, *row[c], units))
+                                 : nan);
+      }
+      const auto fuel = fuel_row(slice.result, model);
+      for (std::size_t c = 1; c < kFuelColumnCount; ++c) {
+        pellet[c].append(fuel[c] ? double(shown_value(kFuelColumns[c].kind, *fuel[c], units))
                                  : nan);
       }
       warnings.append(warnings_line(slice.result.warnings, model));
@@ -66,16 +72,20 @@ py::dict slice_columns(const RodResult& result, UnitSystem units) {
   for (std::size_t c = 0; c < kResultColumnCount; ++c) {
     columns[py::str(std::string(kResultColumns[c].name))] = results[c];
   }
+  for (std::size_t c = 1; c < kFuelColumnCount; ++c) {
+    columns[py::str(std::string(kFuelColumns[c].name))] = pellet[c];
+  }
   columns["warnings"] = warnings;
   columns["error"] = errors;
   return columns;
 }
 
 py::dict summary_columns(const RodResult& result, UnitSystem units) {
-  py::list models, outlet, to_peak, z_to_peak, tci_peak, z_tci_peak;
+  py::list models, outlet, to_peak, z_to_peak, tci_peak, z_tci_peak, margin, z_margin;
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  auto peak = [&](const std::optional<RodPeak>& value, py::list& at, py::list& height) {
-    at.append(value ? double(shown_value(QuantityKind::temperature, value->value, units)) : nan);
+  auto peak = [&](const std::optional<RodPeak>& value, py::list& at, py::list& height,
+                  QuantityKind kind = QuantityKind::temperature) {
+    at.append(value ? double(shown_value(kind, value->value, units)) : nan);
     height.append(value ? shown(QuantityKind::length, value->z, units) : nan);
   };
   for (const RodSummary& summary : result.summary) {
@@ -83,6 +93,7 @@ py::dict summary_columns(const RodResult& result, UnitSystem units) {
     outlet.append(shown(QuantityKind::temperature, summary.TOUTLET, units));
     peak(summary.TO_PEAK, to_peak, z_to_peak);
     peak(summary.TCI_PEAK, tci_peak, z_tci_peak);
+    peak(summary.MARGIN_MIN, margin, z_margin, QuantityKind::temperature_difference);
   }
   py::dict columns;
   columns["model"] = models;
@@ -91,6 +102,8 @@ py::dict summary_columns(const RodResult& result, UnitSystem units) {
   columns["Z_TO_PEAK"] = z_to_peak;
   columns["TCI_PEAK"] = tci_peak;
   columns["Z_TCI_PEAK"] = z_tci_peak;
+  columns["MARGIN_MIN"] = margin;
+  columns["Z_MARGIN_MIN"] = z_margin;
   return columns;
 }
 

@@ -26,7 +26,13 @@ def close_figures():
 def test_the_default_rod_has_its_slices_and_summary():
     rod = rodheat.rod()
     assert list(rod.slices.columns) == ["slice", "z", "QLIN", "TBULK", "model",
-                                        *rodheat.RESULT_NAMES, "warnings", "error"]
+                                        *rodheat.RESULT_NAMES, "TAVG", "TEFF", "MARGIN",
+                                        "warnings", "error"]
+    # The least margin to melting lies where the centre is hottest; TMELT of
+    # fresh UO2 is 3113.15 K, 5144.0 F.
+    margin_and_peak = (rod.summary["MARGIN_MIN"] + rod.summary["TO_PEAK"]).to_numpy()
+    assert margin_and_peak == pytest.approx(5144.0, abs=0.01)
+    assert (rod.summary["Z_MARGIN_MIN"] == rod.summary["Z_TO_PEAK"]).all()
     assert len(rod.slices) == 24 * 3
     assert list(rod.summary["model"]) == list(rodheat.MODEL_NAMES)
     assert rod.summary["TOUTLET"].to_numpy() - 550 == pytest.approx(DEFAULT_RISE, abs=1e-4)
