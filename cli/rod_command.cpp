@@ -24,6 +24,7 @@ struct RodOptions {
   CaseOptions case_options;
   OutputOptions output;
   bool summary_only = false;
+  bool burnup_follows_power = false;
   unsigned jobs = 0;
 };
 
@@ -96,6 +97,7 @@ CommandRod command_rod(const RodOptions& options) {
     set_rod_value(rod, i, from_units(kRodQuantities[i].kind, options.values[i], base.units));
   }
   if (!options.shape.empty()) rod.shape = shape_option(options.shape);
+  if (options.burnup_follows_power) rod.burnup_follows_power = true;
   return {std::move(rod), base.named.title, base.units};
 }
 
@@ -194,6 +196,9 @@ CommandAction add_rod_command(CLI::App& app) {
   add_case_options(*command, options->case_options);
   add_output_options(*command, options->output);
   command->add_flag("--summary", options->summary_only, "Write the summary alone");
+  command->add_flag("--burnup-follows-power", options->burnup_follows_power,
+                    "Each slice's BURNUP is the case's (the rod average) times the slice's "
+                    "relative power");
   add_jobs_option(*command, options->jobs);
   command->get_option("--case")->excludes(command->get_option("FILE"));
   return [options] { return rod_command(*options); };

@@ -38,8 +38,12 @@ CaseInput slice_input(const RodInput& rod, const PowerShape& shape, const Coolan
   const double bottom = i / n;
   const double top = (i + 1) / n;
   CaseInput input = rod.slice;
-  // The exact average of the shape over the slice.
-  input.QLIN = static_cast<float>(rod.QAVG * (shape.integral(top) - shape.integral(bottom)) * n);
+  // The exact average of the shape over the slice, relative to the rod's.
+  const double relative_power = (shape.integral(top) - shape.integral(bottom)) * n;
+  input.QLIN = static_cast<float>(rod.QAVG * relative_power);
+  if (rod.burnup_follows_power) {
+    input.fuel.BURNUP = static_cast<float>(rod.slice.fuel.BURNUP * relative_power);
+  }
   input.TBULK = static_cast<float>(coolant.temperature((i + 0.5) / n));
   return input;
 }

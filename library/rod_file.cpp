@@ -47,6 +47,12 @@ void apply_rod_table(const std::string& path, UnitSystem units, const toml::tabl
       rod.shape = shape_of(path, key, node);
       continue;
     }
+    if (key.str() == "burnup_follows_power") {
+      const std::optional<bool> follows = node.value<bool>();
+      if (!follows || !node.is_boolean()) fail(path, node.source(), key.str(), "must be true or false");
+      rod.burnup_follows_power = *follows;
+      continue;
+    }
     const std::optional<std::size_t> index = find_rod_quantity(key.str());
     if (!index) fail(path, key.source(), key.str(), "unknown rod quantity");
     const double value = number_of(path, key.str(), node);

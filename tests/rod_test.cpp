@@ -140,6 +140,23 @@ TEST(Rod, AClosedGapHasNoWeismanMcDonaldSummary) {
   EXPECT_EQ(result.summary[1].model, GapModel::ross_stoute);
 }
 
+// A slice's burnup is the rod average times its power over the rod's: the
+// slice's QLIN over QAVG, so the slices' burnups average the rod's.
+TEST(Rod, TheBurnupCanFollowThePower) {
+  RodInput rod;
+  rod.slice.fuel.BURNUP = 40;
+  rod.burnup_follows_power = true;
+  const RodResult result = solve_rod(rod, 2);
+  double sum = 0;
+  for (const RodSlice& slice : result.slices) {
+    EXPECT_NEAR(slice.input.fuel.BURNUP, 40 * slice.input.QLIN / rod.QAVG, 40 * 1e-6);
+    sum += slice.input.fuel.BURNUP;
+  }
+  EXPECT_NEAR(sum / rod.SLICES, 40, 40 * 1e-6);
+  rod.burnup_follows_power = false;
+  for (const RodSlice& slice : solve_rod(rod, 2).slices) EXPECT_EQ(slice.input.fuel.BURNUP, 40);
+}
+
 TEST(Rod, ImpossibleInputsAreRefusedNamingTheirQuantity) {
   struct Case {
     RodInput rod;
@@ -213,6 +230,7 @@ flow = 0.3
 CP = 5.5
 TSAT = 345
 shape = [[0, 0.8], [0.5, 1.2], [1, 0.8]]
+burnup_follows_power = true
 )");
   const RodFile file = read_rod_file(dir.file("rod.toml"));
   EXPECT_EQ(file.units, UnitSystem::si);
@@ -226,6 +244,7 @@ shape = [[0, 0.8], [0.5, 1.2], [1, 0.8]]
   EXPECT_DOUBLE_EQ(*file.rod.TSAT, 345 * 1.8 + 32);
   EXPECT_EQ(file.rod.shape.kind, ShapeKind::table);
   EXPECT_EQ(file.rod.shape.table.size(), 3u);
+  EXPECT_TRUE(file.rod.burnup_follows_power);
   // The case reader takes the same file, its [rod] table aside.
   EXPECT_EQ(read_case_file(dir.file("rod.toml")).cases.size(), 1u);
 }

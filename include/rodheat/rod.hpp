@@ -52,6 +52,9 @@ struct RodInput {
   double FLOW = 2400;          // coolant mass flow rate per rod        lbm/hr
   double CP = 1.3;             // coolant specific heat                 BTU/lbm-F
   std::optional<double> TSAT;  // saturation temperature, for a warning  F
+  // Each slice's BURNUP is the base case's (the rod average) times the
+  // slice's power relative to the average.
+  bool burnup_follows_power = false;
 };
 
 // The named rod quantities (all but the shape), as kInputQuantities names the

@@ -61,8 +61,8 @@ def _shape_arguments(shape):
     return "table", [(float(z), float(power)) for z, power in shape]
 
 
-def rod(case=None, /, *, units="us", shape="cosine", jobs=None, interior=None, radiation=None,
-        **quantities):
+def rod(case=None, /, *, units="us", shape="cosine", burnup_follows_power=False, jobs=None,
+        interior=None, radiation=None, **quantities):
     """Solves a whole rod and returns its Rod.
 
     The keywords name rod quantities (LENGTH, SLICES, QAVG, PEAKING, TINLET,
@@ -72,7 +72,9 @@ def rod(case=None, /, *, units="us", shape="cosine", jobs=None, interior=None, r
     QLIN and TBULK are set slice by slice and cannot be given. `shape` is
     "flat", "cosine" (a chopped cosine of peaking PEAKING) or a sequence of
     (z/L, relative power) pairs, linearly interpolated and normalised to an
-    average of 1. The slices are solved on `jobs` threads (every core when
+    average of 1. With `burnup_follows_power`, each slice's BURNUP is the
+    base case's (the rod average) times the slice's relative power. The
+    slices are solved on `jobs` threads (every core when
     not given); the result is the same for any number.
 
     Raises InputError for a rod or slice input no rod can have; the coolant
@@ -91,8 +93,10 @@ def rod(case=None, /, *, units="us", shape="cosine", jobs=None, interior=None, r
         name = ROD_NAMES[index]
         values[index] = _core.from_units(_ROD_KINDS[name], real_number(name, value), system)
     shape_kind, table = _shape_arguments(shape)
+    if not isinstance(burnup_follows_power, bool):
+        raise TypeError("burnup_follows_power must be True or False")
     solved = _core.solve_rod(base.values(), physics_choice(base), values, shape_kind, table,
-                             system, jobs_count(jobs))
+                             burnup_follows_power, system, jobs_count(jobs))
     if solved["error"] is not None:
         raise_case_error(solved["error"])
     for kind, line in solved["warnings"]:

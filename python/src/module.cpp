@@ -379,10 +379,11 @@ PYBIND11_MODULE(_core, m) {
       "solve_rod",
       [](const InputValues& base, const PhysicsChoice& physics, const RodValues& values,
          const std::string& shape, const std::vector<std::pair<double, double>>& table,
-         UnitSystem units, unsigned jobs) {
-        return solve_rod_frame(base, physics, values, shape, table, units, jobs);
+         bool burnup_follows_power, UnitSystem units, unsigned jobs) {
+        return solve_rod_frame(base, physics, values, {shape, table, burnup_follows_power},
+                               units, jobs);
       },
-      arg("base"), arg("physics"), arg("rod"), arg("shape"), arg("table"), arg("units"),
-      arg("jobs"));
+      arg("base"), arg("physics"), arg("rod"), arg("shape"), arg("table"),
+      arg("burnup_follows_power"), arg("units"), arg("jobs"));
   define_uncertainty(m);
 }

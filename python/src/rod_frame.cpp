@@ -134,10 +134,10 @@ py::dict rod_quantities(const RodInput& rod, UnitSystem units) {
 }  // namespace
 
 py::dict solve_rod_frame(const InputValues& base, const PhysicsChoice& physics,
-                         const RodValues& values, const std::string& shape,
-                         const std::vector<std::pair<double, double>>& table, UnitSystem units,
+                         const RodValues& values, const RodProfile& profile, UnitSystem units,
                          unsigned jobs) {
-  const RodInput rod = rod_input(base, physics, values, shape, table);
+  RodInput rod = rod_input(base, physics, values, profile.shape, profile.table);
+  rod.burnup_follows_power = profile.burnup_follows_power;
   RodResult result;
   {
     py::gil_scoped_release unlocked;

@@ -5,6 +5,7 @@
 #include <pybind11/pybind11.h>
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -29,9 +30,14 @@ using RodValues = std::vector<std::optional<double>>;
 //   "rod"       the rod quantities shown in `units`, TSAT None when not given
 // Numbers are shown in `units`. `shape` is "flat", "cosine" or "table" with
 // the points of `table`.
+// How the power runs along the rod and whether the burnup follows it.
+struct RodProfile {
+  std::string shape;
+  std::vector<std::pair<double, double>> table;
+  bool burnup_follows_power;
+};
 pybind11::dict solve_rod_frame(const InputValues& base, const PhysicsChoice& physics,
-                               const RodValues& values, const std::string& shape,
-                               const std::vector<std::pair<double, double>>& table,
+                               const RodValues& values, const RodProfile& profile,
                                UnitSystem units, unsigned jobs);
 
 }  // namespace rodheat::python

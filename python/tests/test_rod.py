@@ -113,3 +113,14 @@ def test_axial_plot_draws_each_model_and_marks_the_peaks():
     assert [line.get_ydata()[0] for line in peaks] == list(rod.summary["TO_PEAK"])
     centre = next(line for line in ax.get_lines() if line.get_label() == "centre TO, Dean")
     assert list(centre.get_xdata()) == list(rod.slices["z"][rod.slices["model"] == "dean"])
+
+
+def test_the_burnup_can_follow_the_power():
+    # The NFI conductivity falls with burnup, so the hottest slice runs hotter
+    # when its burnup exceeds the rod average.
+    case = rodheat.Case(BURNUP=40, fuel_conductivity="nfi")
+    uniform = rodheat.rod(case, SLICES=6)
+    following = rodheat.rod(case, SLICES=6, burnup_follows_power=True)
+    assert (following.summary["TO_PEAK"] > uniform.summary["TO_PEAK"]).all()
+    with pytest.raises(TypeError, match="burnup_follows_power"):
+        rodheat.rod(case, burnup_follows_power="yes")

@@ -155,3 +155,21 @@ def test_the_rod_example_runs(rodheat):
     assert run.status == 0, run.stderr
     summary = run.json()["summary"]
     assert all(math.isfinite(row["TO_PEAK"]) for row in summary)
+
+
+def test_the_burnup_can_follow_the_power(rodheat):
+    # The NFI conductivity falls with burnup: a slice below the average power
+    # has less burnup and runs cooler than at the rod-average burnup, one above
+    # it more and runs hotter.
+    def centres(*extra):
+        run = rodheat("rod", "--BURNUP", "40", "--fuel-conductivity", "nfi", *extra,
+                      "--format", "json")
+        assert run.status == 0, run.stderr
+        return {(row["slice"], row["model"]): (row["QLIN"], row["TO"])
+                for row in run.json()["slices"]}
+    uniform, following = centres(), centres("--burnup-follows-power")
+    for key, (qlin, centre) in following.items():
+        if qlin < 5.5 * 0.9:
+            assert centre < uniform[key][1], key
+        elif qlin > 5.5 * 1.1:
+            assert centre > uniform[key][1], key
