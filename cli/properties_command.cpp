@@ -13,6 +13,7 @@
 #include "cli/command_actions.hpp"
 #include "cli/number_text.hpp"
 #include "cli/output_file.hpp"
+#include "cli/sweep_axes.hpp"
 #include "cli/usage_error.hpp"
 #include "rodheat/properties.hpp"
 
@@ -75,47 +76,11 @@ constexpr std::array<PropertyColumn, 8> kPropertyColumns = {{
      }},
 }};
 
-std::string quoted(const std::string& text) {
-  return "--temperature '" + text + "'";
-}
-
-double parse_temperature(std::string_view text, const std::string& given) {
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-      !std::isfinite(value)) {
-    throw UsageError(quoted(given) + ": '" + std::string(text) + "' is not a number");
-  }
-  return value;
-}
-
 // The temperatures of T, FROM:TO:STEP (TO included when it lies on the grid)
-// or T1,T2,...; at most 100000 of them.
+// or T1,T2,..., as --vary reads its values; at most 100000 of them.
 std::vector<double> temperatures_of(const std::string& given) {
   constexpr double kMostTemperatures = 100000;
-  const std::string_view text = given;
-  std::vector<double> temperatures;
-  if (text.find(':') == std::string_view::npos) {
-    for (std::size_t start = 0;;) {
-      const std::size_t comma = text.find(',', start);
-      temperatures.push_back(parse_temperature(text.substr(start, comma - start), given));
-      if (comma == std::string_view::npos) return temperatures;
-      start = comma + 1;
-    }
-  }
-  const std::size_t colon1 = text.find(':');
-  const std::size_t colon2 = text.find(':', colon1 + 1);
-  if (colon2 == std::string_view::npos)
-    throw UsageError(quoted(given) + ": a range is FROM:TO:STEP");
-  const double from = parse_temperature(text.substr(0, colon1), given);
-  const double to = parse_temperature(text.substr(colon1 + 1, colon2 - colon1 - 1), given);
-  const double step = parse_temperature(text.substr(colon2 + 1), given);
-  const double steps = (to - from) / step;
-  if (step == 0 || !(steps >= -1e-6) || steps + 1 > kMostTemperatures) {
-    throw UsageError(quoted(given) + ": STEP must lead from FROM to TO in at most 100000 values");
-  }
-  for (double k = 0; k <= std::floor(steps + 1e-6); ++k) temperatures.push_back(from + k * step);
-  return temperatures;
+  return parse_values(given, "--temperature '" + given + "'", kMostTemperatures);
 }
 
 // A value as the commands write numbers: the shortest decimal of its float.

@@ -23,12 +23,12 @@ std::string quoted(std::string_view text) {
   return "--vary '" + std::string(text) + "'";
 }
 
-double parse_number(std::string_view text, std::string_view vary) {
+double parse_number(std::string_view text, std::string_view where) {
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
       !std::isfinite(value)) {
-    throw UsageError(quoted(vary) + ": '" + std::string(text) + "' is not a number");
+    throw UsageError(std::string(where) + ": '" + std::string(text) + "' is not a number");
   }
   return value;
 }
@@ -40,22 +40,25 @@ struct Range {
   double count;
 };
 
-Range parse_range(std::string_view values_text, std::string_view vary) {
+Range parse_range(std::string_view values_text, std::string_view where, double max_values) {
   const std::size_t colon1 = values_text.find(':');
   const std::size_t colon2 = values_text.find(':', colon1 + 1);
   if (colon2 == std::string_view::npos ||
       values_text.find(':', colon2 + 1) != std::string_view::npos) {
-    throw UsageError(quoted(vary) + ": a range is FROM:TO:STEP");
+    throw UsageError(std::string(where) + ": a range is FROM:TO:STEP");
   }
-  const double from = parse_number(values_text.substr(0, colon1), vary);
-  const double to = parse_number(values_text.substr(colon1 + 1, colon2 - colon1 - 1), vary);
-  const double step = parse_number(values_text.substr(colon2 + 1), vary);
+  const double from = parse_number(values_text.substr(0, colon1), where);
+  const double to = parse_number(values_text.substr(colon1 + 1, colon2 - colon1 - 1), where);
+  const double step = parse_number(values_text.substr(colon2 + 1), where);
   const double steps = (to - from) / step;
   if (step == 0 || !std::isfinite(steps) || steps < -kStepTolerance) {
-    throw UsageError(quoted(vary) + ": STEP must be nonzero and lead from FROM towards TO");
+    throw UsageError(std::string(where) + ": STEP must be nonzero and lead from FROM towards TO");
   }
   const double count = std::floor(steps + kStepTolerance) + 1;
-  if (count > kMaxAxisValues) throw UsageError(quoted(vary) + ": too many values");
+  if (count > max_values) {
+    throw UsageError(std::string(where) + ": more than " +
+                     std::to_string(static_cast<long long>(max_values)) + " values");
+  }
   return {from, step, count};
 }
 
@@ -68,11 +71,11 @@ std::vector<double> range_values(const Range& range) {
   return values;
 }
 
-std::vector<double> listed_values(std::string_view values_text, std::string_view vary) {
+std::vector<double> listed_values(std::string_view values_text, std::string_view where) {
   std::vector<double> values;
   for (std::size_t start = 0;;) {
     const std::size_t comma = values_text.find(',', start);
-    values.push_back(parse_number(values_text.substr(start, comma - start), vary));
+    values.push_back(parse_number(values_text.substr(start, comma - start), where));
     if (comma == std::string_view::npos) return values;
     start = comma + 1;
   }
@@ -96,7 +99,7 @@ double value_count(std::string_view text) {
   const std::size_t equals = text.find('=');
   if (equals == std::string_view::npos) return 1;
   const std::string_view values_text = text.substr(equals + 1);
-  if (is_range(values_text)) return parse_range(values_text, text).count;
+  if (is_range(values_text)) return parse_range(values_text, quoted(text), kMaxAxisValues).count;
   return static_cast<double>(std::count(values_text.begin(), values_text.end(), ',') + 1);
 }
 
@@ -111,8 +114,7 @@ SweepAxis parse_axis(std::string_view text, UnitSystem units) {
                      "' is not an input quantity");
   }
   const std::string_view values_text = text.substr(equals + 1);
-  std::vector<double> values = is_range(values_text) ? range_values(parse_range(values_text, text))
-                                                     : listed_values(values_text, text);
+  std::vector<double> values = parse_values(values_text, quoted(text), kMaxAxisValues);
   const QuantityKind kind = input_quantity(*quantity).kind;
   if (kind == QuantityKind::flag) check_flag_values(values, text);
   for (double& value : values) value = from_units(kind, value, units);
@@ -120,6 +122,17 @@ SweepAxis parse_axis(std::string_view text, UnitSystem units) {
 }
 
 }  // namespace
+
+std::vector<double> parse_values(std::string_view text, const std::string& where,
+                                 double max_values) {
+  if (is_range(text)) return range_values(parse_range(text, where, max_values));
+  std::vector<double> values = listed_values(text, where);
+  if (static_cast<double>(values.size()) > max_values) {
+    throw UsageError(where + ": more than " +
+                     std::to_string(static_cast<long long>(max_values)) + " values");
+  }
+  return values;
+}
 
 std::vector<SweepAxis> parse_sweep_axes(const std::vector<std::string>& texts, UnitSystem units) {
   // The size of the grid is judged before any axis is made.

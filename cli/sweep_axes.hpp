@@ -14,9 +14,11 @@
 
 namespace rodheat::cli {
 
-// The values of FROM:TO:STEP or V1,V2,... as above; a malformed text is a
-// usage error beginning with `where` (the option as given).
-std::vector<double> parse_values(std::string_view text, const std::string& where);
+// The values of FROM:TO:STEP or V1,V2,... as above, at most max_values of
+// them; a malformed text is a usage error beginning with `where` (the option
+// as given).
+std::vector<double> parse_values(std::string_view text, const std::string& where,
+                                 double max_values);
 
 // The axes in the order given, values in the model's units. A malformed
 // text, an unknown or repeated name, or a grid too large is a usage error.
