@@ -58,9 +58,13 @@ OutputFile::OutputFile(const std::string& path, const std::vector<std::string>& 
       std::filesystem::exists(status) ? std::filesystem::canonical(path, error).string() : path;
   temporary_ = temporary_beside(target_);
   ::unlink(temporary_.c_str());
-  descriptor_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (descriptor_ < 0) throw cannot_write(path);
+  // Named before it exists, so that an interruption at any moment removes it.
   set_unfinished_file(temporary_);
+  descriptor_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (descriptor_ < 0) {
+    clear_unfinished_file();
+    throw cannot_write(path);
+  }
 }
 
 OutputFile::~OutputFile() {
