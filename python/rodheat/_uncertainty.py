@@ -68,20 +68,20 @@ def _pair(value, name):
     return float(low), float(high)
 
 
-def _spread_entry(name, spec, system):
+def _spread_entry(name, spread, system):
     """The library's form of one spread: ("normal", 0.3), ("normal", "10%"),
     ("uniform", low, high), ("uniform", half_width), or a dict as the TOML
     table writes it, {"normal": 0.3, "bounds": [low, high]}."""
     index = input_index(name)
-    if isinstance(spec, dict):
-        spec = dict(spec)
-        bounds = spec.pop("bounds", None)
-        if len(spec) != 1:
+    if isinstance(spread, dict):
+        spread = dict(spread)
+        bounds = spread.pop("bounds", None)
+        if len(spread) != 1:
             raise ValueError(f"the spread of {name} needs one of normal or uniform")
-        ((shape, value),) = spec.items()
+        ((shape, value),) = spread.items()
         values = tuple(value) if isinstance(value, (list, tuple)) else (value,)
     else:
-        shape, *values = spec
+        shape, *values = spread
         bounds = None
     width, relative, interval = 0.0, False, None
     if shape == "uniform" and len(values) == 2:
@@ -90,7 +90,7 @@ def _spread_entry(name, spec, system):
         width, relative = _width(values[0], name)
     else:
         raise ValueError(f"the spread of {name} is ('normal', sigma), ('uniform', low, high) "
-                         f"or ('uniform', half_width), not {spec!r}")
+                         f"or ('uniform', half_width), not {spread!r}")
     if bounds is not None:
         bounds = _pair(bounds, name)
     return (index, shape, width, relative, interval, bounds, system)
@@ -147,7 +147,7 @@ def _settings(case, spread, samples, seed, method, sobol, outputs, units):
     system = unit_system(units)
     entries = file_settings.get("spread", [])
     if spread is not None:
-        entries = [_spread_entry(name, spec, system) for name, spec in spread.items()]
+        entries = [_spread_entry(name, given, system) for name, given in spread.items()]
     chosen = {
         "samples": samples if samples is not None else file_settings.get("samples", 1000),
         "seed": seed if seed is not None else file_settings.get("seed", 1),
