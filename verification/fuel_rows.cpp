@@ -11,6 +11,7 @@
 #include "rodheat/quantities.hpp"
 #include "rodheat/rodheat.hpp"
 #include "verification/analytic.hpp"
+#include "verification/markdown.hpp"
 
 namespace rodheat::verification {
 
@@ -100,17 +101,6 @@ double nfi_temperature_by_quadrature(double TSURF, double integral, double burnu
     (integral_to(middle) < integral ? below : above) = middle;
   }
   return (below + above) / 2;
-}
-
-std::string checked_markdown(const CheckedTable& table) {
-  std::string text = "### " + table.title + "\n\nTolerance: " + table.tolerance + ".\n\n";
-  text += "| case | model (" + table.unit + ") | reference | difference | tolerance |\n";
-  text += "|---|---:|---:|---:|---:|\n";
-  for (const CheckedRow& row : table.rows) {
-    text += line("| %s | %.4f | %.4f | %+.1e | %.1e |\n", row.label.c_str(), row.model,
-                 row.analytic, row.model - row.analytic, row.tolerance);
-  }
-  return text + "\n";
 }
 
 std::string burnup_markdown() {
@@ -259,7 +249,7 @@ std::vector<BurnupComparison> burnup_comparison() {
 
 std::string fuel_tables_markdown() {
   std::string text;
-  for (const CheckedTable& table : fuel_checked_tables()) text += checked_markdown(table);
+  for (const CheckedTable& table : fuel_checked_tables()) text += checked_table_markdown(table, false);
   return text + burnup_markdown();
 }
 

@@ -18,7 +18,9 @@ std::string line(const char* format, Values... values) {
   return text;
 }
 
-std::string checked(const CheckedTable& table, bool folded) {
+}  // namespace
+
+std::string checked_table_markdown(const CheckedTable& table, bool folded) {
   std::string text = "### " + table.title + "\n\nTolerance: " + table.tolerance + ".\n\n";
   if (folded) text += line("<details><summary>%zu rows</summary>\n\n", table.rows.size());
   text += "| case | model (" + table.unit + ") | analytic | difference | tolerance |\n";
@@ -30,6 +32,8 @@ std::string checked(const CheckedTable& table, bool folded) {
   if (folded) text += "\n</details>\n";
   return text + "\n";
 }
+
+namespace {
 
 std::string interior_comparison_table() {
   std::string text =
@@ -68,14 +72,14 @@ std::string radiation_comparison_table() {
 }  // namespace
 
 std::string tables_markdown() {
-  std::string text = checked(film_table(), false) + checked(cladding_table(), false) +
-                     checked(integral_interior_table(), true) +
-                     checked(constant_conductivity_table(), false) +
-                     checked(grey_body_table(), false);
+  std::string text = checked_table_markdown(film_table(), false) + checked_table_markdown(cladding_table(), false) +
+                     checked_table_markdown(integral_interior_table(), true) +
+                     checked_table_markdown(constant_conductivity_table(), false) +
+                     checked_table_markdown(grey_body_table(), false);
   text += interior_comparison_table() + radiation_comparison_table();
-  return text + "\n" + checked(rod_energy_balance_table(), false) +
-         checked(chopped_cosine_table(), true) + checked(flat_shape_table(), false) +
-         checked(slice_results_table(), false);
+  return text + "\n" + checked_table_markdown(rod_energy_balance_table(), false) +
+         checked_table_markdown(chopped_cosine_table(), true) + checked_table_markdown(flat_shape_table(), false) +
+         checked_table_markdown(slice_results_table(), false);
 }
 
 std::string profile_csv() {

@@ -4,7 +4,13 @@
 
 #include <string>
 
+#include "verification/rows.hpp"
+
 namespace rodheat::verification {
+
+// One checked table: its title, tolerance and rows of model, analytic or
+// published value, difference and tolerance; with `folded`, the rows folded.
+std::string checked_table_markdown(const CheckedTable& table, bool folded);
 
 // Every checked table of a slice, then the two comparisons, then the rod's
 // checked tables; the long tables folded.
