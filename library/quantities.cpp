@@ -1,6 +1,7 @@
 #include "rodheat/quantities.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -284,17 +285,51 @@ double from_units(QuantityKind kind, double value, UnitSystem units) {
   return value / si_scale(kind);
 }
 
+namespace {
+
+// The float of a value rounded to `digits` significant decimal digits, as
+// "%.*g" writes it; with the standard library's exact conversions where it
+// has them for floating point (printf and strtof otherwise, as on WebAssembly;
+// both round exactly, so the floats are the same).
+float to_digits(double value, int digits) {
+  char text[40];
+#if defined(__cpp_lib_to_chars)
+  char* const end =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits).ptr;
+  float rounded = 0;
+  std::from_chars(text, end, rounded);
+  return rounded;
+#else
+  std::snprintf(text, sizeof text, "%.*g", digits, value);
+  return std::strtof(text, nullptr);
+#endif
+}
+
+}  // namespace
+
 float shown_value(QuantityKind kind, float model_value, UnitSystem units) {
   const double converted = to_units(kind, model_value, units);
   if (units == UnitSystem::us || !std::isfinite(converted)) return model_value;
   // The converted value to the fewest significant digits that still give the
   // model float back: 0.42 in reads 10.668 mm, not the noise of 10.667999,
   // and a shown value given back as an input is the same case.
-  for (int digits = 1; digits < std::numeric_limits<float>::max_digits10; ++digits) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.*g", digits, converted);
-    const float shown = std::strtof(text, nullptr);
-    if (static_cast<float>(from_units(kind, shown, units)) == model_value) return shown;
+  // Most values need 6 to 8 digits: the search starts at 6 and walks down
+  // while fewer still give the float back, or up until one does.
+  const auto gives_back = [&](float shown) {
+    return static_cast<float>(from_units(kind, shown, units)) == model_value;
+  };
+  int digits = 6;
+  float shown = to_digits(converted, digits);
+  if (gives_back(shown)) {
+    for (float fewer = 0; digits > 1 && gives_back(fewer = to_digits(converted, digits - 1));
+         --digits) {
+      shown = fewer;
+    }
+    return shown;
+  }
+  while (++digits < std::numeric_limits<float>::max_digits10) {
+    shown = to_digits(converted, digits);
+    if (gives_back(shown)) return shown;
   }
   return static_cast<float>(converted);
 }
