@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <exception>
-#include <mutex>
 #include <stdexcept>
-#include <thread>
 
+#include "library/thread_team.hpp"
 #include "rodheat/quantities.hpp"
 
 namespace rodheat {
@@ -30,7 +28,7 @@ CaseInput SweepGrid::case_at(std::size_t index) const {
 }
 
 unsigned default_jobs() {
-  return std::max(1u, std::thread::hardware_concurrency());
+  return hardware_threads();
 }
 
 void solve_all(std::size_t count, unsigned jobs, const std::function<CaseInput(std::size_t)>& make,
@@ -39,10 +37,8 @@ void solve_all(std::size_t count, unsigned jobs, const std::function<CaseInput(s
   block = std::max<std::size_t>(block, 1);
   std::atomic<std::size_t> next_block{0};
   std::atomic<bool> failed{false};
-  std::exception_ptr failure;
-  std::mutex failure_lock;
-
-  auto work = [&] {
+  // Each member takes the next block until none is left or one has failed.
+  auto member = [&](std::size_t) {
     try {
       for (;;) {
         if (failed.load(std::memory_order_relaxed)) return;
@@ -55,19 +51,12 @@ void solve_all(std::size_t count, unsigned jobs, const std::function<CaseInput(s
         }
       }
     } catch (...) {
-      const std::lock_guard<std::mutex> hold(failure_lock);
-      if (!failure) failure = std::current_exception();
       failed = true;
+      throw;
     }
   };
-
   if (jobs == 0) jobs = default_jobs();
-  const std::size_t threads = std::min<std::size_t>(jobs, (count + block - 1) / block);
-  std::vector<std::jthread> helpers;
-  for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
-  work();
-  helpers.clear();  // joins
-  if (failure) std::rethrow_exception(failure);
+  run_team(std::min<std::size_t>(jobs, (count + block - 1) / block), member);
 }
 
 }  // namespace rodheat

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <exception>
 #include <limits>
 #include <mutex>
-#include <thread>
 
 #include "library/random_streams.hpp"
+#include "library/thread_team.hpp"
 #include "rodheat/parallel.hpp"
 #include "rodheat/uncertainty.hpp"
 
@@ -81,22 +80,9 @@ bool possible(const CaseInput& input) {
 void for_each_row(std::size_t count, unsigned jobs, const std::function<void(std::size_t)>& row) {
   if (jobs == 0) jobs = default_jobs();
   const std::size_t threads = std::max<std::size_t>(1, std::min<std::size_t>(jobs, count));
-  std::exception_ptr failure;
-  std::mutex failure_lock;
-  auto work = [&](std::size_t t) {
-    try {
-      for (std::size_t j = count * t / threads; j < count * (t + 1) / threads; ++j) row(j);
-    } catch (...) {
-      const std::lock_guard<std::mutex> hold(failure_lock);
-      if (!failure) failure = std::current_exception();
-    }
-  };
-  {
-    std::vector<std::jthread> helpers;
-    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work, t);
-    work(0);
-  }
-  if (failure) std::rethrow_exception(failure);
+  run_team(threads, [&](std::size_t t) {
+    for (std::size_t j = count * t / threads; j < count * (t + 1) / threads; ++j) row(j);
+  });
 }
 
 // Rows of values in the model's units mapped from a unit matrix, `width`
