@@ -88,6 +88,11 @@ float checked_store(double value) {
   return stored;
 }
 
+// Clears the flags a computation judged by its value raised on the way.
+void set_aside_faults() {
+  std::feclearexcept(kTrappedFaults);
+}
+
 // The flags raised by the expressions of a power's or logarithm's arguments.
 void check_operands(double, double) {
   report_fault(flagged_fault());
@@ -112,6 +117,8 @@ void check_operands(double x, double y) {
   check_operand(x);
   check_operand(y);
 }
+
+void set_aside_faults() {}
 
 #endif
 
@@ -175,6 +182,12 @@ float store_single(double value) {
 
 double checked_part(double value) {
   check_operand(value);
+  return value;
+}
+
+double judged_by_value(double value) {
+  set_aside_faults();
+  report_fault(operand_fault(value));
   return value;
 }
 

@@ -25,6 +25,15 @@ float store_single(double value);
 // statement would hide from the stored value (a division by an infinity).
 double checked_part(double value);
 
+// A value of the opt-in double physics (a correlation, a conductivity
+// integral, a power profile), whose arithmetic runs far from the store it
+// feeds, so that an infinity may come of an overflow as well as of a
+// division: it is judged by its value alone, as the stored values' form
+// judges it, on every target alike. A NaN ends the run with M6101, an
+// infinity with M6103; the flags its arithmetic raised on the way are set
+// aside. A finite value is returned for its store.
+double judged_by_value(double value);
+
 // x**y as a real power: DOMAIN (6201) for a negative base with a fractional
 // exponent, SING (6202) for zero to a negative power, OVERFLOW (6203) past the
 // double-precision range.

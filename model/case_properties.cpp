@@ -1,5 +1,6 @@
 #include "model/case_properties.hpp"
 
+#include "errors/floating_point.hpp"
 #include "model/modern_properties.hpp"
 #include "model/properties.hpp"
 
@@ -31,7 +32,9 @@ double CaseNfiConductivity::operator()(double T) const {
 }
 
 Single fuel_conductivity(const WorkingStore& w, Single T) {
-  if (w.physics.fuel_conductivity == FuelConductivity::nfi) return CaseNfiConductivity(w, 1)(T);
+  if (w.physics.fuel_conductivity == FuelConductivity::nfi) {
+    return judged_by_value(CaseNfiConductivity(w, 1)(T));
+  }
   if (w.factors.FUEL_K_FACTOR == 1.0f) return KFUEL(T);
   return KFUEL(T) * w.factors.FUEL_K_FACTOR;
 }
@@ -39,8 +42,9 @@ Single fuel_conductivity(const WorkingStore& w, Single T) {
 Single cladding_conductivity(const WorkingStore& w, Single T) {
   // Stainless cladding keeps its classic line; the input checks refuse matpro with it.
   if (w.physics.cladding_conductivity == CladdingConductivity::matpro && w.ISS != 1) {
-    return scaled(matpro_zircaloy_conductivity(kelvin_of_fahrenheit(T)) * kBtuPerWatt,
-                  w.factors.CLAD_K_FACTOR);
+    return judged_by_value(
+        scaled(matpro_zircaloy_conductivity(kelvin_of_fahrenheit(T)) * kBtuPerWatt,
+               w.factors.CLAD_K_FACTOR));
   }
   if (w.factors.CLAD_K_FACTOR == 1.0f) return KCLAD(w, T);
   return KCLAD(w, T) * w.factors.CLAD_K_FACTOR;
@@ -56,11 +60,11 @@ Single gas_conductivity(WorkingStore& w, Single TGAP) {
   // The pure gases and their coefficients, kept in the store as KGAS keeps its own.
   w.XMHE = kHeliumMolarMass;
   w.XMXE = kXenonMolarMass;
-  w.XKHE = k_he * kBtuPerWatt;
-  w.XKXE = k_xe * kBtuPerWatt;
-  w.PSIHX = brokaw_coefficient(k_he, k_xe, kHeliumMolarMass, kXenonMolarMass);
-  w.PSIXH = brokaw_coefficient(k_xe, k_he, kXenonMolarMass, kHeliumMolarMass);
-  return brokaw_mixture_conductivity(T, w.XHE, w.XXE) * kBtuPerWatt;
+  w.XKHE = judged_by_value(k_he * kBtuPerWatt);
+  w.XKXE = judged_by_value(k_xe * kBtuPerWatt);
+  w.PSIHX = judged_by_value(brokaw_coefficient(k_he, k_xe, kHeliumMolarMass, kXenonMolarMass));
+  w.PSIXH = judged_by_value(brokaw_coefficient(k_xe, k_he, kXenonMolarMass, kHeliumMolarMass));
+  return judged_by_value(brokaw_mixture_conductivity(T, w.XHE, w.XXE) * kBtuPerWatt);
 }
 
 Single gap_conductance(const WorkingStore& w, Single conductance) {

@@ -7,6 +7,7 @@ namespace rodheat {
 
 double temperature_for_integral(const ConductivityIntegral& k, double TSURF, double integral) {
   const double target = k.antiderivative(TSURF) + integral;
+  if (std::isnan(target)) return target;  // no temperature: the caller's store finds the fault
   // Bracket the root, stepping away from the surface with a doubling step;
   // downwards the step never passes the lowest temperature, only halves the
   // distance to it, and stops where no double is left between the two.

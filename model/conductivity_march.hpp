@@ -6,13 +6,21 @@
 // itself as derivative, so Newton's step is (target - F(T)) / k(T). Each step's
 // share of the integral is added by 4-point Gauss-Legendre quadrature over
 // pieces of at most kMarchPiece, whose error for a conductivity varying on a
-// scale of hundreds of degrees is far below the stopping tolerance. Targets
-// taken in rising order start from the last temperature found, so a profile
-// costs little more than its highest point. Plain double arithmetic.
+// scale of hundreds of degrees is far below the stopping tolerance; a step
+// longer than kMarchPieceLimit such pieces (100,000 F, only for a conductivity
+// too low to carry the heat at any fuel temperature) takes that many longer
+// pieces, so that no case costs more than a bounded number of conductivities.
+// A step past the largest float stops the march: a temperature beyond the
+// floats (finite, so that every target finds the same fault) is returned for
+// its store to end the case with the overflow it is. Targets taken in
+// rising order start from the last temperature found, so a profile costs
+// little more than its highest point. Plain double arithmetic.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace rodheat {
 
@@ -20,6 +28,7 @@ namespace rodheat {
 inline constexpr double kMarchTolerance = 1E-6;
 inline constexpr int kMarchStepLimit = 50;
 inline constexpr double kMarchPiece = 100;  // F
+inline constexpr int kMarchPieceLimit = 1000;
 
 template <typename Conductivity>
 class ConductivityMarch {
@@ -29,7 +38,11 @@ class ConductivityMarch {
   // The temperature whose integral from TSURF is `integral`.
   double temperature_for(double integral) {
     for (int step = 0; step < kMarchStepLimit; ++step) {
-      const double next = T_ + (integral - reached_) / k_(T_);
+      const double k = k_(T_);
+      const double share = integral - reached_;
+      if (std::fabs(share) > k * kLargestFloat) return std::copysign(2 * kLargestFloat, share);
+      const double next = T_ + share / k;
+      if (!(std::fabs(next) <= kLargestFloat)) return next;
       reached_ += integral_between(T_, next);
       const double change = next - T_;
       T_ = next;
@@ -45,7 +58,8 @@ class ConductivityMarch {
                                                      0.3399810435848563, 0.8611363115940526};
     static constexpr std::array<double, 4> kWeights = {0.3478548451374538, 0.6521451548625461,
                                                        0.6521451548625461, 0.3478548451374538};
-    const int pieces = 1 + static_cast<int>(std::fabs(to - from) / kMarchPiece);
+    const int pieces =
+        std::min(kMarchPieceLimit, 1 + static_cast<int>(std::fabs(to - from) / kMarchPiece));
     const double half = (to - from) / pieces / 2;
     double sum = 0;
     for (int piece = 0; piece < pieces; ++piece) {
@@ -55,6 +69,8 @@ class ConductivityMarch {
     }
     return sum * half;
   }
+
+  static constexpr double kLargestFloat = std::numeric_limits<float>::max();
 
   Conductivity k_;
   double T_;

@@ -1,10 +1,10 @@
 #include "model/integral_interior_stage.hpp"
 
 #include <array>
+#include <boost/math/special_functions/bessel.hpp>
 #include <cmath>
 
-#include <boost/math/special_functions/bessel.hpp>
-
+#include "errors/floating_point.hpp"
 #include "model/case_properties.hpp"
 #include "model/conductivity_integral.hpp"
 #include "model/conductivity_march.hpp"
@@ -51,10 +51,10 @@ void pellet_temperatures(WorkingStore& w, Single TSURF, double factor) {
   static constexpr std::array<double, 4> kFractions = {0.75, 0.5, 0.25, 0};
   std::array<double, 4> temperatures{};
   integral_pellet_temperatures(w, TSURF, factor, kFractions, temperatures);
-  w.TO = temperatures[3];
-  w.T14 = temperatures[2];
-  w.T12 = temperatures[1];
-  w.T34 = temperatures[0];
+  w.TO = judged_by_value(temperatures[3]);
+  w.T14 = judged_by_value(temperatures[2]);
+  w.T12 = judged_by_value(temperatures[1]);
+  w.T34 = judged_by_value(temperatures[0]);
 }
 
 // Modified Bessel functions of the first kind from Boost.Math, the same on

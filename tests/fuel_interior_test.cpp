@@ -91,6 +91,20 @@ TEST(FuelInterior, NfiCentreMatchesAnIndependentQuadrature) {
   }
 }
 
+TEST(FuelInterior, AConductivityTooLowForTheHeatEndsInOverflow) {
+  // At 4913 GWd/tU and 8 % density the NFI conductivity integral reaches
+  // q'/(4 pi) only past the largest float (it grows like the logarithm of
+  // T): the centre temperature overflows its store, and the march, whose
+  // steps then span up to 1E38 F, still ends at once.
+  CaseInput input = integral_case(6);
+  input.physics.fuel_conductivity = FuelConductivity::nfi;
+  input.fuel.BURNUP = 4913.286f;
+  input.fuel.DENSITY = 0.0799613f;
+  const CaseResult result = solve(input);
+  ASSERT_TRUE(result.error);
+  EXPECT_EQ(result.error->number, 6104);
+}
+
 TEST(FuelInterior, ModernPresetRunsHotterAtBurnup) {
   CaseInput fresh = integral_case(10);
   fresh.physics = *parse_physics_preset("modern", 0);
