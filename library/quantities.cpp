@@ -1,12 +1,11 @@
 #include "rodheat/quantities.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
+
+#include "library/decimal_text.hpp"
 
 namespace rodheat {
 
@@ -284,28 +283,6 @@ double from_units(QuantityKind kind, double value, UnitSystem units) {
   if (kind == QuantityKind::temperature) return value * 1.8 + 32;
   return value / si_scale(kind);
 }
-
-namespace {
-
-// The float of a value rounded to `digits` significant decimal digits, as
-// "%.*g" writes it; with the standard library's exact conversions where it
-// has them for floating point (printf and strtof otherwise, as on WebAssembly;
-// both round exactly, so the floats are the same).
-float to_digits(double value, int digits) {
-  char text[40];
-#if defined(__cpp_lib_to_chars)
-  char* const end =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits).ptr;
-  float rounded = 0;
-  std::from_chars(text, end, rounded);
-  return rounded;
-#else
-  std::snprintf(text, sizeof text, "%.*g", digits, value);
-  return std::strtof(text, nullptr);
-#endif
-}
-
-}  // namespace
 
 float shown_value(QuantityKind kind, float model_value, UnitSystem units) {
   const double converted = to_units(kind, model_value, units);

@@ -1,6 +1,4 @@
-#include <array>
-#include <charconv>
-
+#include "library/decimal_text.hpp"
 #include "rodheat/rod.hpp"
 
 namespace rodheat {
@@ -10,10 +8,8 @@ namespace {
 // "612.5 F": a value of the model's units shown in `units`, as the single
 // precision value the outputs write.
 std::string shown(QuantityKind kind, double model_value, UnitSystem units) {
-  std::array<char, 32> text;
   const auto value = static_cast<float>(to_units(kind, model_value, units));
-  const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
-  return std::string(text.data(), end) + " " + std::string(unit_name(kind, units));
+  return shortest_text(value) + " " + std::string(unit_name(kind, units));
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 // the nominal case into the model's units, and its inverse distribution
 // function within the truncation bounds.
 #include <boost/math/distributions/normal.hpp>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
 
+#include "library/decimal_text.hpp"
 #include "rodheat/uncertainty.hpp"
 
 namespace rodheat {
@@ -14,13 +14,6 @@ namespace rodheat {
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-
-std::optional<double> parse_number(std::string_view text) {
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 std::string quantity_name(std::size_t quantity) {
   return std::string(input_quantity(quantity).name);
@@ -66,7 +59,7 @@ std::optional<DistributionShape> parse_distribution_shape(std::string_view text)
 std::optional<SpreadWidth> parse_spread_width(std::string_view text) {
   const bool relative = text.ends_with('%');
   if (relative) text.remove_suffix(1);
-  const std::optional<double> value = parse_number(text);
+  const std::optional<double> value = parse_double(text);
   if (!value) return std::nullopt;
   return relative ? SpreadWidth{*value / 100, true} : SpreadWidth{*value, false};
 }

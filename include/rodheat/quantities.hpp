@@ -221,6 +221,29 @@ std::string_view gas_conductivity_name(GasConductivity model);
 // radiation); nullopt for anything else.
 std::optional<PhysicsOptions> parse_physics_preset(std::string_view text, std::int32_t ISS);
 
+// The physics options as the commands and case files name them, in that
+// order: interior, radiation, fuel_conductivity, cladding_conductivity,
+// gas_conductivity. Each has two choices, the classic one first.
+struct PhysicsOption {
+  std::string_view name;
+  std::string_view label;  // what it chooses
+};
+inline constexpr std::size_t kPhysicsOptionCount = 5;
+inline constexpr std::array<PhysicsOption, kPhysicsOptionCount> kPhysicsOptions = {{
+    {"interior", "pellet interior temperatures"},
+    {"radiation", "Dean radiation conductance"},
+    {"fuel_conductivity", "fuel conductivity"},
+    {"cladding_conductivity", "cladding conductivity"},
+    {"gas_conductivity", "gap gas conductivity"},
+}};
+// The names of the choices of the option at a position of kPhysicsOptions.
+std::array<std::string_view, 2> physics_choices(std::size_t option);
+// The name of the option's choice in a set of options.
+std::string_view physics_choice(const PhysicsOptions& physics, std::size_t option);
+// Sets the option to the choice named (in any case, '-' and '_' alike);
+// false, and nothing set, for a name that is no choice of it.
+bool set_physics_choice(PhysicsOptions& physics, std::size_t option, std::string_view choice);
+
 // "classic" / "integral", "classic" / "grey-body"; nullopt for anything else.
 std::optional<InteriorMethod> parse_interior(std::string_view text);
 std::optional<RadiationForm> parse_radiation(std::string_view text);
