@@ -17,7 +17,6 @@
 // little more than its highest point. Plain double arithmetic.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -58,8 +57,10 @@ class ConductivityMarch {
                                                      0.3399810435848563, 0.8611363115940526};
     static constexpr std::array<double, 4> kWeights = {0.3478548451374538, 0.6521451548625461,
                                                        0.6521451548625461, 0.3478548451374538};
+    // Compared as a double: a step of 1E30 F has more pieces than an int holds.
+    const double whole_pieces = std::fabs(to - from) / kMarchPiece;
     const int pieces =
-        std::min(kMarchPieceLimit, 1 + static_cast<int>(std::fabs(to - from) / kMarchPiece));
+        whole_pieces < kMarchPieceLimit ? 1 + static_cast<int>(whole_pieces) : kMarchPieceLimit;
     const double half = (to - from) / pieces / 2;
     double sum = 0;
     for (int piece = 0; piece < pieces; ++piece) {
