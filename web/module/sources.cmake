@@ -1,6 +1,7 @@
-# The sources of the model and of the library's solve, input checks and
-# quantities: what the page needs, without file, thread or parser code.
-# ROOT is the source tree's top.
+# The sources of the model and of the library's solve, input checks,
+# quantities, whole rod and uncertainty studies: what the page needs, without
+# file or parser code (without threads the library's team runs its members
+# one after another). ROOT is the source tree's top.
 file(GLOB RODHEAT_SOLVE_SOURCES CONFIGURE_DEPENDS ${ROOT}/model/*.cpp)
 list(APPEND RODHEAT_SOLVE_SOURCES
   ${ROOT}/errors/floating_point.cpp
@@ -11,4 +12,19 @@ list(APPEND RODHEAT_SOLVE_SOURCES
   ${ROOT}/library/input_checks.cpp
   ${ROOT}/library/usual_ranges.cpp
   ${ROOT}/library/quantities.cpp
-  ${ROOT}/library/case_lines.cpp)
+  ${ROOT}/library/decimal_text.cpp
+  ${ROOT}/library/physics_choices.cpp
+  ${ROOT}/library/case_lines.cpp
+  ${ROOT}/library/thread_team.cpp
+  ${ROOT}/library/parallel.cpp
+  ${ROOT}/library/rod.cpp
+  ${ROOT}/library/rod_checks.cpp
+  ${ROOT}/library/rod_quantities.cpp
+  ${ROOT}/library/rod_shape.cpp
+  ${ROOT}/library/rod_warnings.cpp
+  ${ROOT}/library/uncertainty_study.cpp
+  ${ROOT}/library/spread_distributions.cpp
+  ${ROOT}/library/unit_samples.cpp
+  ${ROOT}/library/sample_statistics.cpp
+  ${ROOT}/library/sobol_indices.cpp
+  ${ROOT}/library/random_streams.cpp)

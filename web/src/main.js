@@ -39,6 +39,14 @@ document.getElementById('physics').addEventListener('input', (event) => {
   state.physics[event.target.name] = event.target.value;
   update();
 });
+// A preset sets every physics option (modern keeps classic cladding for stainless steel).
+for (const button of document.querySelectorAll('[data-preset]')) {
+  button.addEventListener('click', () => {
+    state.physics = rodheat.preset(button.dataset.preset, Number(state.values.ISS));
+    fillCaseForm(state);
+    update();
+  });
+}
 
 // A change of units converts every input, and the sweep's range, to the new units.
 function convert(name, text, from, to) {

@@ -1,35 +1,45 @@
 // The radial temperature profile of the case: for each gap model the pellet
-// centre, quarter, half, three-quarter radius and surface, the cladding
-// inner and outer surfaces and the coolant, against radius; the pellet, gap,
-// cladding and film drawn as bands behind the lines.
+// centre, quarter, half, three-quarter radius and surface (or, with the
+// integral interior, the library's finer profile of the pellet), the
+// cladding inner and outer surfaces and the coolant, against radius; the
+// pellet, gap, cladding and film drawn as bands behind the lines.
 import { lineChart, redraw } from './charts.js';
 import { fieldNumber } from './numbers.js';
 
 const bandColours = ['#fbe9d0', '#eeeeee', '#dfe6ee', '#e4f1fb'];
 const bandNames = ['pellet', 'gap', 'cladding', 'film'];
 
-// Radii of the profile's points, from the case's diameters: the coolant is
-// drawn a tenth of the rod's radius outside it.
-function radii(values) {
+// Radii of the profile's points, from the case's diameters: `pelletPoints`
+// radii equally spaced over the pellet, then the cladding's inner and outer
+// surfaces and the coolant, drawn a tenth of the rod's radius outside it.
+function radii(values, pelletPoints) {
   const pellet = fieldNumber(values.DPEL) / 2;
   const rod = fieldNumber(values.DROD) / 2;
   const claddingInner = rod - fieldNumber(values.CLTHK);
-  return [0, pellet / 4, pellet / 2, (3 * pellet) / 4, pellet, claddingInner, rod, rod * 1.1];
+  const inPellet = Array.from({ length: pelletPoints }, (_, i) => (pellet * i) / (pelletPoints - 1));
+  return [...inPellet, claddingInner, rod, rod * 1.1];
 }
 
 const surfaceOf = { dean: 'TSD', ross_stoute: 'TSR', weisman_mcdonald: 'TSW' };
 
-function temperatures(model, coolant) {
+// A model's pellet temperatures from the centre out: its profile, or the five points.
+function pelletTemperatures(model) {
   const v = model.values;
-  if (!model.applies || v.TO === null) return Array(8).fill(null);
-  return [v.TO, v.T14, v.T12, v.T34, v[surfaceOf[model.name]], v.TCI, v.TCO, coolant];
+  return model.profile ?? [v.TO, v.T14, v.T12, v.T34, v[surfaceOf[model.name]]];
+}
+
+function temperatures(model, coolant, pelletPoints) {
+  const v = model.values;
+  if (!model.applies || v.TO === null) return Array(pelletPoints + 3).fill(null);
+  return [...pelletTemperatures(model), v.TCI, v.TCO, coolant];
 }
 
 export function profileChart(rodheat) {
   let x = [];
   const drawBands = (u) => {
     if (x.length === 0 || !x.every(Number.isFinite)) return;
-    const edges = [x[0], x[4], x[5], x[6], x[7]];
+    // Centre, pellet surface, cladding inner and outer surfaces, coolant.
+    const edges = [x[0], ...x.slice(-4)];
     const { ctx } = u;
     const { top, height } = u.bbox;
     ctx.save();
@@ -54,11 +64,12 @@ export function profileChart(rodheat) {
   return (state, answer) => {
     const length = rodheat.inputs().find((input) => input.name === 'DROD').units[state.units];
     const temperature = rodheat.results().find((column) => column.name === 'TO').units[state.units];
-    x = radii(state.values);
+    const pelletPoints = Math.max(5, ...answer.models.map((model) => model.profile?.length ?? 0));
+    x = radii(state.values, pelletPoints);
     const coolant = fieldNumber(state.values.TBULK);
     const valid = x.every(Number.isFinite) && x.every((r, i) => i === 0 || r >= x[i - 1]);
     const data = valid
-      ? [x, ...answer.models.map((model) => temperatures(model, coolant))]
+      ? [x, ...answer.models.map((model) => temperatures(model, coolant, pelletPoints))]
       : [[], ...answer.models.map(() => [])];
     if (!valid) x = [];
     redraw(chart, data, `radius (${length})`, `temperature (${temperature})`);

@@ -1,6 +1,7 @@
 // The results of the three gap models as a table, a row per result quantity
-// that any model has (TS and HGAP, which repeat each model's own, left out), with the case's error and warnings as the commands
-// word them.
+// that any model has (TS and HGAP, which repeat each model's own, left out;
+// the fuel columns only when the case uses the fuel physics, as in the
+// commands), with the case's error and warnings as the commands word them.
 import { floatText } from './numbers.js';
 
 function show(node, text) {
@@ -15,7 +16,8 @@ export function showResults(rodheat, answer, units) {
   head.innerHTML = `<tr><th scope="col">Quantity</th>${headings}</tr>`;
   const body = document.querySelector('#result-table tbody');
   body.replaceChildren();
-  for (const column of rodheat.results().filter((c) => !c.repeats)) {
+  const shown = (column) => !column.repeats && (answer.fuelPhysics || !column.fuel);
+  for (const column of rodheat.results().filter(shown)) {
     const values = answer.models.map((model) => model.values[column.name]);
     if (values.every((value) => value === null)) continue;
     const row = body.insertRow();

@@ -73,7 +73,9 @@ async function assertSameAsCommand(page, args) {
       assert.equal(cells.filter(([, r]) => r !== 'TCO' && r !== 'TCI').length, 0, `${model} shown`);
       continue;
     }
-    const values = { ...expected.cladding, ...block };
+    // With the fuel physics the melting point is the case's, and the profile is drawn, not tabled.
+    const { profile, ...own } = block;
+    const values = { ...expected.cladding, ...own, ...(expected.TMELT === undefined ? {} : { TMELT: expected.TMELT }) };
     assert.deepEqual(cells.map(([, r]) => r).sort(), Object.keys(values).sort(), `${model} columns`);
     for (const [, result, text] of cells) {
       assert.equal(Math.fround(Number(text)), Math.fround(values[result]), `${model} ${result}`);
@@ -131,6 +133,22 @@ test('SI units and the opt-in physics show the values of rodheat solve', async (
   await afterSolve(page, () => page.click('#reference'));
   assert.equal(await page.inputValue('#input-QLIN'), commandResult(['--units', 'si']).inputs.QLIN.toString());
   assert.equal(await page.inputValue('#physics-interior'), 'classic');
+});
+
+test('the fuel physics at burnup show the values of rodheat solve', async () => {
+  const { page } = await openPage();
+  await afterSolve(page, () => page.click('[data-preset="modern"]'));
+  assert.equal(await page.inputValue('#physics-fuel_conductivity'), 'nfi');
+  await typeInto(page, { BURNUP: 30, GADOLINIA: 2 });
+  const args = ['--physics', 'modern', '--BURNUP', '30', '--GADOLINIA', '2'];
+  // Each model's own results and its TMELT, TAVG, TEFF and MARGIN.
+  assert.equal(await assertSameAsCommand(page, args), 3 * 2 + 8 + 9 + 9 + 3 * 4);
+  assert.match(page.url(), /fuel_conductivity=nfi/);
+  // Stainless cladding keeps the classic cladding line under the preset, as in the commands.
+  await afterSolve(page, () => page.selectOption('#input-ISS', '1'));
+  await afterSolve(page, () => page.click('[data-preset="modern"]'));
+  assert.equal(await page.inputValue('#physics-cladding_conductivity'), 'classic');
+  await assertSameAsCommand(page, [...args, '--ISS', '1']);
 });
 
 test('an input change updates the results and the profile', async () => {

@@ -12,6 +12,7 @@ const { default: createRodheat } = await import(pathToFileURL(join(moduleDir, 'r
 const rodheat = await createRodheat({ wasmBinary: readFileSync(join(moduleDir, 'rodheat.wasm')) });
 const inputs = rodheat.inputs();
 const results = rodheat.results();
+const physics = rodheat.physics();
 
 const floatBits = (value) => {
   const view = new DataView(new ArrayBuffer(4));
@@ -35,8 +36,11 @@ function answerLine(answer) {
 }
 
 function solvedHere(caseText) {
-  const [mode, interior, radiation, ...values] = caseText.split(' ');
-  const request = { units: 'us', values: {}, physics: { interior, radiation } };
+  const [mode, ...words] = caseText.split(' ');
+  const choices = words.slice(0, physics.length);
+  const values = words.slice(physics.length);
+  const request = { units: 'us', values: {}, physics: {} };
+  physics.forEach((option, i) => (request.physics[option.name] = choices[i]));
   inputs.forEach((input, i) => (request.values[input.name] = Number(values[i])));
   return answerLine(rodheat.solve(request, mode === 'checked'));
 }
@@ -48,7 +52,9 @@ const lines = execFileSync(program, [count, seed], { maxBuffer: 1 << 28 })
 const errorsMet = new Map();
 let differences = 0;
 for (const line of lines) {
-  const [caseText, native] = line.split(' = ');
+  // The case has no ' = '; an error line may ("interior = integral").
+  const split = line.indexOf(' = ');
+  const [caseText, native] = [line.slice(0, split), line.slice(split + 3)];
   const here = solvedHere(caseText);
   const number = native.split(' ')[0];
   errorsMet.set(number, (errorsMet.get(number) ?? 0) + 1);

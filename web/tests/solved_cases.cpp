@@ -1,9 +1,9 @@
 // Writes a generated set of cases, each with the native library's answer, for
 // the comparison with the WebAssembly module (exactness.mjs). One line a case:
 //
-//   checked|unchecked interior radiation QLIN ... GAP = answer
+//   checked|unchecked INTERIOR RADIATION FUEL CLADDING GAS QLIN ... GAP_H_FACTOR = answer
 //
-// inputs in the model's units as exact decimals of their floats (NaN,
+// the physics choices, every input in the model's units as exact decimals of their floats (NaN,
 // Infinity, -Infinity spelled as JavaScript reads them), and the answer as
 // answer_line words it; exactness.mjs words the module's answer the same way.
 // Usage: solved_cases COUNT SEED
@@ -76,20 +76,21 @@ GeneratedCase random_case(std::mt19937_64& random) {
   c.checked = random() % 4 != 0;
   const int changes = 1 + static_cast<int>(random() % 5);
   for (int k = 0; k < changes; ++k) {
-    const std::size_t index = random() % kInputCount;
+    const std::size_t index = random() % kEveryInputCount;
     const double reference = input_value(c.input, index);
     double value = varied(reference, random);
-    if (kInputQuantities[index].kind == QuantityKind::flag) value = double(random() % 3);
+    if (input_quantity(index).kind == QuantityKind::flag) value = double(random() % 3);
     // The model on a value that is not finite is judged by the checks only.
     if (c.checked && random() % 50 == 0) value = not_finite(random);
     set_input_value(c.input, index, value);
   }
   // The model is compared on finite inputs; the checks refuse any other.
-  for (std::size_t i = 0; i < kInputCount; ++i) {
+  for (std::size_t i = 0; i < kEveryInputCount; ++i) {
     if (!std::isfinite(input_value(c.input, i))) c.checked = true;
   }
-  if (random() % 2) c.input.physics.interior = InteriorMethod::integral;
-  if (random() % 2) c.input.physics.radiation = RadiationForm::grey_body;
+  for (std::size_t option = 0; option < kPhysicsOptionCount; ++option) {
+    set_physics_choice(c.input.physics, option, physics_choices(option)[random() % 2]);
+  }
   return c;
 }
 
@@ -108,8 +109,8 @@ std::string float_bits(float value) {
 }
 
 // error number and line, warnings line, then each gap model: whether the case
-// has its row, its row's warnings, and the bits of each result column's float
-// ('-' if absent).
+// has its row, its row's warnings, and the bits of each result column's and
+// then each fuel column's float ('-' if absent).
 std::string answer_line(const CaseInput& input, const CaseResult& result) {
   std::string line = result.error
                          ? std::to_string(result.error->number) + " " + error_line(*result.error)
@@ -118,18 +119,21 @@ std::string answer_line(const CaseInput& input, const CaseResult& result) {
   for (const GapModel model : kGapModels) {
     line += " | " + std::string(model_name(model)) + (has_model_row(input, model) ? "" : "*");
     line += " (" + warnings_line(result.warnings, model) + ")";
-    for (const auto& value : result_row(result, model)) {
+    const auto add = [&line](const std::optional<float>& value) {
       line += " " + (value ? float_bits(*value) : std::string("-"));
-    }
+    };
+    for (const auto& value : result_row(result, model)) add(value);
+    for (const auto& value : fuel_row(result, model)) add(value);
   }
   return line;
 }
 
 void write_case(const GeneratedCase& c) {
   std::string line = c.checked ? "checked" : "unchecked";
-  line += " " + std::string(interior_name(c.input.physics.interior));
-  line += " " + std::string(radiation_name(c.input.physics.radiation));
-  for (std::size_t i = 0; i < kInputCount; ++i) line += " " + number(input_value(c.input, i));
+  for (std::size_t option = 0; option < kPhysicsOptionCount; ++option) {
+    line += " " + std::string(physics_choice(c.input.physics, option));
+  }
+  for (std::size_t i = 0; i < kEveryInputCount; ++i) line += " " + number(input_value(c.input, i));
   const CaseResult result = c.checked ? solve_checked(c.input) : solve(c.input);
   line += " = " + answer_line(c.input, result) + "\n";
   std::fputs(line.c_str(), stdout);
