@@ -9,7 +9,7 @@
 #include "cli/command_options.hpp"
 #include "cli/number_text.hpp"
 #include "cli/output_file.hpp"
-#include "cli/rod_columns.hpp"
+#include "cli/rod_document.hpp"
 #include "cli/standard_error.hpp"
 #include "cli/usage_error.hpp"
 

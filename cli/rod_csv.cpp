@@ -3,7 +3,7 @@
 // by "; ") and error; or the summary alone, a row per gap model.
 #include "cli/number_text.hpp"
 #include "cli/quoted_text.hpp"
-#include "cli/rod_columns.hpp"
+#include "cli/rod_document.hpp"
 
 namespace rodheat::cli {
 namespace {

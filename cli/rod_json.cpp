@@ -6,7 +6,7 @@
 // "text": ...}). "slices" is left out with the summary alone.
 #include "cli/number_text.hpp"
 #include "cli/quoted_text.hpp"
-#include "cli/rod_columns.hpp"
+#include "cli/rod_document.hpp"
 
 namespace rodheat::cli {
 namespace {

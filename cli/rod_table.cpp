@@ -4,7 +4,7 @@
 #include <array>
 
 #include "cli/number_text.hpp"
-#include "cli/rod_columns.hpp"
+#include "cli/rod_document.hpp"
 
 namespace rodheat::cli {
 namespace {

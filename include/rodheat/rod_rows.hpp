@@ -1,16 +1,17 @@
-// The output of `rodheat rod`: a row per slice and gap model, and a summary
-// row per gap model, in every format; the numbers shown in the output's units.
+// The rows of a solved rod as its outputs show them: a row of numbers per
+// slice and gap model and a summary row per gap model, each number in the
+// output's units, with the columns' names and kinds.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
-#include <string>
 #include <string_view>
 
-#include "cli/case_format.hpp"
+#include "rodheat/quantities.hpp"
 #include "rodheat/rod.hpp"
 
-namespace rodheat::cli {
+namespace rodheat {
 
 struct RodColumn {
   std::string_view name;
@@ -46,16 +47,4 @@ std::array<std::optional<float>, kSummaryNumberCount> summary_numbers(const RodS
 // then rounded to float.
 float shown_double(QuantityKind kind, double model_value, UnitSystem units);
 
-// The document of a solved rod. With `summary_only`, the summary alone.
-struct RodDocument {
-  const RodInput& rod;
-  const RodResult& result;
-  std::string_view title;
-  UnitSystem units;
-  bool summary_only;
-};
-std::string rod_csv(const RodDocument& document);
-std::string rod_json(const RodDocument& document);
-std::string rod_table(const RodDocument& document);
-
-}  // namespace rodheat::cli
+}  // namespace rodheat

@@ -1,6 +1,6 @@
-#include "cli/rod_columns.hpp"
+#include "rodheat/rod_rows.hpp"
 
-namespace rodheat::cli {
+namespace rodheat {
 
 float shown_double(QuantityKind kind, double model_value, UnitSystem units) {
   return static_cast<float>(to_units(kind, model_value, units));
@@ -60,4 +60,4 @@ std::array<std::optional<float>, kSummaryNumberCount> summary_numbers(const RodS
   return numbers;
 }
 
-}  // namespace rodheat::cli
+}  // namespace rodheat
