@@ -1,9 +1,10 @@
 // The calculator for the page, bound to JavaScript with embind: the library's
-// tables of quantities, its unit conversions and its solve. Everything the
+// tables of quantities, its unit conversions, its solve and its whole rod. Everything the
 // page shows about an input or a result comes from here.
 #include <emscripten/bind.h>
 
 #include "case_request.hpp"
+#include "rod_request.hpp"
 #include "tables.hpp"
 
 namespace rodheat::web {
@@ -16,6 +17,10 @@ EMSCRIPTEN_BINDINGS(rodheat) {
   emscripten::function("preset", &preset_choices);
   emscripten::function("convertInput", &converted_input);
   emscripten::function("solve", &solve_request);
+  emscripten::function("rodQuantities", &rod_table);
+  emscripten::function("rodColumns", &rod_column_table);
+  emscripten::function("convertRodValue", &converted_rod_value);
+  emscripten::function("solveRod", &solve_rod_request);
 }
 
 }  // namespace rodheat::web

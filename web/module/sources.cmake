@@ -22,6 +22,7 @@ list(APPEND RODHEAT_SOLVE_SOURCES
   ${ROOT}/library/rod_quantities.cpp
   ${ROOT}/library/rod_shape.cpp
   ${ROOT}/library/rod_warnings.cpp
+  ${ROOT}/library/rod_rows.cpp
   ${ROOT}/library/uncertainty_study.cpp
   ${ROOT}/library/spread_distributions.cpp
   ${ROOT}/library/unit_samples.cpp

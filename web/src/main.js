@@ -1,11 +1,12 @@
 // The page: the case form, its results and profile redrawn as an input
-// changes, and the sweep; the case kept in the address.
+// changes, the sweep and the whole rod; the case kept in the address.
 import './style.css';
 import createRodheat from './rodheat.mjs';
 import { buildCaseForm, fillCaseForm, markInvalid } from './case_form.js';
 import { fieldNumber, floatText } from './numbers.js';
 import { profileChart } from './profile_chart.js';
 import { showResults } from './results_table.js';
+import { rodPanel } from './rod_panel.js';
 import { addressOf, referenceState, requestOf, stateFromAddress } from './state.js';
 import { sweepPanel } from './sweep_panel.js';
 
@@ -25,11 +26,13 @@ function update() {
     markInvalid(answer.error?.quantity ?? '');
     drawProfile(state, answer);
     drawSweep();
+    drawRod();
     history.replaceState(null, '', addressOf(state));
     document.body.dataset.solved = String(Number(document.body.dataset.solved ?? 0) + 1);
   });
 }
 const drawSweep = sweepPanel(rodheat, state, update);
+const drawRod = rodPanel(rodheat, state, update);
 
 document.getElementById('input-groups').addEventListener('input', (event) => {
   state.values[event.target.name] = event.target.value;
@@ -58,8 +61,13 @@ document.getElementById('units').addEventListener('change', (event) => {
   const to = event.target.value;
   for (const name of Object.keys(state.values)) state.values[name] = convert(name, state.values[name], from, to);
   for (const key of ['from', 'to']) state.sweep[key] = convert(state.sweep.input, state.sweep[key], from, to);
+  for (const name of Object.keys(state.rod.values)) {
+    const number = fieldNumber(state.rod.values[name]);
+    if (Number.isFinite(number)) state.rod.values[name] = floatText(Math.fround(rodheat.convertRodValue(name, number, from, to)));
+  }
   state.units = to;
   fillCaseForm(state);
+  drawRod.fill();
   document.getElementById('sweep-from').value = state.sweep.from;
   document.getElementById('sweep-to').value = state.sweep.to;
   update();

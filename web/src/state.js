@@ -1,5 +1,6 @@
 // The case on the page and its place in the address: units, every input as
-// typed, the physics and the sweep, so that a link reproduces the case.
+// typed, the physics, the sweep and the whole rod, so that a link reproduces
+// the case.
 import { fieldNumber, floatText } from './numbers.js';
 
 export function referenceState(rodheat) {
@@ -7,6 +8,10 @@ export function referenceState(rodheat) {
   for (const input of rodheat.inputs()) state.values[input.name] = floatText(input.reference);
   for (const option of rodheat.physics()) state.physics[option.name] = option.choices[0];
   state.sweep = { input: 'QLIN', from: '2', to: '16', steps: '41', result: 'TO' };
+  state.rod = { values: {}, shape: 'cosine', burnupFollowsPower: false, result: 'TO' };
+  for (const quantity of rodheat.rodQuantities()) {
+    state.rod.values[quantity.name] = quantity.reference === null ? '' : floatText(quantity.reference);
+  }
   return state;
 }
 
@@ -26,6 +31,14 @@ export function stateFromAddress(rodheat, search) {
   for (const key of sweepKeys) {
     if (params.has(`sweep-${key}`)) state.sweep[key] = params.get(`sweep-${key}`);
   }
+  for (const name of Object.keys(state.rod.values)) {
+    if (params.has(`rod-${name}`)) state.rod.values[name] = params.get(`rod-${name}`);
+  }
+  if (params.get('rod-shape') === 'flat') state.rod.shape = 'flat';
+  state.rod.burnupFollowsPower = params.get('rod-burnup-follows-power') === 'true';
+  if (rodheat.rodColumns().slice.some((c) => c.name === params.get('rod-result') && c.name !== 'z')) {
+    state.rod.result = params.get('rod-result');
+  }
   // A sweep names a quantity the library has, or the reference sweep is kept.
   const known = (table, name) => table.some((row) => row.name === name && !row.flag);
   if (!known(rodheat.inputs(), state.sweep.input)) state.sweep.input = 'QLIN';
@@ -36,6 +49,10 @@ export function stateFromAddress(rodheat, search) {
 export function addressOf(state) {
   const params = new URLSearchParams({ units: state.units, ...state.values, ...state.physics });
   for (const key of sweepKeys) params.set(`sweep-${key}`, state.sweep[key]);
+  for (const [name, text] of Object.entries(state.rod.values)) params.set(`rod-${name}`, text);
+  params.set('rod-shape', state.rod.shape);
+  params.set('rod-burnup-follows-power', String(state.rod.burnupFollowsPower));
+  params.set('rod-result', state.rod.result);
   return `?${params}`;
 }
 

@@ -55,9 +55,15 @@ function commandResult(args) {
   return JSON.parse(run.stdout.toString()).cases[0];
 }
 
+// The rod as `rodheat rod --summary` gives it.
+function commandRod(args) {
+  const run = spawnSync(binary, ['rod', '--summary', '--format', 'json', ...args]);
+  return JSON.parse(run.stdout.toString());
+}
+
 // Every result the page shows, by gap model and result column, as floats.
 async function shownResults(page) {
-  return page.$$eval('td[data-model]', (cells) =>
+  return page.$$eval('#result-table td[data-model]', (cells) =>
     cells.filter((c) => c.textContent !== '' && c.textContent !== '–').map((c) => [c.dataset.model, c.dataset.result, c.textContent]),
   );
 }
@@ -191,6 +197,52 @@ test('the sweep draws a line per gap model and downloads its CSV', async () => {
   assert.equal(csv[0], 'QLIN (kW/ft),dean HGAPM1 (BTU/hr-ft2-F),ross_stoute HGAPM1 (BTU/hr-ft2-F),weisman_mcdonald HGAPM1 (BTU/hr-ft2-F),warnings,error');
   const first = commandResult(['--QLIN', '2']).dean.HGAPM1;
   assert.equal(Math.fround(Number(csv[1].split(',')[1])), Math.fround(first));
+});
+
+test('the whole rod shows the summary of rodheat rod and draws its slices', async () => {
+  const { page } = await openPage();
+  const summaryCells = () =>
+    page.$$eval('#rod-summary td[data-model]', (cells) => cells.map((c) => [c.dataset.model, c.dataset.result, c.textContent]));
+  const assertSameAsRod = async (args) => {
+    const expected = commandRod(args);
+    const cells = (await summaryCells()).filter(([, , text]) => text !== '');
+    for (const [model, column, text] of cells) {
+      const row = expected.summary.find((entry) => entry.model === model);
+      assert.equal(Math.fround(Number(text)), Math.fround(row[column]), `${model} ${column}`);
+    }
+    assert.equal(cells.length, expected.summary.length * 7);
+    const warnings = expected.warnings.join('; ');
+    assert.equal(await page.textContent('#rod-warnings'), warnings ? `Warning: ${warnings}` : '');
+  };
+  await assertSameAsRod([]);
+  // 24 slices, a line per gap model.
+  assert.equal(await page.$eval('#rod-chart', (chart) => Number(chart.dataset.points)), 3 * 24);
+  // The rod's own quantities, the case's inputs and the shape.
+  await typeInto(page, { GAP: 0.005 });
+  for (const [name, value] of Object.entries({ SLICES: 6, PEAKING: 1.3, TSAT: 600 })) {
+    await afterSolve(page, () => page.fill(`#rod-${name}`, String(value)));
+  }
+  await assertSameAsRod(['--GAP', '0.005', '--SLICES', '6', '--PEAKING', '1.3', '--TSAT', '600']);
+  await afterSolve(page, () => page.selectOption('#rod-shape', 'flat'));
+  await afterSolve(page, () => page.check('#rod-burnup'));
+  await typeInto(page, { BURNUP: 20 });
+  await afterSolve(page, () => page.selectOption('#physics-fuel_conductivity', 'nfi'));
+  const args = ['--GAP', '0.005', '--BURNUP', '20', '--fuel-conductivity', 'nfi', '--SLICES', '6',
+    '--PEAKING', '1.3', '--TSAT', '600', '--shape', 'flat', '--burnup-follows-power'];
+  await assertSameAsRod(args);
+  // In SI units the quantities are converted, and the summary is the command's in SI.
+  await afterSolve(page, () => page.check('input[name="units"][value="si"]'));
+  assert.equal(await page.inputValue('#rod-LENGTH'), '3657.6');
+  // Each slice sets its own QLIN and TBULK.
+  const caseInputs = await page.$$eval('#input-groups [name]', (fields) =>
+    fields.filter((f) => f.name !== 'QLIN' && f.name !== 'TBULK').flatMap((f) => [`--${f.name}`, f.value]));
+  const rodQuantities = await page.$$eval('#rod-inputs [name]', (fields) => fields.flatMap((f) => [`--${f.name}`, f.value]));
+  await assertSameAsRod(['--units', 'si', ...caseInputs, ...rodQuantities, '--fuel-conductivity', 'nfi',
+    '--shape', 'flat', '--burnup-follows-power']);
+  // An impossible rod quantity shows its error and marks it.
+  await afterSolve(page, () => page.fill('#rod-SLICES', '2.5'));
+  assert.match(await page.textContent('#rod-error'), /^Error: SLICES must be a whole number/);
+  assert.equal(await page.getAttribute('#rod-SLICES', 'aria-invalid'), 'true');
 });
 
 test('a link reproduces the case', async () => {

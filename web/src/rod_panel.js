@@ -1,0 +1,116 @@
+// The whole rod of the page's case: the rod quantities and power shape, the
+// summary of each gap model, and any slice result against height, one line
+// per gap model; redrawn with the case.
+import { lineChart, redraw } from './charts.js';
+import { fieldNumber, floatText } from './numbers.js';
+import { requestOf } from './state.js';
+
+const element = (tag, properties = {}, children = []) => {
+  const node = Object.assign(document.createElement(tag), properties);
+  node.append(...children);
+  return node;
+};
+
+function unitText(units) {
+  return units ? ` (${units})` : '';
+}
+
+function quantityRow(quantity, state) {
+  const id = `rod-${quantity.name}`;
+  const unit = element('span', { className: 'unit' });
+  unit.dataset.unitsUs = unitText(quantity.units.us);
+  unit.dataset.unitsSi = unitText(quantity.units.si);
+  const hint = quantity.optional ? ' (empty: none)' : '';
+  const label = element('label', { htmlFor: id }, [
+    element('span', { className: 'quantity', textContent: quantity.name }),
+    ` ${quantity.label}${hint}`,
+    unit,
+  ]);
+  const field = element('input', { id, name: quantity.name, type: 'text', autocomplete: 'off' });
+  field.inputMode = quantity.whole ? 'numeric' : 'decimal';
+  field.value = state.rod.values[quantity.name];
+  return element('div', { className: 'input-row' }, [label, field]);
+}
+
+// The rod request of the page's state: every quantity as a number (TSAT
+// empty is none).
+export function rodRequestOf(state) {
+  const values = {};
+  for (const [name, text] of Object.entries(state.rod.values)) values[name] = fieldNumber(text);
+  return { values, shape: state.rod.shape, burnupFollowsPower: state.rod.burnupFollowsPower };
+}
+
+function showSummary(rodheat, answer, columns, units) {
+  const models = rodheat.models();
+  const table = document.getElementById('rod-summary');
+  table.tHead.innerHTML = `<tr><th scope="col">Quantity</th>${models.map((m) => `<th scope="col">${m.title}</th>`).join('')}</tr>`;
+  const body = table.tBodies[0];
+  body.replaceChildren();
+  columns.summary.forEach((column, c) => {
+    const row = body.insertRow();
+    const unit = column.units[units];
+    row.append(element('th', { scope: 'row', textContent: `${column.name}${unit ? ` (${unit})` : ''}` }));
+    for (const model of answer.models) {
+      const cell = row.insertCell();
+      cell.dataset.model = model.name;
+      cell.dataset.result = column.name;
+      cell.textContent = model.applies && model.summary ? floatText(model.summary[c]) : '';
+    }
+  });
+}
+
+function show(id, text) {
+  const node = document.getElementById(id);
+  node.textContent = text;
+  node.hidden = text === '';
+}
+
+export function rodPanel(rodheat, state, changed) {
+  const columns = rodheat.rodColumns();
+  const inputs = document.getElementById('rod-inputs');
+  for (const quantity of rodheat.rodQuantities()) inputs.append(quantityRow(quantity, state));
+  const result = document.getElementById('rod-result');
+  const plotted = columns.slice.filter((column) => column.name !== 'z');
+  result.replaceChildren(...plotted.map((c) => element('option', { value: c.name, textContent: c.name })));
+  const shape = document.getElementById('rod-shape');
+  const burnup = document.getElementById('rod-burnup');
+  const fill = () => {
+    for (const [name, text] of Object.entries(state.rod.values)) document.getElementById(`rod-${name}`).value = text;
+    shape.value = state.rod.shape;
+    burnup.checked = state.rod.burnupFollowsPower;
+    result.value = state.rod.result;
+  };
+  fill();
+  document.getElementById('rod-form').addEventListener('input', (event) => {
+    const field = event.target;
+    if (field === shape) state.rod.shape = field.value;
+    else if (field === burnup) state.rod.burnupFollowsPower = field.checked;
+    else if (field === result) state.rod.result = field.value;
+    else state.rod.values[field.name] = field.value;
+    changed();
+  });
+  const chart = lineChart(document.getElementById('rod-chart'), {
+    xLabel: 'z',
+    yLabel: state.rod.result,
+    seriesLabels: rodheat.models().map((model) => model.title),
+  });
+  const withUnits = (column) => `${column.name}${unitText(column.units[state.units])}`;
+
+  const draw = () => {
+    const answer = rodheat.solveRod(requestOf(state), rodRequestOf(state));
+    show('rod-error', answer.error ? `Error: ${answer.error}` : '');
+    show('rod-warnings', answer.warnings.length ? `Warning: ${answer.warnings.join('; ')}` : '');
+    for (const field of inputs.querySelectorAll('input')) {
+      field.setAttribute('aria-invalid', String(field.name === answer.errorQuantity));
+    }
+    showSummary(rodheat, answer, columns, state.units);
+    const z = answer.models[0].slices.z;
+    const series = answer.models.map((model) => (model.applies ? model.slices[state.rod.result] : z.map(() => null)));
+    const column = plotted.find((c) => c.name === state.rod.result);
+    const chartElement = document.getElementById('rod-chart');
+    chartElement.dataset.points = String(series.flat().filter((p) => p !== null).length);
+    redraw(chart, [z, ...series], withUnits(columns.slice[0]), withUnits(column));
+  };
+  draw.fill = fill;
+  return draw;
+}
