@@ -15,20 +15,34 @@ const state = stateFromAddress(rodheat, location.search);
 buildCaseForm(rodheat, state);
 const drawProfile = profileChart(rodheat);
 
-let pending = false;
+// An input change redraws the case's results and profile in the next frame,
+// and the sweep and the rod, each many solves, in the frame after; a change
+// that comes meanwhile starts the round again once it ends.
+let drawing = false;
+let changedMeanwhile = false;
 function update() {
-  if (pending) return;
-  pending = true;
+  if (drawing) {
+    changedMeanwhile = true;
+    return;
+  }
+  drawing = true;
   requestAnimationFrame(() => {
-    pending = false;
     const answer = rodheat.solve(requestOf(state), true);
     showResults(rodheat, answer, state.units);
     markInvalid(answer.error?.quantity ?? '');
     drawProfile(state, answer);
-    drawSweep();
-    drawRod();
     history.replaceState(null, '', addressOf(state));
-    document.body.dataset.solved = String(Number(document.body.dataset.solved ?? 0) + 1);
+    requestAnimationFrame(() => {
+      drawSweep();
+      drawRod();
+      drawing = false;
+      if (changedMeanwhile) {
+        changedMeanwhile = false;
+        update();
+      } else {
+        document.body.dataset.solved = String(Number(document.body.dataset.solved ?? 0) + 1);
+      }
+    });
   });
 }
 const drawSweep = sweepPanel(rodheat, state, update);
