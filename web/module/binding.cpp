@@ -1,11 +1,13 @@
 // The calculator for the page, bound to JavaScript with embind: the library's
-// tables of quantities, its unit conversions, its solve and its whole rod. Everything the
-// page shows about an input or a result comes from here.
+// tables of quantities, its unit conversions, its solve, its whole rod and its
+// uncertainty studies. Everything the page shows about an input or a result
+// comes from here.
 #include <emscripten/bind.h>
 
 #include "case_request.hpp"
 #include "rod_request.hpp"
 #include "tables.hpp"
+#include "uncertainty_request.hpp"
 
 namespace rodheat::web {
 
@@ -21,6 +23,8 @@ EMSCRIPTEN_BINDINGS(rodheat) {
   emscripten::function("rodColumns", &rod_column_table);
   emscripten::function("convertRodValue", &converted_rod_value);
   emscripten::function("solveRod", &solve_rod_request);
+  emscripten::function("uncertainty", &uncertainty_request);
+  emscripten::function("convertWidth", &converted_width);
 }
 
 }  // namespace rodheat::web

@@ -1,10 +1,11 @@
-// Line charts with uPlot, sized to their container and redrawn in place.
+// Line charts with uPlot, sized to their container and redrawn in place;
+// stepped, they draw histograms (each count held from its bin's left edge).
 import uPlot from 'uplot';
 import 'uplot/dist/uPlot.min.css';
 
 export const modelColours = ['#1b6ac9', '#c0392b', '#2e8b57'];
 
-export function lineChart(container, { xLabel, yLabel, seriesLabels, draw }) {
+export function lineChart(container, { xLabel, yLabel, seriesLabels, draw, stepped = false }) {
   const width = () => Math.max(280, container.clientWidth);
   const options = {
     width: width(),
@@ -12,7 +13,13 @@ export function lineChart(container, { xLabel, yLabel, seriesLabels, draw }) {
     scales: { x: { time: false } },
     series: [
       { label: xLabel },
-      ...seriesLabels.map((label, i) => ({ label, stroke: modelColours[i], width: 2, points: { show: true } })),
+      ...seriesLabels.map((label, i) => ({
+        label,
+        stroke: modelColours[i],
+        width: 2,
+        points: { show: !stepped },
+        ...(stepped ? { paths: uPlot.paths.stepped({ align: 1 }), fill: `${modelColours[i]}22` } : {}),
+      })),
     ],
     axes: [{ label: xLabel }, { label: yLabel, size: 70 }],
     hooks: draw ? { drawClear: [draw] } : {},

@@ -1,5 +1,6 @@
 // The page: the case form, its results and profile redrawn as an input
-// changes, the sweep and the whole rod; the case kept in the address.
+// changes, the sweep, the whole rod and the uncertainty study; the case kept
+// in the address.
 import './style.css';
 import createRodheat from './rodheat.mjs';
 import { buildCaseForm, fillCaseForm, markInvalid } from './case_form.js';
@@ -9,6 +10,7 @@ import { showResults } from './results_table.js';
 import { rodPanel } from './rod_panel.js';
 import { addressOf, referenceState, requestOf, stateFromAddress } from './state.js';
 import { sweepPanel } from './sweep_panel.js';
+import { uncertaintyPanel } from './uncertainty_panel.js';
 
 const rodheat = await createRodheat();
 const state = stateFromAddress(rodheat, location.search);
@@ -47,6 +49,7 @@ function update() {
 }
 const drawSweep = sweepPanel(rodheat, state, update);
 const drawRod = rodPanel(rodheat, state, update);
+const convertStudy = uncertaintyPanel(rodheat, state, () => history.replaceState(null, '', addressOf(state)));
 
 document.getElementById('input-groups').addEventListener('input', (event) => {
   state.values[event.target.name] = event.target.value;
@@ -65,7 +68,8 @@ for (const button of document.querySelectorAll('[data-preset]')) {
   });
 }
 
-// A change of units converts every input, and the sweep's range, to the new units.
+// A change of units converts every input, the sweep's range, the rod's values
+// and the study's widths and bounds to the new units.
 function convert(name, text, from, to) {
   const number = fieldNumber(text);
   return Number.isFinite(number) ? floatText(rodheat.convertInput(name, number, from, to)) : text;
@@ -80,6 +84,7 @@ document.getElementById('units').addEventListener('change', (event) => {
     if (Number.isFinite(number)) state.rod.values[name] = floatText(Math.fround(rodheat.convertRodValue(name, number, from, to)));
   }
   state.units = to;
+  convertStudy(convert, from, to);
   fillCaseForm(state);
   drawRod.fill();
   document.getElementById('sweep-from').value = state.sweep.from;

@@ -1,6 +1,6 @@
 // The case on the page and its place in the address: units, every input as
-// typed, the physics, the sweep and the whole rod, so that a link reproduces
-// the case.
+// typed, the physics, the sweep, the whole rod and the uncertainty study, so
+// that a link reproduces the case.
 import { fieldNumber, floatText } from './numbers.js';
 
 export function referenceState(rodheat) {
@@ -12,7 +12,23 @@ export function referenceState(rodheat) {
   for (const quantity of rodheat.rodQuantities()) {
     state.rod.values[quantity.name] = quantity.reference === null ? '' : floatText(quantity.reference);
   }
+  state.study = {
+    spread: [
+      { input: 'QLIN', shape: 'normal', width: '2%', low: '', high: '' },
+      { input: 'HFILM', shape: 'normal', width: '10%', low: '', high: '' },
+    ],
+    samples: '1000', seed: '1', method: 'random', output: 'TO', sobol: '0',
+  };
   return state;
+}
+
+const studyKeys = ['samples', 'seed', 'method', 'output', 'sobol'];
+// A spread in the address: "QLIN normal 0.3", with " LOW HIGH" when bounded.
+const spreadParts = ['input', 'shape', 'width', 'low', 'high'];
+const spreadText = (spread) => spreadParts.map((part) => String(spread[part]).replaceAll(' ', '')).join(' ').trim();
+function spreadOf(text) {
+  const words = text.split(' ');
+  return Object.fromEntries(spreadParts.map((part, i) => [part, words[i] ?? '']));
 }
 
 const sweepKeys = ['input', 'from', 'to', 'steps', 'result'];
@@ -39,6 +55,11 @@ export function stateFromAddress(rodheat, search) {
   if (rodheat.rodColumns().slice.some((c) => c.name === params.get('rod-result') && c.name !== 'z')) {
     state.rod.result = params.get('rod-result');
   }
+  for (const key of studyKeys) {
+    if (params.has(`study-${key}`)) state.study[key] = params.get(`study-${key}`);
+  }
+  // An address with a study holds all its spreads, none perhaps.
+  if (params.has('study-samples')) state.study.spread = params.getAll('spread').map(spreadOf);
   // A sweep names a quantity the library has, or the reference sweep is kept.
   const known = (table, name) => table.some((row) => row.name === name && !row.flag);
   if (!known(rodheat.inputs(), state.sweep.input)) state.sweep.input = 'QLIN';
@@ -53,6 +74,8 @@ export function addressOf(state) {
   params.set('rod-shape', state.rod.shape);
   params.set('rod-burnup-follows-power', String(state.rod.burnupFollowsPower));
   params.set('rod-result', state.rod.result);
+  for (const spread of state.study.spread) params.append('spread', spreadText(spread));
+  for (const key of studyKeys) params.set(`study-${key}`, state.study[key]);
   return `?${params}`;
 }
 

@@ -2,13 +2,17 @@
 // its values are those of `rodheat solve --format json` for the reference rod
 // and for cases typed in; an input change redraws the results and the
 // profile; an impossible input shows its error; the sweep draws and
-// downloads; the case is kept in the address; the controls are labelled and
-// the page fits a phone's width; the first load is under 1 MB.
+// downloads; the uncertainty study gives the numbers of `rodheat
+// uncertainty` and shows its errors as the command words them; the case is
+// kept in the address; the controls are labelled and the page fits a phone's
+// width; the first load is under 1 MB.
 // Environment: RODHEAT_PAGE (the served address), RODHEAT_BINARY;
 // RODHEAT_WEB_SCREENSHOT, when set, is where the reference rod's screenshot goes.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { chromium } from 'playwright-core';
 
@@ -265,4 +269,131 @@ test('every control is labelled, and the page fits a phone', async () => {
   await page.focus('#input-QLIN');
   await page.keyboard.press('Tab');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'input-HFILM');
+});
+
+// The study of the reference rod as `rodheat uncertainty` runs it from a case
+// file with the [uncertainty] table `table`: its JSON, or its error line.
+function commandStudy(table) {
+  const folder = mkdtempSync(join(tmpdir(), 'rodheat-study-'));
+  try {
+    const file = join(folder, 'study.toml');
+    writeFileSync(file, `[[case]]\ntitle = "study"\n\n${table}`);
+    const run = spawnSync(binary, ['uncertainty', file, '--format', 'json']);
+    if (run.status === 0) return JSON.parse(run.stdout.toString());
+    return { error: run.stderr.toString().trim().replace(`rodheat: ${file}: `, '') };
+  } finally {
+    rmSync(folder, { recursive: true });
+  }
+}
+
+// Sets the page's study: spreads by row (each row's parts), then the draws.
+async function setStudy(page, spreads, draws) {
+  for (const [row, parts] of spreads.entries()) {
+    for (const [part, value] of Object.entries(parts)) {
+      const control = `.spread-row:nth-child(${row + 1}) [data-part="${part}"]`;
+      if (part === 'input' || part === 'shape') await page.selectOption(control, value);
+      else await page.fill(control, value);
+    }
+  }
+  for (const [key, value] of Object.entries(draws)) {
+    if (key === 'method' || key === 'output') await page.selectOption(`#study-${key}`, value);
+    else await page.fill(`#study-${key}`, value);
+  }
+}
+
+async function runStudy(page) {
+  const count = await page.evaluate(() => document.getElementById('uncertainty').dataset.studies ?? '0');
+  await page.click('#study-run');
+  await page.waitForFunction((n) => document.getElementById('uncertainty').dataset.studies !== n, count);
+}
+
+// The exact numbers of the page's study cells, keyed as `key` names them.
+async function studyCells(page, table, key) {
+  return page.$$eval(`#${table} td[data-model]`, (cells, k) => cells.map((c) => [`${c.dataset.model} ${c.dataset[k]}`, c.dataset.value]), key);
+}
+
+const studyTable = `[uncertainty]
+samples = 200
+seed = 7
+method = "lhs"
+outputs = ["TO"]
+sobol = 40
+
+[uncertainty.spread]
+QLIN = { normal = 0.3 }
+HFILM = { normal = "10%" }
+`;
+
+test('the uncertainty study shows the numbers of rodheat uncertainty, and its histogram', async () => {
+  const { page, errors } = await openPage();
+  await setStudy(page, [{ input: 'QLIN', shape: 'normal', width: '0.3' }, { input: 'HFILM', shape: 'normal', width: '10%' }], {
+    samples: '200', seed: '7', method: 'lhs', sobol: '40', output: 'TO',
+  });
+  await runStudy(page);
+  const expected = commandStudy(studyTable);
+  const summary = new Map(await studyCells(page, 'study-summary', 'statistic'));
+  const statistics = ['count', 'mean', 'std', 'p05', 'p50', 'p95', 'upper_95_95'];
+  assert.equal(summary.size, 3 * statistics.length);
+  for (const entry of expected.summary) {
+    for (const statistic of statistics) {
+      assert.equal(Number(summary.get(`${entry.model} ${statistic}`)), entry[statistic], `${entry.model} ${statistic}`);
+    }
+  }
+  const sensitivity = await page.$$eval('#study-sensitivity td[data-model]', (cells) =>
+    cells.map((c) => [`${c.dataset.model} ${c.dataset.input} ${c.dataset.measure}`, c.dataset.value]),
+  );
+  const measures = new Map(sensitivity);
+  assert.equal(measures.size, 3 * 2 * 3);
+  for (const entry of expected.sensitivity) {
+    const key = `${entry.model} ${entry.input}`;
+    assert.equal(Number(measures.get(`${key} spearman`)), entry.spearman, `${key} spearman`);
+    assert.equal(Number(measures.get(`${key} first`)), entry.S1, `${key} S1`);
+    assert.equal(Number(measures.get(`${key} total`)), entry.ST, `${key} ST`);
+  }
+  // Every sample of every model is in the histogram, and its outlines are drawn.
+  assert.equal(await page.$eval('#study-histogram', (chart) => Number(chart.dataset.counted)), 3 * 200);
+  const pixels = await page.$eval('#study-histogram canvas', (canvas) => {
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let coloured = 0;
+    for (let i = 0; i < data.length; i += 4) if (data[i + 3] > 200 && data[i] > 150 && data[i + 1] < 100) ++coloured;
+    return coloured;
+  });
+  assert.ok(pixels > 100, 'the Ross/Stoute outline is drawn');
+  // The study's settings are in the address, and a link brings them back.
+  const { page: again } = await openPage(new URL(page.url()).search);
+  assert.equal(await again.inputValue('.spread-row:nth-child(1) [data-part="width"]'), '0.3');
+  assert.equal(await again.inputValue('#study-method'), 'lhs');
+  assert.equal(await again.inputValue('#study-sobol'), '40');
+  assert.deepEqual(errors, []);
+});
+
+// Studies the library refuses: bounds that leave nothing of a normal spread
+// (one spread only: the second row removed), and neither samples nor Sobol rows.
+const impossibleStudies = [
+  {
+    spreads: [{ width: '0.3', low: '20', high: '30' }],
+    draws: {},
+    table: '[uncertainty.spread]\nQLIN = { normal = 0.3, bounds = [20, 30] }',
+  },
+  {
+    spreads: [],
+    draws: { samples: '0', sobol: '0' },
+    table: 'samples = 0\n[uncertainty.spread]\nQLIN = { normal = "2%" }\nHFILM = { normal = "10%" }',
+  },
+];
+
+test('an impossible study shows its error as the command words it', async () => {
+  for (const study of impossibleStudies) {
+    const { page } = await openPage();
+    await setStudy(page, study.spreads, study.draws);
+    if (study.spreads.length === 1) {
+      await page.click('.spread-row:nth-child(2) button');
+      assert.equal(await page.locator('.spread-row').count(), 1);
+    }
+    await runStudy(page);
+    const { error } = commandStudy(`[uncertainty]\n${study.table}\n`);
+    assert.ok(error, 'the command refuses the study');
+    assert.equal(await page.textContent('#study-error'), `Error: ${error}`);
+    assert.equal(await page.isVisible('#study-summary'), false);
+  }
 });
