@@ -364,6 +364,11 @@ test('the uncertainty study shows the numbers of rodheat uncertainty, and its hi
   assert.equal(await again.inputValue('.spread-row:nth-child(1) [data-part="width"]'), '0.3');
   assert.equal(await again.inputValue('#study-method'), 'lhs');
   assert.equal(await again.inputValue('#study-sobol'), '40');
+  // In SI units the width is in kW/m (1 ft = 0.3048 m), to the float's precision; a per cent stays.
+  await afterSolve(again, () => again.check('input[name="units"][value="si"]'));
+  const width = Number(await again.inputValue('.spread-row:nth-child(1) [data-part="width"]'));
+  assert.ok(Math.abs(width - 0.3 / 0.3048) < 1e-6 * width, `width ${width} kW/m`);
+  assert.equal(await again.inputValue('.spread-row:nth-child(2) [data-part="width"]'), '10%');
   assert.deepEqual(errors, []);
 });
 
