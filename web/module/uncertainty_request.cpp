@@ -1,6 +1,9 @@
 #include "uncertainty_request.hpp"
 
 #include <cmath>
+#include <new>
+#include <stdexcept>
+#include <string_view>
 
 #include "case_request.hpp"
 #include "study_settings.hpp"
@@ -8,6 +11,10 @@
 namespace rodheat::web {
 
 namespace {
+
+// A study whose draws and outputs do not fit in the page's memory.
+constexpr std::string_view kTooLarge =
+    "the study needs more memory than the page has: fewer samples or Sobol rows";
 
 val number_or_null(double value) {
   return std::isfinite(value) ? val(value) : val::null();
@@ -77,17 +84,26 @@ val sample_values(const UncertaintyResult& result) {
 val study_answer(const UncertaintyResult& result) {
   val answer = val::object();
   answer.set("error", val::null());
-  answer.set("inputs", array_of(result.inputs, [](std::size_t i) { return text(input_quantity(i).name); }));
-  answer.set("outputs", array_of(result.outputs, [](std::size_t c) { return text(kResultColumns[c].name); }));
+  answer.set("inputs",
+             array_of(result.inputs, [](std::size_t i) { return text(input_quantity(i).name); }));
+  answer.set("outputs",
+             array_of(result.outputs, [](std::size_t c) { return text(kResultColumns[c].name); }));
   answer.set("models", array_of(result.models, [](GapModel m) { return text(model_name(m)); }));
   answer.set("redrawn", static_cast<double>(result.redrawn));
   answer.set("failed", static_cast<double>(result.failed));
   answer.set("sobolRuns", static_cast<double>(result.sobol_runs));
-  answer.set("summary", array_of(result.summary, [&](const OutputSummary& s) { return summary_entry(result, s); }));
+  answer.set("summary", array_of(result.summary,
+                                 [&](const OutputSummary& s) { return summary_entry(result, s); }));
   answer.set("sensitivity", array_of(result.sensitivity, [&](const InputSensitivity& s) {
                return sensitivity_entry(result, s);
              }));
   answer.set("samples", sample_values(result));
+  return answer;
+}
+
+val error_answer(std::string_view error) {
+  val answer = val::object();
+  answer.set("error", text(error));
   return answer;
 }
 
@@ -99,9 +115,11 @@ val uncertainty_request(const val& request, const val& study) {
     const UncertaintySettings settings = study_settings(study, units);
     return study_answer(run_uncertainty(case_of(request), settings, units, 1));
   } catch (const SpreadError& error) {
-    val answer = val::object();
-    answer.set("error", text(error.what()));
-    return answer;
+    return error_answer(error.what());
+  } catch (const std::bad_alloc&) {
+    return error_answer(kTooLarge);
+  } catch (const std::length_error&) {
+    return error_answer(kTooLarge);
   }
 }
 
