@@ -37,8 +37,9 @@ function heading(row, text, scope) {
 function histogram(samplesByModel) {
   const all = samplesByModel.flat();
   if (all.length === 0) return { edges: [], counts: samplesByModel.map(() => []) };
-  const low = Math.min(...all);
-  const high = Math.max(...all);
+  // A loop, not Math.min(...all): a large study has more values than a call has arguments.
+  const low = all.reduce((least, value) => Math.min(least, value));
+  const high = all.reduce((most, value) => Math.max(most, value));
   const largest = Math.max(...samplesByModel.map((values) => values.length));
   const bins = low === high ? 1 : Math.min(60, Math.max(10, Math.round(Math.sqrt(largest))));
   const width = low === high ? 1 : (high - low) / bins;

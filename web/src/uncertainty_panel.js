@@ -49,10 +49,13 @@ export function uncertaintyPanel(rodheat, state, remember) {
   }
   function spreadRow(spread) {
     ++made;
-    const unit = element('span', { className: 'unit', textContent: unitOf(spread.input) });
+    const unit = element('span', { className: 'unit' });
     const text = () => element('input', { type: 'text', inputMode: 'decimal', size: 7, autocomplete: 'off' });
     const remove = element('button', { type: 'button', textContent: 'Remove' });
-    remove.setAttribute('aria-label', `Remove the spread of ${spread.input}`);
+    const showInput = (input) => {
+      unit.textContent = unitOf(input);
+      remove.setAttribute('aria-label', `Remove the spread of ${input}`);
+    };
     remove.addEventListener('click', () => {
       remove.closest('.spread-row').remove();
       changed();
@@ -66,9 +69,8 @@ export function uncertaintyPanel(rodheat, state, remember) {
       part('high', 'high bound', text(), spread),
       remove,
     ]);
-    row.querySelector('[data-part="input"]').addEventListener('change', (event) => {
-      unit.textContent = unitOf(event.target.value);
-    });
+    showInput(spread.input);
+    row.querySelector('[data-part="input"]').addEventListener('change', (event) => showInput(event.target.value));
     return row;
   }
   function fill() {
