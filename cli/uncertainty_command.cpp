@@ -113,7 +113,7 @@ CommandAction add_uncertainty_command(CLI::App& app) {
       ->check(reads_with(parse_sampling_method, "random, lhs"));
   command
       ->add_option("--outputs", options->outputs,
-                   "Result columns to study (default: TO, and TAVG and MARGIN where they exist)")
+                   "Result columns to study, TMELT, TAVG, TEFF and MARGIN included (default: TO, and TAVG and MARGIN with the fuel physics)")
       ->type_name("NAME,...")
       ->delimiter(',');
   command

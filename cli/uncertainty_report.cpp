@@ -35,11 +35,11 @@ std::string_view input_name(const UncertaintyResult& result, std::size_t i) {
 }
 
 std::string_view output_name(const UncertaintyResult& result, std::size_t o) {
-  return kResultColumns[result.outputs[o]].name;
+  return output_column(result.outputs[o]).name;
 }
 
 std::string_view output_unit(const UncertaintyResult& result, std::size_t o) {
-  return unit_name(kResultColumns[result.outputs[o]].kind, result.units);
+  return unit_name(output_column(result.outputs[o]).kind, result.units);
 }
 
 std::optional<double> upper_limit(const OutputSummary& s) {

@@ -236,6 +236,21 @@ std::array<std::optional<float>, kFuelColumnCount> fuel_row(const CaseResult& re
   return row;
 }
 
+const ResultColumn& output_column(std::size_t index) {
+  return index < kResultColumnCount ? kResultColumns[index]
+                                    : kFuelColumns[index - kResultColumnCount];
+}
+
+std::array<std::optional<float>, kOutputColumnCount> output_row(const CaseResult& result,
+                                                                GapModel model) {
+  std::array<std::optional<float>, kOutputColumnCount> row;
+  const auto results = result_row(result, model);
+  const auto fuel = fuel_row(result, model);
+  std::copy(results.begin(), results.end(), row.begin());
+  std::copy(fuel.begin(), fuel.end(), row.begin() + kResultColumnCount);
+  return row;
+}
+
 std::string_view unit_name(QuantityKind kind, UnitSystem units) {
   const bool si = units == UnitSystem::si;
   switch (kind) {

@@ -48,13 +48,13 @@ UncertainInputs uncertain_inputs(const CaseInput& nominal, std::vector<SpreadEnt
   return inputs;
 }
 
-std::vector<std::size_t> output_columns(const std::vector<std::string>& names) {
+std::vector<std::size_t> output_columns(const std::vector<std::string>& names,
+                                        const CaseInput& nominal) {
   std::vector<std::size_t> columns;
-  for (const std::string& name : names.empty() ? default_uncertainty_outputs() : names) {
-    const auto column = std::find_if(kResultColumns.begin(), kResultColumns.end(),
-                                     [&name](const ResultColumn& c) { return c.name == name; });
-    if (column == kResultColumns.end()) throw SpreadError(name + " is not a result column");
-    const auto index = static_cast<std::size_t>(column - kResultColumns.begin());
+  for (const std::string& name : names.empty() ? default_uncertainty_outputs(nominal) : names) {
+    std::size_t index = 0;
+    while (index < kOutputColumnCount && output_column(index).name != name) ++index;
+    if (index == kOutputColumnCount) throw SpreadError(name + " is not a result column");
     if (std::find(columns.begin(), columns.end(), index) != columns.end()) {
       throw SpreadError(name + " is chosen twice as an output");
     }
@@ -157,12 +157,12 @@ void keep_outputs(const CaseInput& input, const CaseResult& result,
   for (std::size_t m = 0; m < kModelCount; ++m) {
     if (!has_model_row(input, kGapModels[m])) continue;
     out.has_row[run * kModelCount + m] = 1;
-    const auto row = result_row(result, kGapModels[m]);
+    const auto row = output_row(result, kGapModels[m]);
     for (std::size_t o = 0; o < columns.size(); ++o) {
       const std::size_t c = columns[o];
       if (row[c]) {
         out.values[(run * kModelCount + m) * columns.size() + o] =
-            shown_value(kResultColumns[c].kind, *row[c], units);
+            shown_value(output_column(c).kind, *row[c], units);
       }
     }
   }
@@ -317,14 +317,9 @@ void add_statistics(const StudyRuns& study, const UncertaintySettings& settings,
 
 }  // namespace
 
-std::vector<std::string> default_uncertainty_outputs() {
-  std::vector<std::string> outputs = {"TO"};
-  for (const std::string_view name : {"TAVG", "MARGIN"}) {
-    const bool exists = std::any_of(kResultColumns.begin(), kResultColumns.end(),
-                                    [name](const ResultColumn& c) { return c.name == name; });
-    if (exists) outputs.emplace_back(name);
-  }
-  return outputs;
+std::vector<std::string> default_uncertainty_outputs(const CaseInput& nominal) {
+  if (!uses_fuel_physics(nominal)) return {"TO"};
+  return {"TO", "TAVG", "MARGIN"};
 }
 
 UncertaintyResult run_uncertainty(const CaseInput& nominal, const UncertaintySettings& settings,
@@ -335,7 +330,7 @@ UncertaintyResult run_uncertainty(const CaseInput& nominal, const UncertaintySet
   if (settings.sobol == 1) throw SpreadError("Sobol indices need at least 2 rows");
   UncertainInputs inputs = uncertain_inputs(nominal, settings.spread);
   const std::size_t d = inputs.size();
-  StudyRuns study{inputs,          output_columns(settings.outputs), settings.samples, {}, {}, {},
+  StudyRuns study{inputs,          output_columns(settings.outputs, nominal), settings.samples, {}, {}, {},
                   RunOutputs(0, 0)};
   study.monte_carlo = draw_rows(
       inputs, settings.samples, d,

@@ -189,6 +189,32 @@ TEST(UncertaintyStudy, KeepsTheInputsInReportOrderAndRowsPerModel) {
   }
 }
 
+TEST(UncertaintyStudy, StudiesTheFuelColumnsAndDefaultsToThemWithTheFuelPhysics) {
+  UncertaintySettings settings;
+  settings.spread = {normal("QLIN", 0.3)};
+  settings.samples = 40;
+  const auto outputs_of = [&](const CaseInput& nominal) {
+    std::vector<std::string> names;
+    for (const std::size_t o : run_uncertainty(nominal, settings, UnitSystem::us, 1).outputs) {
+      names.emplace_back(output_column(o).name);
+    }
+    return names;
+  };
+  CaseInput modern;
+  modern.physics = *parse_physics_preset("modern", 0);
+  EXPECT_EQ(outputs_of(CaseInput{}), std::vector<std::string>{"TO"});
+  EXPECT_EQ(outputs_of(modern), (std::vector<std::string>{"TO", "TAVG", "MARGIN"}));
+  // Each run's MARGIN is TMELT - TO by definition (fresh fuel melts at 5144 F).
+  settings.outputs = {"TO", "MARGIN", "TMELT"};
+  const UncertaintyResult result = run_uncertainty(CaseInput{}, settings, UnitSystem::us, 1);
+  for (std::size_t v = 0; v < result.sample_outputs.size(); v += 3) {
+    const double TO = result.sample_outputs[v];
+    if (std::isnan(TO)) continue;
+    EXPECT_EQ(result.sample_outputs[v + 2], 5144);
+    EXPECT_EQ(result.sample_outputs[v + 1], static_cast<float>(5144 - TO));
+  }
+}
+
 // A GAP of 0.001 in with a sigma of 0.001 in is negative in a sixth of the
 // draws: those are refused by the input checks and drawn again.
 TEST(UncertaintyStudy, DrawsAgainWhatTheInputChecksRefuse) {

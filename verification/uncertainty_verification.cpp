@@ -132,7 +132,7 @@ std::vector<EstimatorRow> heat_rate_rows() {
     auto centre = [&s, &study](float qlin) {
       CaseInput input;
       input.QLIN = qlin;
-      return static_cast<double>(*result_row(solve_checked(input), s.model)[study.outputs[0]]);
+      return static_cast<double>(*output_row(solve_checked(input), s.model)[study.outputs[0]]);
     };
     const double nominal = centre(6);
     const double slope = (centre(6 + kSigma) - centre(6 - kSigma)) / (2 * kSigma);

@@ -180,6 +180,13 @@ inline constexpr std::array<ResultColumn, kFuelColumnCount> kFuelColumns = {{
 std::array<std::optional<float>, kFuelColumnCount> fuel_row(const CaseResult& result,
                                                             GapModel model);
 
+// Every output column of a gap model's row: kResultColumns, then
+// kFuelColumns; the positions of the functions below run over both.
+inline constexpr std::size_t kOutputColumnCount = kResultColumnCount + kFuelColumnCount;
+const ResultColumn& output_column(std::size_t index);
+std::array<std::optional<float>, kOutputColumnCount> output_row(const CaseResult& result,
+                                                                GapModel model);
+
 // The value of each result column for one gap model of a case, in the model's
 // units; absent where the column does not apply or the block was not finished.
 std::array<std::optional<float>, kResultColumnCount> result_row(const CaseResult& result,

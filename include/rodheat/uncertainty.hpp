@@ -132,12 +132,13 @@ struct UncertaintySettings {
   std::size_t samples = 1000;
   std::uint64_t seed = 1;
   SamplingMethod method = SamplingMethod::random;
-  std::vector<std::string> outputs;  // result column names; empty: the default outputs
+  std::vector<std::string> outputs;  // output column names; empty: the default outputs
   std::size_t sobol = 0;             // N of Saltelli's design; 0: no Sobol indices
 };
 
-// TO, and TAVG and MARGIN where the results have them.
-std::vector<std::string> default_uncertainty_outputs();
+// TO, and TAVG and MARGIN when the case uses the fuel physics (as the
+// outputs show them only then); any output column may be chosen.
+std::vector<std::string> default_uncertainty_outputs(const CaseInput& nominal);
 
 struct OutputSummary {
   GapModel model;
@@ -162,7 +163,7 @@ struct InputSensitivity {
 
 struct UncertaintyResult {
   std::vector<std::size_t> inputs;   // positions in kInputQuantities, in that order
-  std::vector<std::size_t> outputs;  // positions in kResultColumns
+  std::vector<std::size_t> outputs;  // positions of output_column
   std::vector<GapModel> models;      // the gap models any run has a row for
   UnitSystem units;                  // of the values below
   std::size_t redrawn = 0;           // draws refused by the input checks and drawn again

@@ -175,7 +175,8 @@ def uncertainty(case=None, /, *, spread=None, samples=None, seed=None, method=No
     `samples` Monte Carlo runs (1000), drawn by `method` "random" or "lhs"
     (Latin hypercube) from `seed` (1); `sobol=N` adds Sobol indices from
     Saltelli's design of N rows, N (d + 2) more runs for d inputs. `outputs`
-    are result columns (TO, and TAVG and MARGIN where the results have them).
+    are result columns, the fuel columns TMELT, TAVG, TEFF and MARGIN included
+    (default: TO, and TAVG and MARGIN when the case uses the fuel physics).
     The same seed gives the same numbers as ``rodheat uncertainty``, on any
     number of `jobs`. Returns an UncertaintyResult.
     """

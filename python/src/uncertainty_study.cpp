@@ -48,7 +48,7 @@ py::array_t<T> array_of(const std::vector<T>& values, std::vector<py::ssize_t> s
 py::list summary_records(const UncertaintyResult& r) {
   py::list records;
   for (const OutputSummary& s : r.summary) {
-    records.append(py::make_tuple(model_name(s.model), kResultColumns[r.outputs[s.output]].name,
+    records.append(py::make_tuple(model_name(s.model), output_column(r.outputs[s.output]).name,
                                   s.count, s.mean, s.std, s.p05, s.p50, s.p95, s.upper_95_95,
                                   s.wilks_rank));
   }
@@ -64,7 +64,7 @@ py::list sensitivity_records(const UncertaintyResult& r) {
       sobol =
           py::make_tuple(e.first, e.first_low, e.first_high, e.total, e.total_low, e.total_high);
     }
-    records.append(py::make_tuple(model_name(s.model), kResultColumns[r.outputs[s.output]].name,
+    records.append(py::make_tuple(model_name(s.model), output_column(r.outputs[s.output]).name,
                                   input_quantity(r.inputs[s.input]).name, s.spearman, sobol));
   }
   return records;
@@ -79,7 +79,7 @@ py::dict result_dict(const UncertaintyResult& r) {
   py::dict out;
   py::list inputs, outputs, models;
   for (const std::size_t i : r.inputs) inputs.append(input_quantity(i).name);
-  for (const std::size_t c : r.outputs) outputs.append(kResultColumns[c].name);
+  for (const std::size_t c : r.outputs) outputs.append(output_column(c).name);
   for (const GapModel model : r.models) models.append(model_name(model));
   out["inputs"] = inputs;
   out["outputs"] = outputs;
@@ -149,7 +149,6 @@ void define_uncertainty(py::module_& m) {
     if (!width) return std::nullopt;
     return py::make_tuple(width->value, width->relative);
   });
-  m.def("default_uncertainty_outputs", &default_uncertainty_outputs);
   m.def("uncertainty", &uncertainty, arg("base"), arg("physics"), arg("spread"),
         arg("samples"), arg("seed"), arg("method"), arg("sobol"), arg("outputs"), arg("units"),
         arg("jobs"));

@@ -51,6 +51,16 @@ def test_tables_of_a_study():
     assert study.sobol_runs == 10 * 5
 
 
+def test_the_fuel_columns_are_outputs_and_the_default_with_the_fuel_physics():
+    modern = rodheat.uncertainty(rodheat.Case(physics="modern", BURNUP=30),
+                                 spread={"QLIN": ("normal", 0.3)}, samples=30)
+    assert list(modern.samples.columns) == ["sample", "model", "QLIN", "TO", "TAVG", "MARGIN"]
+    chosen = rodheat.uncertainty(spread={"QLIN": ("normal", 0.3)}, samples=30,
+                                 outputs=["TO", "MARGIN"])
+    # Fresh fuel melts at 5144 F, and MARGIN is TMELT - TO, sample by sample.
+    np.testing.assert_allclose(chosen.samples["MARGIN"], 5144 - chosen.samples["TO"], rtol=1e-6)
+
+
 def test_spread_forms_and_units_give_the_same_draws():
     tuples = rodheat.uncertainty(spread={"GAP": ("uniform", 0.0005), "HFILM": ("normal", 500)},
                                  samples=20)

@@ -21,7 +21,7 @@ val number_or_null(double value) {
 }
 
 std::string output_name(const UncertaintyResult& result, std::size_t o) {
-  return std::string(kResultColumns[result.outputs[o]].name);
+  return std::string(output_column(result.outputs[o]).name);
 }
 
 val summary_entry(const UncertaintyResult& result, const OutputSummary& s) {
@@ -87,7 +87,7 @@ val study_answer(const UncertaintyResult& result) {
   answer.set("inputs",
              array_of(result.inputs, [](std::size_t i) { return text(input_quantity(i).name); }));
   answer.set("outputs",
-             array_of(result.outputs, [](std::size_t c) { return text(kResultColumns[c].name); }));
+             array_of(result.outputs, [](std::size_t c) { return text(output_column(c).name); }));
   answer.set("models", array_of(result.models, [](GapModel m) { return text(model_name(m)); }));
   answer.set("redrawn", static_cast<double>(result.redrawn));
   answer.set("failed", static_cast<double>(result.failed));

@@ -86,7 +86,7 @@ export function uncertaintyPanel(rodheat, state, remember) {
   }
 
   field('output').replaceChildren(
-    ...rodheat.results().filter((column) => !column.fuel).map((column) => option(column.name, `${column.name}: ${column.label}`)),
+    ...rodheat.results().map((column) => option(column.name, `${column.name}: ${column.label}`)),
   );
   fill();
   document.getElementById('study-form').addEventListener('input', changed);
