@@ -295,23 +295,45 @@ std::optional<std::vector<SobolEstimate>> sobol_indices(const StudyRuns& study, 
   return jansen_indices(fA, fB, fAB, kBootstrapResamples, seed);
 }
 
+// The summary of one model slot and output, and the sensitivity of the
+// output to each input.
+struct OutputStatistics {
+  std::optional<OutputSummary> summary;
+  std::vector<InputSensitivity> sensitivity;
+};
+
+OutputStatistics output_statistics(const StudyRuns& study, const UncertaintySettings& settings,
+                                   const UncertaintyResult& result, std::size_t m, std::size_t o) {
+  OutputStatistics statistics;
+  const PairedSamples paired = paired_samples(study, result, m, o);
+  if (!paired.output.empty()) statistics.summary = summarise(kGapModels[m], o, paired.output);
+  std::optional<std::vector<SobolEstimate>> sobol;
+  if (study.saltelli) sobol = sobol_indices(study, m, o, settings.seed);
+  if (paired.output.empty() && !sobol) return statistics;
+  for (std::size_t i = 0; i < study.inputs.size(); ++i) {
+    const double rho =
+        paired.output.empty() ? kNaN : spearman_correlation(paired.inputs[i], paired.output);
+    statistics.sensitivity.push_back(
+        {kGapModels[m], o, i, rho, sobol ? std::optional((*sobol)[i]) : std::nullopt});
+  }
+  return statistics;
+}
+
+// The statistics of every model slot and output, each on a thread of its
+// own, kept in the order of the slots and outputs.
 void add_statistics(const StudyRuns& study, const UncertaintySettings& settings,
-                    const std::vector<std::size_t>& model_slots, UncertaintyResult& result) {
-  for (const std::size_t m : model_slots) {
-    for (std::size_t o = 0; o < study.columns.size(); ++o) {
-      const PairedSamples paired = paired_samples(study, result, m, o);
-      if (!paired.output.empty())
-        result.summary.push_back(summarise(kGapModels[m], o, paired.output));
-      std::optional<std::vector<SobolEstimate>> sobol;
-      if (study.saltelli) sobol = sobol_indices(study, m, o, settings.seed);
-      if (paired.output.empty() && !sobol) continue;
-      for (std::size_t i = 0; i < study.inputs.size(); ++i) {
-        const double rho =
-            paired.output.empty() ? kNaN : spearman_correlation(paired.inputs[i], paired.output);
-        result.sensitivity.push_back(
-            {kGapModels[m], o, i, rho, sobol ? std::optional((*sobol)[i]) : std::nullopt});
-      }
-    }
+                    const std::vector<std::size_t>& model_slots, unsigned jobs,
+                    UncertaintyResult& result) {
+  const std::size_t outputs = study.columns.size();
+  std::vector<OutputStatistics> statistics(model_slots.size() * outputs);
+  for_each_row(statistics.size(), jobs, [&](std::size_t k) {
+    statistics[k] =
+        output_statistics(study, settings, result, model_slots[k / outputs], k % outputs);
+  });
+  for (OutputStatistics& each : statistics) {
+    if (each.summary) result.summary.push_back(*each.summary);
+    result.sensitivity.insert(result.sensitivity.end(), each.sensitivity.begin(),
+                              each.sensitivity.end());
   }
 }
 
@@ -373,7 +395,7 @@ UncertaintyResult run_uncertainty(const CaseInput& nominal, const UncertaintySet
     }
   }
   add_sample_tables(study, units, result, model_slots);
-  add_statistics(study, settings, model_slots, result);
+  add_statistics(study, settings, model_slots, jobs, result);
   return result;
 }
 
