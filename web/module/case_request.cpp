@@ -83,11 +83,11 @@ val solve_request(const val& request, bool checked) {
 double converted_input(const std::string& name, double value, const std::string& from,
                        const std::string& to) {
   const auto index = find_input(name);
-  const auto from_system = parse_unit_system(from);
   const auto to_system = parse_unit_system(to);
-  if (!index || !from_system || !to_system) return NAN;
+  if (!index || !to_system) return NAN;
+  // The float the model would hold, shown as the outputs show it.
   const QuantityKind kind = input_quantity(*index).kind;
-  const auto model_value = static_cast<float>(from_units(kind, value, *from_system));
+  const auto model_value = static_cast<float>(converted_value(kind, value, from, "us"));
   return shown_value(kind, model_value, *to_system);
 }
 

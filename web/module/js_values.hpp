@@ -23,6 +23,12 @@ val units_of(QuantityKind kind);
 // "si" is SI; anything else, or nothing, is US units.
 UnitSystem units_of_request(const val& request);
 
+// The value of a quantity of a kind, given in the unit system `from`, in the
+// unit system `to` ("us" or "si"), plain double; NaN for a name that is no
+// unit system.
+double converted_value(QuantityKind kind, double value, const std::string& from,
+                       const std::string& to);
+
 // A JavaScript array of what each element of a range becomes.
 template <typename Range, typename Make>
 val array_of(const Range& range, Make make) {

@@ -103,11 +103,7 @@ val rod_column_table() {
 double converted_rod_value(const std::string& name, double value, const std::string& from,
                            const std::string& to) {
   const auto index = find_rod_quantity(name);
-  const auto from_system = parse_unit_system(from);
-  const auto to_system = parse_unit_system(to);
-  if (!index || !from_system || !to_system) return NAN;
-  const QuantityKind kind = kRodQuantities[*index].kind;
-  return to_units(kind, from_units(kind, value, *from_system), *to_system);
+  return index ? converted_value(kRodQuantities[*index].kind, value, from, to) : NAN;
 }
 
 val solve_rod_request(const val& request, const val& rod_request) {

@@ -126,14 +126,10 @@ val uncertainty_request(const val& request, const val& study) {
 double converted_width(const std::string& name, double width, const std::string& from,
                        const std::string& to) {
   const auto index = find_input(name);
-  const auto from_system = parse_unit_system(from);
-  const auto to_system = parse_unit_system(to);
-  if (!index || !from_system || !to_system) return NAN;
+  if (!index) return NAN;
   const QuantityKind kind = input_quantity(*index).kind;
-  const auto in_to = [&](double value) {
-    return to_units(kind, from_units(kind, value, *from_system), *to_system);
-  };
-  return in_to(width) - in_to(0);
+  // Every conversion is affine: a width converts by its slope alone.
+  return converted_value(kind, width, from, to) - converted_value(kind, 0, from, to);
 }
 
 }  // namespace rodheat::web

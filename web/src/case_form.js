@@ -1,28 +1,13 @@
 // The inputs of the case, built from the library's table of quantities:
 // grouped as the report groups them, each labelled with its name,
 // description and units; the unit system and the physics options.
-const element = (tag, properties = {}, children = []) => {
-  const node = Object.assign(document.createElement(tag), properties);
-  node.append(...children);
-  return node;
-};
-
-function unitText(units) {
-  return units ? ` (${units})` : '';
-}
+import { element, option, quantityLabel } from './elements.js';
 
 function inputRow(input, state) {
   const id = `input-${input.name}`;
-  const unit = element('span', { className: 'unit' });
-  unit.dataset.unitsUs = unitText(input.units.us);
-  unit.dataset.unitsSi = unitText(input.units.si);
-  const label = element('label', { htmlFor: id }, [
-    element('span', { className: 'quantity', textContent: input.name }),
-    ` ${input.label}`,
-    unit,
-  ]);
+  const label = quantityLabel(id, input);
   const field = input.flag
-    ? element('select', { id }, ['0', '1'].map((v) => element('option', { value: v, textContent: v })))
+    ? element('select', { id }, ['0', '1'].map((v) => option(v, v)))
     : element('input', { id, type: 'text', inputMode: 'decimal', autocomplete: 'off' });
   field.name = input.name;
   field.value = state.values[input.name];
@@ -41,17 +26,17 @@ export function buildCaseForm(rodheat, state) {
     fieldsets.get(input.group).append(inputRow(input, state));
   }
   const physics = document.getElementById('physics');
-  for (const option of rodheat.physics()) {
-    const id = `physics-${option.name}`;
+  for (const setting of rodheat.physics()) {
+    const id = `physics-${setting.name}`;
     const select = element(
       'select',
-      { id, name: option.name },
-      option.choices.map((choice) => element('option', { value: choice, textContent: choice })),
+      { id, name: setting.name },
+      setting.choices.map((choice) => option(choice, choice)),
     );
-    select.value = state.physics[option.name];
+    select.value = state.physics[setting.name];
     physics.append(
       element('div', { className: 'input-row' }, [
-        element('label', { htmlFor: id, textContent: option.label }),
+        element('label', { htmlFor: id, textContent: setting.label }),
         select,
       ]),
     );

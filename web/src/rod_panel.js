@@ -2,30 +2,13 @@
 // summary of each gap model, and any slice result against height, one line
 // per gap model; redrawn with the case.
 import { lineChart, redraw } from './charts.js';
+import { element, option, quantityLabel, unitText } from './elements.js';
 import { fieldNumber, floatText } from './numbers.js';
 import { requestOf } from './state.js';
 
-const element = (tag, properties = {}, children = []) => {
-  const node = Object.assign(document.createElement(tag), properties);
-  node.append(...children);
-  return node;
-};
-
-function unitText(units) {
-  return units ? ` (${units})` : '';
-}
-
 function quantityRow(quantity, state) {
   const id = `rod-${quantity.name}`;
-  const unit = element('span', { className: 'unit' });
-  unit.dataset.unitsUs = unitText(quantity.units.us);
-  unit.dataset.unitsSi = unitText(quantity.units.si);
-  const hint = quantity.optional ? ' (empty: none)' : '';
-  const label = element('label', { htmlFor: id }, [
-    element('span', { className: 'quantity', textContent: quantity.name }),
-    ` ${quantity.label}${hint}`,
-    unit,
-  ]);
+  const label = quantityLabel(id, quantity, quantity.optional ? ' (empty: none)' : '');
   const field = element('input', { id, name: quantity.name, type: 'text', autocomplete: 'off' });
   field.inputMode = quantity.whole ? 'numeric' : 'decimal';
   field.value = state.rod.values[quantity.name];
@@ -71,7 +54,7 @@ export function rodPanel(rodheat, state, changed) {
   for (const quantity of rodheat.rodQuantities()) inputs.append(quantityRow(quantity, state));
   const result = document.getElementById('rod-result');
   const plotted = columns.slice.filter((column) => column.name !== 'z');
-  result.replaceChildren(...plotted.map((c) => element('option', { value: c.name, textContent: c.name })));
+  result.replaceChildren(...plotted.map((c) => option(c.name, c.name)));
   const shape = document.getElementById('rod-shape');
   const burnup = document.getElementById('rod-burnup');
   const fill = () => {

@@ -1,10 +1,9 @@
 // The sweep: one input varied over a range, any result plotted against it,
 // one line per gap model; the points can be downloaded as CSV.
 import { lineChart, redraw } from './charts.js';
+import { option } from './elements.js';
 import { fieldNumber, floatText } from './numbers.js';
 import { requestOf } from './state.js';
-
-const option = (value, text) => Object.assign(document.createElement('option'), { value, textContent: text });
 
 function fill(select, rows, describe) {
   select.replaceChildren(...rows.map((row) => option(row.name, describe(row))));

@@ -2,16 +2,11 @@
 // or uniform, a width in the input's units or in per cent of its value,
 // optional bounds), the draws and the output; the library runs it when asked,
 // not at every keystroke. The study's settings are kept in the address.
+import { element, option } from './elements.js';
 import { fieldNumber, floatText } from './numbers.js';
 import { requestOf } from './state.js';
 import { studyResults } from './study_results.js';
 
-const element = (tag, properties = {}, children = []) => {
-  const node = Object.assign(document.createElement(tag), properties);
-  node.append(...children);
-  return node;
-};
-const option = (value, text) => element('option', { value, textContent: text });
 
 // The library's study: the spreads (bounds only where one is typed; an empty
 // bound leaves that side open), the draws and the one output.
