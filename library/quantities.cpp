@@ -129,10 +129,13 @@ void set_input_value(CaseInput& input, std::size_t index, double value) {
   }
 }
 
+bool is_named(const InputQuantity& quantity, std::string_view name) {
+  return same_name(name, quantity.name) || same_name(name, quantity.alias);
+}
+
 std::optional<std::size_t> find_input(std::string_view name) {
   for (std::size_t i = 0; i < kEveryInputCount; ++i) {
-    const InputQuantity& quantity = input_quantity(i);
-    if (same_name(name, quantity.name) || same_name(name, quantity.alias)) return i;
+    if (is_named(input_quantity(i), name)) return i;
   }
   return std::nullopt;
 }
@@ -326,10 +329,23 @@ float shown_value(QuantityKind kind, float model_value, UnitSystem units) {
   return static_cast<float>(converted);
 }
 
-std::optional<UnitSystem> parse_unit_system(std::string_view text) {
-  if (same_name(text, "us")) return UnitSystem::us;
-  if (same_name(text, "si")) return UnitSystem::si;
+namespace {
+
+// The choice of a two-way enumeration whose name, as `name` spells it, is the
+// text: the first (default) choice or `other`; nullopt for any other text.
+template <typename Choice>
+std::optional<Choice> parse_choice(std::string_view text, std::string_view (*name)(Choice),
+                                   Choice other) {
+  for (const Choice choice : {Choice{}, other}) {
+    if (same_name(text, name(choice))) return choice;
+  }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<UnitSystem> parse_unit_system(std::string_view text) {
+  return parse_choice(text, unit_system_name, UnitSystem::si);
 }
 
 std::string_view unit_system_name(UnitSystem units) {
@@ -337,33 +353,23 @@ std::string_view unit_system_name(UnitSystem units) {
 }
 
 std::optional<InteriorMethod> parse_interior(std::string_view text) {
-  if (same_name(text, "classic")) return InteriorMethod::classic;
-  if (same_name(text, "integral")) return InteriorMethod::integral;
-  return std::nullopt;
+  return parse_choice(text, interior_name, InteriorMethod::integral);
 }
 
 std::optional<RadiationForm> parse_radiation(std::string_view text) {
-  if (same_name(text, "classic")) return RadiationForm::classic;
-  if (same_name(text, "grey-body")) return RadiationForm::grey_body;
-  return std::nullopt;
+  return parse_choice(text, radiation_name, RadiationForm::grey_body);
 }
 
 std::optional<FuelConductivity> parse_fuel_conductivity(std::string_view text) {
-  if (same_name(text, "classic")) return FuelConductivity::classic;
-  if (same_name(text, "nfi")) return FuelConductivity::nfi;
-  return std::nullopt;
+  return parse_choice(text, fuel_conductivity_name, FuelConductivity::nfi);
 }
 
 std::optional<CladdingConductivity> parse_cladding_conductivity(std::string_view text) {
-  if (same_name(text, "classic")) return CladdingConductivity::classic;
-  if (same_name(text, "matpro")) return CladdingConductivity::matpro;
-  return std::nullopt;
+  return parse_choice(text, cladding_conductivity_name, CladdingConductivity::matpro);
 }
 
 std::optional<GasConductivity> parse_gas_conductivity(std::string_view text) {
-  if (same_name(text, "classic")) return GasConductivity::classic;
-  if (same_name(text, "brokaw")) return GasConductivity::brokaw;
-  return std::nullopt;
+  return parse_choice(text, gas_conductivity_name, GasConductivity::brokaw);
 }
 
 std::string_view fuel_conductivity_name(FuelConductivity model) {

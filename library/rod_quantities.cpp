@@ -65,9 +65,7 @@ void set_rod_value(RodInput& rod, std::size_t index, double value) {
 
 std::optional<std::size_t> find_rod_quantity(std::string_view name) {
   for (std::size_t i = 0; i < kRodQuantityCount; ++i) {
-    if (same_name(name, kRodQuantities[i].name) || same_name(name, kRodQuantities[i].alias)) {
-      return i;
-    }
+    if (is_named(kRodQuantities[i], name)) return i;
   }
   return std::nullopt;
 }

@@ -102,6 +102,10 @@ double input_value(const CaseInput& input, std::size_t index);
 void set_input_value(CaseInput& input, std::size_t index, double value);
 inline constexpr std::int32_t kNotAFlag = -2147483647 - 1;
 
+// True when a quantity is named so by its report name or alias, in any case,
+// with '-' and '_' alike.
+bool is_named(const InputQuantity& quantity, std::string_view name);
+
 // The position of an input named by its report name or alias, in any case,
 // with '-' and '_' alike.
 std::optional<std::size_t> find_input(std::string_view name);

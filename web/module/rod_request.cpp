@@ -41,9 +41,8 @@ RodInput rod_of(const val& request, const val& rod_request) {
   return rod;
 }
 
-template <typename Numbers>
-val numbers_of(const Numbers& numbers) {
-  return array_of(numbers, [](const std::optional<float>& n) { return n ? val(*n) : val::null(); });
+val number_of(const std::optional<float>& number) {
+  return number ? val(*number) : val::null();
 }
 
 val model_of(const RodInput& rod, const RodResult& result, GapModel model, UnitSystem units) {
@@ -54,8 +53,7 @@ val model_of(const RodInput& rod, const RodResult& result, GapModel model, UnitS
   for (const RodSlice& slice : result.slices) {
     const auto numbers = slice_numbers(slice, model, units);
     for (std::size_t c = 0; c < columns.size(); ++c) {
-      slices[std::string(columns[c].name)].call<void>(
-          "push", numbers[c] ? val(*numbers[c]) : val::null());
+      slices[std::string(columns[c].name)].call<void>("push", number_of(numbers[c]));
     }
     errors.call<void>("push", slice.result.error ? val(error_line(*slice.result.error))
                                                   : val::null());
@@ -65,7 +63,8 @@ val model_of(const RodInput& rod, const RodResult& result, GapModel model, UnitS
   entry.set("applies", has_model_row(rod.slice, model));
   entry.set("summary", val::null());
   for (const RodSummary& summary : result.summary) {
-    if (summary.model == model) entry.set("summary", numbers_of(summary_numbers(summary, units)));
+    if (summary.model == model)
+      entry.set("summary", array_of(summary_numbers(summary, units), number_of));
   }
   entry.set("slices", slices);
   entry.set("errors", errors);
