@@ -14,6 +14,7 @@ CommandAction add_solve_command(CLI::App& app);
 CommandAction add_run_command(CLI::App& app);
 CommandAction add_sweep_command(CLI::App& app);
 CommandAction add_rod_command(CLI::App& app);
+CommandAction add_map_command(CLI::App& app);
 CommandAction add_properties_command(CLI::App& app);
 CommandAction add_uncertainty_command(CLI::App& app);
 

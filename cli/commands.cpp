@@ -36,10 +36,10 @@ int run_commands(int argc, char** argv) {
       "See 'rodheat COMMAND --help' for the options of a command.\n\n"
       "Exit status: 0 every case computed, 1 a case failed (its rows carry the error),\n"
       "2 a usage error or a file that cannot be read or written.");
-  const std::vector<CommandAction> actions = {add_solve_command(app), add_run_command(app),
-                                              add_sweep_command(app), add_rod_command(app),
-                                              add_uncertainty_command(app),
-                                              add_properties_command(app)};
+  const std::vector<CommandAction> actions = {
+      add_solve_command(app),     add_run_command(app), add_sweep_command(app),
+      add_rod_command(app),       add_map_command(app), add_uncertainty_command(app),
+      add_properties_command(app)};
   const std::vector<CLI::App*> commands = app.get_subcommands([](CLI::App*) { return true; });
   const bool known = std::any_of(commands.begin(), commands.end(), [argv](const CLI::App* command) {
     return command->check_name(argv[1]);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "rodheat/parallel.hpp"
+#include "rodheat/quantities.hpp"
 
 namespace rodheat {
 
@@ -35,16 +36,17 @@ class Coolant {
 CaseInput slice_input(const RodInput& rod, const PowerShape& shape, const Coolant& coolant,
                       std::size_t i) {
   const double n = rod.SLICES;
-  const double bottom = i / n;
-  const double top = (i + 1) / n;
   CaseInput input = rod.slice;
   // The exact average of the shape over the slice, relative to the rod's.
-  const double relative_power = (shape.integral(top) - shape.integral(bottom)) * n;
+  const double relative_power = shape.slice_average(i, rod.SLICES);
   input.QLIN = static_cast<float>(rod.QAVG * relative_power);
   if (rod.burnup_follows_power) {
     input.fuel.BURNUP = static_cast<float>(rod.slice.fuel.BURNUP * relative_power);
   }
   input.TBULK = static_cast<float>(coolant.temperature((i + 0.5) / n));
+  for (const SliceValues& given : rod.slice_inputs) {
+    set_input_value(input, given.quantity, given.values[i]);
+  }
   return input;
 }
 

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "rodheat/quantities.hpp"
 #include "rodheat/rod.hpp"
 
 namespace rodheat {
@@ -34,6 +35,36 @@ void check_table(const AxialShape& shape, std::vector<CaseError>& problems) {
   if (area == 0) problem(problems, "shape", "must have some power");
 }
 
+void check_slice_powers(const RodInput& rod, std::vector<CaseError>& problems) {
+  const auto& powers = rod.shape.slice_powers;
+  if (powers.size() != static_cast<std::size_t>(rod.SLICES)) {
+    problem(problems, "shape", "must give one power per slice");
+    return;
+  }
+  double total = 0;
+  for (const double power : powers) {
+    if (!std::isfinite(power) || power < 0) {
+      problem(problems, "shape", "powers must be finite and 0 or more");
+      return;
+    }
+    total += power;
+  }
+  if (total == 0) problem(problems, "shape", "must have some power");
+}
+
+void check_slice_inputs(const RodInput& rod, std::vector<CaseError>& problems) {
+  for (const SliceValues& given : rod.slice_inputs) {
+    const std::string_view name =
+        given.quantity < kEveryInputCount ? input_quantity(given.quantity).name : "";
+    if (name.empty() || name == "QLIN" || name == "TBULK") {
+      problem(problems, name.empty() ? "slice input" : name,
+              "cannot be given slice by slice: the rod sets QLIN and TBULK");
+    } else if (given.values.size() != static_cast<std::size_t>(rod.SLICES)) {
+      problem(problems, name, "must have one value per slice");
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<CaseError> impossible_rod_inputs(const RodInput& rod) {
@@ -57,6 +88,8 @@ std::vector<CaseError> impossible_rod_inputs(const RodInput& rod) {
             "ends");
   }
   if (rod.shape.kind == ShapeKind::table) check_table(rod.shape, problems);
+  if (rod.shape.kind == ShapeKind::slices && problems.empty()) check_slice_powers(rod, problems);
+  check_slice_inputs(rod, problems);
   return problems;
 }
 

@@ -84,6 +84,8 @@ std::string_view shape_name(ShapeKind kind) {
       return "cosine";
     case ShapeKind::table:
       return "table";
+    case ShapeKind::slices:
+      return "slices";
   }
   return "cosine";
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <boost/math/tools/roots.hpp>
 #include <cmath>
 #include <cstdint>
@@ -44,6 +45,10 @@ PowerShape::PowerShape(const RodInput& rod) : kind_(rod.shape.kind) {
     ratio_ = extrapolated_length_ratio(rod.PEAKING);
     amplitude_ = peak_over_average(std::numbers::pi / (2 * ratio_));
   }
+  if (kind_ == ShapeKind::slices) {
+    set_slice_powers(rod.shape.slice_powers);
+    return;
+  }
   if (kind_ != ShapeKind::table) return;
   // The raw integral up to each point, the power held at the first point's
   // value below it, then scaled so that the integral over the length is 1.
@@ -59,10 +64,29 @@ PowerShape::PowerShape(const RodInput& rod) : kind_(rod.shape.kind) {
   for (double& integral : table_integrals_) integral /= total;
 }
 
+void PowerShape::set_slice_powers(const std::vector<double>& powers) {
+  double total = 0;
+  for (const double power : powers) total += power;
+  const double n = static_cast<double>(powers.size());
+  double below = 0;
+  for (const double power : powers) {
+    slice_powers_.push_back(power * n / total);
+    slice_integrals_.push_back(below);
+    below += slice_powers_.back() / n;
+  }
+}
+
+std::size_t PowerShape::slice_at(double x) const {
+  const auto n = static_cast<double>(slice_powers_.size());
+  return std::min(slice_powers_.size() - 1, static_cast<std::size_t>(std::max(0.0, x * n)));
+}
+
 double PowerShape::power(double x) const {
   switch (kind_) {
     case ShapeKind::flat:
       return 1;
+    case ShapeKind::slices:
+      return slice_powers_[slice_at(x)];
     case ShapeKind::cosine:
       return amplitude_ * std::cos(std::numbers::pi * (x - 0.5) / ratio_);
     case ShapeKind::table:
@@ -86,6 +110,11 @@ double PowerShape::integral(double x) const {
       return amplitude_ * ratio_ / std::numbers::pi *
              (std::sin(std::numbers::pi * (x - 0.5) / ratio_) +
               std::sin(std::numbers::pi / (2 * ratio_)));
+    case ShapeKind::slices: {
+      const std::size_t k = slice_at(x);
+      const double n = static_cast<double>(slice_powers_.size());
+      return slice_integrals_[k] + (x - k / n) * slice_powers_[k];
+    }
     case ShapeKind::table:
       break;
   }
@@ -93,6 +122,13 @@ double PowerShape::integral(double x) const {
   std::size_t k = 0;
   while (k + 1 < table_.size() && table_[k + 1].first <= x) ++k;
   return table_integrals_[k] + piece_integral(table_[k], x, power(x));
+}
+
+double PowerShape::slice_average(std::size_t i, std::size_t n) const {
+  // A slice of a shape given slice by slice has its own power.
+  if (kind_ == ShapeKind::slices) return slice_powers_[i];
+  const double count = static_cast<double>(n);
+  return (integral((i + 1) / count) - integral(i / count)) * count;
 }
 
 }  // namespace rodheat

@@ -6,7 +6,8 @@
 // the bottom) takes QLIN = QAVG times the exact average of the shape over the
 // slice, and TBULK = the coolant temperature at its mid-height: TINLET plus
 // the heat generated below that height (the exact integral of the shape) over
-// FLOW CP, with 3414 BTU/hr per kW. Every other input is the base case's. Each
+// FLOW CP, with 3414 BTU/hr per kW. Every other input is the base case's,
+// or the slice's own where the rod gives an input slice by slice. Each
 // slice is then solved by solve_checked, so its results are the very floats
 // that solve_checked gives for the slice's own inputs. The shape, the energy
 // balance and the summary are plain double arithmetic.
@@ -30,14 +31,25 @@ enum class ShapeKind {
   flat,    // the same power everywhere
   cosine,  // a chopped cosine of the requested peaking factor
   table,   // (z/L, relative power) points, linearly interpolated
+  slices,  // a relative power per slice, constant over the slice
 };
 
 // The axial power shape. A table's points have z/L in [0, 1], increasing;
 // beyond its first and last points the power stays at their values. A table
-// is normalised so that its average over the length is 1.
+// is normalised so that its average over the length is 1, and so are the
+// powers of the slices (one per slice, bottom up), as a neutronics code gives
+// the power of each axial node.
 struct AxialShape {
   ShapeKind kind = ShapeKind::cosine;
   std::vector<std::pair<double, double>> table;  // (z/L, relative power)
+  std::vector<double> slice_powers = {};         // relative power of each slice
+};
+
+// An input given slice by slice in place of the base case's: its position in
+// input_quantity and a value per slice, bottom up, in the model's units.
+struct SliceValues {
+  std::size_t quantity;
+  std::vector<double> values;
 };
 
 // The rod-average inputs of a rod, in the model's units, with its base case.
@@ -55,6 +67,9 @@ struct RodInput {
   // Each slice's BURNUP is the base case's (the rod average) times the
   // slice's power relative to the average.
   bool burnup_follows_power = false;
+  // Inputs that vary from slice to slice (not QLIN or TBULK, which the rod
+  // sets), set after everything else.
+  std::vector<SliceValues> slice_inputs;
 };
 
 // The named rod quantities (all but the shape), as kInputQuantities names the
@@ -81,9 +96,10 @@ void set_rod_value(RodInput& rod, std::size_t index, double value);
 // '-' and '_' alike.
 std::optional<std::size_t> find_rod_quantity(std::string_view name);
 
-// "flat", "cosine"; nullopt for anything else (a table is given by its points).
+// "flat", "cosine"; nullopt for anything else (a table or the slices' powers
+// are given by their values).
 std::optional<ShapeKind> parse_shape_kind(std::string_view text);
-std::string_view shape_name(ShapeKind kind);  // flat, cosine, table
+std::string_view shape_name(ShapeKind kind);  // flat, cosine, table, slices
 
 // The largest slice count a rod takes.
 inline constexpr int kMaxSlices = 10000;
@@ -93,7 +109,9 @@ inline constexpr int kMaxSlices = 10000;
 // SLICES outside 1 .. kMaxSlices; QAVG negative; for the cosine a PEAKING no
 // chopped cosine gives (below 1, or above pi/2, where the cosine reaches zero
 // at the ends); a table of fewer than two points, a z/L outside [0, 1] or not
-// increasing, a negative or non-finite power, or an average of 0.
+// increasing, a negative or non-finite power, or an average of 0; slice
+// powers or slice inputs not one per slice, a slice power negative or not
+// finite or all of them 0, QLIN or TBULK among the slice inputs.
 std::vector<CaseError> impossible_rod_inputs(const RodInput& rod);
 
 // The chopped cosine's extrapolated length over the active length, Le/L >= 1,
@@ -110,6 +128,8 @@ class PowerShape {
   double power(double x) const;
   // Its exact integral from 0 to x, so that integral(1) is 1.
   double integral(double x) const;
+  // Its exact average over slice i (from 0) of n equal slices.
+  double slice_average(std::size_t i, std::size_t n) const;
 
  private:
   ShapeKind kind_;
@@ -117,6 +137,10 @@ class PowerShape {
   double amplitude_ = 1;  // the cosine's peak
   std::vector<std::pair<double, double>> table_;
   std::vector<double> table_integrals_;  // the integral up to each table point
+  void set_slice_powers(const std::vector<double>& powers);
+  std::size_t slice_at(double x) const;  // the slice of a height fraction
+  std::vector<double> slice_powers_;     // normalised to an average of 1
+  std::vector<double> slice_integrals_;  // the integral below each slice
 };
 
 // One slice of a solved rod.
