@@ -12,10 +12,6 @@ double fahrenheit(double T, UnitSystem units) {
   return from_units(QuantityKind::temperature, T, units);
 }
 
-double kelvin(double T, UnitSystem units) {
-  return kelvin_of_fahrenheit(fahrenheit(T, units));
-}
-
 // A conductivity of the model's units in `units`.
 double model_conductivity(double k, UnitSystem units) {
   return to_units(QuantityKind::conductivity, k, units);
@@ -61,6 +57,10 @@ double gas_conductivity(GasConductivity model, double T, double XHE, double XXE,
 double melting_temperature(double burnup, double gadolinia, UnitSystem units) {
   return to_units(QuantityKind::temperature,
                   fahrenheit_of_kelvin(rodheat::melting_temperature(burnup, gadolinia)), units);
+}
+
+double kelvin(double T, UnitSystem units) {
+  return kelvin_of_fahrenheit(fahrenheit(T, units));
 }
 
 }  // namespace rodheat::properties

@@ -28,4 +28,7 @@ double gas_conductivity(GasConductivity model, double T, double XHE, double XXE,
 // UO2 melting temperature at a burnup (GWd/tU) and Gd2O3 content (wt %), F or C.
 double melting_temperature(double burnup, double gadolinia, UnitSystem units);
 
+// A temperature in F or C in kelvin, as a neutronics code takes it.
+double kelvin(double T, UnitSystem units);
+
 }  // namespace rodheat::properties

@@ -10,6 +10,7 @@ rod, on the same C++ model as the rodheat calculator.
     frame = rodheat.solve_many(cases, progress=True)  # a progress bar on stderr
     rod = rodheat.rod(QAVG=5.5, PEAKING=1.4)        # the whole rod, slice by slice
     rod.summary, rod.slices                          # DataFrames
+    result = rodheat.map(QLIN=power_map, BURNUP=burnup_map)   # an xarray Dataset
     study = rodheat.uncertainty(spread={"QLIN": ("normal", 0.3)}, samples=1000)
     study.summary, study.sensitivity               # DataFrames
 
@@ -35,6 +36,7 @@ from ._quantities import (FUEL_MELTING_TEMPERATURE, FUEL_NAMES, INPUT_NAMES, MOD
                           OPT_IN_NAMES, PHYSICS_NAMES, RESULT_NAMES, label_of,
                           melting_temperature, unit_of)
 from ._result import Block, Result
+from ._map import DEFAULT_MAP_OUTPUTS, map
 from ._rod import ROD_NAMES, Rod, rod
 from ._solve import COLUMNS, FUEL_COLUMNS, read_cases, solve, solve_many, sweep
 from ._uncertainty import UncertaintyResult, uncertainty
@@ -43,12 +45,13 @@ __version__ = _core.version  # the version of the C++ library it was built on
 
 __all__ = [
     "Block", "COLUMNS", "Case", "CaseErrorWarning", "CaseFileError", "ConvergenceWarning",
+    "DEFAULT_MAP_OUTPUTS",
     "FUEL_COLUMNS", "FUEL_MELTING_TEMPERATURE", "FUEL_NAMES", "INPUT_NAMES", "InputError",
     "MODEL_NAMES", "MeltingWarning", "ModelError", "OPT_IN_NAMES", "PHYSICS_NAMES",
     "RESULT_NAMES", "ROD_NAMES", "Result", "Rod", "RodheatError", "RodheatWarning",
     "SaturationWarning", "TableSizeError", "UncertaintyResult", "UnusualInputWarning",
     "ValidityWarning", "WideGapWarning", "label_of", "melting_temperature", "properties",
-    "read_cases", "rod", "solve", "solve_many", "sweep", "uncertainty", "unit_of",
+    "map", "read_cases", "rod", "solve", "solve_many", "sweep", "uncertainty", "unit_of",
 ]
 
 

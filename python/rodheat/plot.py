@@ -267,4 +267,54 @@ def sensitivity(result, output="TO", ax=None):
     return figure
 
 
-__all__ = ["MODEL_LABELS", "axial", "profile", "sensitivity", "sweep", "uncertainty"]
+def _map_values(result, output, model, node):
+    """The 2-D grid of a map's output under a model, at a node or its
+    largest ("max") or least ("min") value along each pin."""
+    values = result[output]
+    if "model" in values.dims:
+        values = values.sel(model=model)
+    if values.ndim == 3:
+        axis = values.dims[2]
+        if node in ("max", "min"):
+            # A pin that is not fuel is NaN at every node: it stays NaN.
+            values = getattr(values, node)(axis, skipna=True)
+        else:
+            values = values.isel({axis: node})
+    return values
+
+
+def map(result, output="TO", model="dean", node="max", ax=None, cmap="inferno"):
+    """A heat map of a map's output over its pins (``rodheat.map``'s
+    Dataset): a colour bar in the output's units, the cells that are not fuel
+    greyed, and the hottest pin marked (the least for MARGIN, the one closest
+    to melting). `model` names the gap model; with nodes, `node` is a node's
+    position, or "max" / "min" for the largest / least value along each pin.
+    Returns the Figure; the image is ``ax.images[0]``."""
+    if ax is None:
+        figure, ax = plt.subplots(figsize=(7, 6), layout="constrained")
+    figure = ax.figure
+    values = _map_values(result, output, model, node)
+    grid = values.to_masked_array()
+    colours = plt.get_cmap(cmap).copy()
+    colours.set_bad("0.82")
+    image = ax.imshow(grid, cmap=colours, interpolation="nearest")
+    unit = unit_of(output, result.attrs.get("units", "us"))
+    bar = figure.colorbar(image, ax=ax)
+    bar.set_label(f"{label_of(output)} {output}" + (f" ({unit})" if unit else ""))
+    pick = grid.argmin() if output == "MARGIN" else grid.argmax()
+    row, column = divmod(int(pick), grid.shape[1])
+    extreme = grid[row, column]
+    ax.plot([column], [row], marker="o", markersize=12, markerfacecolor="none",
+            markeredgecolor="cyan", markeredgewidth=2, linestyle="",
+            label=f"{'least' if output == 'MARGIN' else 'hottest'}: {extreme:.0f} {unit} at "
+                  f"row {row + 1}, column {column + 1}")
+    ax.set_xlabel(values.dims[1])
+    ax.set_ylabel(values.dims[0])
+    at = f"node {node + 1}" if isinstance(node, int) else f"{node} along each pin"
+    ax.set_title(f"{output}, {MODEL_LABELS.get(model, model)}"
+                 + (f", {at}" if result[output].ndim == 4 else ""))
+    ax.legend(loc="upper left", bbox_to_anchor=(0, -0.08), fontsize="small", frameon=False)
+    return figure
+
+
+__all__ = ["MODEL_LABELS", "axial", "map", "profile", "sensitivity", "sweep", "uncertainty"]

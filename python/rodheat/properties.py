@@ -5,6 +5,7 @@
     from rodheat import properties
     properties.fuel_conductivity(np.linspace(500, 3000, 6), model="nfi", burnup=40)
     properties.melting_temperature(burnup=60, gadolinia=5, units="si")
+    properties.kelvin(result.TEFF, units=result.attrs["units"])   # a map's TEFF in K
 
 The classic correlations are the model's single-precision functions; nfi
 (modified NFI model), matpro (MATPRO Zircaloy-4) and brokaw (Brokaw's He-Xe
@@ -47,3 +48,13 @@ def gas_conductivity(T, model="classic", XHE=1, XXE=0, units="us"):
 def melting_temperature(burnup=0, gadolinia=0, units="us"):
     """UO2 melting temperature at a burnup (GWd/tU) and Gd2O3 content (wt %)."""
     return _core.melting_temperature(burnup, gadolinia, unit_system(units))
+
+
+def kelvin(T, units="us"):
+    """Temperatures in F (or C with ``units="si"``) in kelvin, as a neutronics
+    code takes them: a number, a numpy array, or an xarray DataArray, whose
+    dimensions and coordinates are kept (a map's TEFF, for Doppler feedback)."""
+    system = unit_system(units)
+    if hasattr(T, "dims") and hasattr(T, "copy"):  # an xarray DataArray
+        return T.copy(data=_core.kelvin(T.values, system))
+    return _core.kelvin(T, system)

@@ -6,8 +6,8 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,11 +15,12 @@
 
 #include "case_frame.hpp"
 #include "case_values.hpp"
+#include "map_frame.hpp"
+#include "rod_frame.hpp"
 #include "rodheat/case_files.hpp"
 #include "rodheat/parallel.hpp"
 #include "rodheat/properties.hpp"
 #include "rodheat/quantities.hpp"
-#include "rod_frame.hpp"
 #include "rodheat/rod.hpp"
 #include "rodheat/rodheat.hpp"
 #include "rodheat/version.hpp"
@@ -110,9 +111,9 @@ py::dict solve_one(const InputValues& values, const PhysicsChoice& physics, Unit
     pellets[py::str(std::string(model_name(model)))] = pellet_block(result, model, units);
   }
   out["pellet"] = pellets;
-  out["TMELT"] = result.TMELT ? py::cast(shown_value(QuantityKind::temperature, *result.TMELT,
-                                                     units))
-                              : py::none();
+  out["TMELT"] = result.TMELT
+                     ? py::cast(shown_value(QuantityKind::temperature, *result.TMELT, units))
+                     : py::none();
   py::list warnings;
   for (const CaseWarning& warning : result.warnings) {
     warnings.append(py::make_tuple(warning_kind_name(warning.kind), warning.text));
@@ -261,14 +262,15 @@ void define_enums(py::module_& m) {
 // argument.
 void define_properties(py::module_& m) {
   using py::arg;
-  m.def("fuel_conductivity", py::vectorize(&properties::fuel_conductivity), arg("model"),
-        arg("T"), arg("burnup"), arg("gadolinia"), arg("density"), arg("units"));
-  m.def("cladding_conductivity", py::vectorize(&properties::cladding_conductivity),
-        arg("model"), arg("T"), arg("ISS"), arg("units"));
+  m.def("fuel_conductivity", py::vectorize(&properties::fuel_conductivity), arg("model"), arg("T"),
+        arg("burnup"), arg("gadolinia"), arg("density"), arg("units"));
+  m.def("cladding_conductivity", py::vectorize(&properties::cladding_conductivity), arg("model"),
+        arg("T"), arg("ISS"), arg("units"));
   m.def("gas_conductivity", py::vectorize(&properties::gas_conductivity), arg("model"), arg("T"),
         arg("XHE"), arg("XXE"), arg("units"));
   m.def("melting_temperature", py::vectorize(&properties::melting_temperature), arg("burnup"),
         arg("gadolinia"), arg("units"));
+  m.def("kelvin", py::vectorize(&properties::kelvin), arg("T"), arg("units"));
 }
 
 void define_tables(py::module_& m) {
@@ -380,10 +382,26 @@ PYBIND11_MODULE(_core, m) {
       [](const InputValues& base, const PhysicsChoice& physics, const RodValues& values,
          const std::string& shape, const std::vector<std::pair<double, double>>& table,
          bool burnup_follows_power, UnitSystem units, unsigned jobs) {
-        return solve_rod_frame(base, physics, values, {shape, table, burnup_follows_power},
-                               units, jobs);
+        return solve_rod_frame(base, physics, values, {shape, table, burnup_follows_power}, units,
+                               jobs);
       },
       arg("base"), arg("physics"), arg("rod"), arg("shape"), arg("table"),
       arg("burnup_follows_power"), arg("units"), arg("jobs"));
+  m.def(
+      "solve_map",
+      [](const InputValues& base, const PhysicsChoice& physics, const RodValues& rod,
+         const std::string& shape, const std::vector<std::pair<double, double>>& table,
+         bool burnup_follows_power, std::size_t nodes, const std::vector<MapGrid>& grids,
+         const std::vector<std::size_t>& outputs, UnitSystem units, unsigned jobs) {
+        for (const std::size_t c : outputs) {
+          if (c >= kOutputColumnCount) throw py::value_error("no output column at that position");
+        }
+        return solve_map_chunk(
+            {base, physics, rod, {shape, table, burnup_follows_power}, nodes, outputs, units, jobs},
+            grids);
+      },
+      arg("base"), arg("physics"), arg("rod"), arg("shape"), arg("table"),
+      arg("burnup_follows_power"), arg("nodes"), arg("grids"), arg("outputs"), arg("units"),
+      arg("jobs"));
   define_uncertainty(m);
 }

@@ -18,23 +18,6 @@ double shown(QuantityKind kind, double model_value, UnitSystem units) {
   return static_cast<float>(to_units(kind, model_value, units));
 }
 
-RodInput rod_input(const InputValues& base, const PhysicsChoice& physics, const RodValues& values,
-                   const std::string& shape, const std::vector<std::pair<double, double>>& table) {
-  RodInput rod;
-  rod.slice = case_input(base, physics, 0);
-  for (std::size_t i = 0; i < kRodQuantityCount && i < values.size(); ++i) {
-    if (values[i]) set_rod_value(rod, i, *values[i]);
-  }
-  if (shape == "table") {
-    rod.shape = {ShapeKind::table, table};
-  } else if (const std::optional<ShapeKind> kind = parse_shape_kind(shape)) {
-    rod.shape.kind = *kind;
-  } else {
-    throw py::value_error("shape must be \"flat\", \"cosine\" or a table of (z/L, power) pairs");
-  }
-  return rod;
-}
-
 py::dict slice_columns(const RodResult& result, UnitSystem units) {
   py::list number, z, qlin, tbulk, model_names, warnings, errors;
   std::array<py::list, kResultColumnCount> results;
@@ -133,11 +116,28 @@ py::dict rod_quantities(const RodInput& rod, UnitSystem units) {
 
 }  // namespace
 
+RodInput rod_input(const InputValues& base, const PhysicsChoice& physics, const RodValues& values,
+                   const RodProfile& profile) {
+  RodInput rod;
+  rod.slice = case_input(base, physics, 0);
+  for (std::size_t i = 0; i < kRodQuantityCount && i < values.size(); ++i) {
+    if (values[i]) set_rod_value(rod, i, *values[i]);
+  }
+  if (profile.shape == "table") {
+    rod.shape = {ShapeKind::table, profile.table};
+  } else if (const std::optional<ShapeKind> kind = parse_shape_kind(profile.shape)) {
+    rod.shape.kind = *kind;
+  } else {
+    throw py::value_error("shape must be \"flat\", \"cosine\" or a table of (z/L, power) pairs");
+  }
+  rod.burnup_follows_power = profile.burnup_follows_power;
+  return rod;
+}
+
 py::dict solve_rod_frame(const InputValues& base, const PhysicsChoice& physics,
                          const RodValues& values, const RodProfile& profile, UnitSystem units,
                          unsigned jobs) {
-  RodInput rod = rod_input(base, physics, values, profile.shape, profile.table);
-  rod.burnup_follows_power = profile.burnup_follows_power;
+  const RodInput rod = rod_input(base, physics, values, profile);
   RodResult result;
   {
     py::gil_scoped_release unlocked;

@@ -36,8 +36,12 @@ struct RodProfile {
   std::vector<std::pair<double, double>> table;
   bool burnup_follows_power;
 };
+// The rod of a base case, the rod quantities given (None keeps the default)
+// and the profile's shape; ValueError for a shape that is none.
+RodInput rod_input(const InputValues& base, const PhysicsChoice& physics, const RodValues& values,
+                   const RodProfile& profile);
 pybind11::dict solve_rod_frame(const InputValues& base, const PhysicsChoice& physics,
-                               const RodValues& values, const RodProfile& profile,
-                               UnitSystem units, unsigned jobs);
+                               const RodValues& values, const RodProfile& profile, UnitSystem units,
+                               unsigned jobs);
 
 }  // namespace rodheat::python

@@ -16,6 +16,7 @@ PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
     ("uncertainty.py", ["2000"], "centre temperature TO (F) of 2000 rods"),
     ("axial_rod.py", [], "TO_PEAK"),
     ("uncertainty_study.py", [], "weisman_mcdonald     TO   1000"),
+    ("core_map.py", ["2"], "hottest pin: row"),
 ])
 def test_example_writes_its_picture(source_dir, tmp_path, script, arguments, printed):
     picture = tmp_path / Path(script).with_suffix(".png")

@@ -1,0 +1,322 @@
+"""Pin maps: an assembly or a core at once, from grids of inputs, into an
+xarray Dataset; on every local core, or as tasks on a Dask cluster."""
+
+import dataclasses
+import warnings
+
+import numpy as np
+import xarray as xr
+
+from . import _core
+from ._case import Case
+from ._errors import WARNING_CATEGORIES, CaseErrorWarning, raise_case_error
+from ._quantities import FUEL_NAMES, MODEL_NAMES, RESULT_NAMES, input_index, physics_choice
+from ._quantities import unit_system
+from ._rod import ROD_NAMES, _ROD_KINDS, _shape_arguments
+from ._values import jobs_count, real_number
+
+# Every output column of a gap model's row, as the library numbers them.
+_OUTPUT_NAMES = (*RESULT_NAMES, *FUEL_NAMES)
+# The outputs of a map unless chosen: the cladding, the pellet surface and
+# the gap, the centre, and the pellet temperatures for feedback and margin.
+DEFAULT_MAP_OUTPUTS = ("TCO", "TCI", "TS", "HGAP", "TO", "TAVG", "TEFF", "MARGIN")
+# The slices a chunk holds unless chosen: a few megabytes of results, a task
+# of about a second on one core.
+_CHUNK_SLICES = 16384
+_DIMS = ("row", "column", "node")
+
+
+@dataclasses.dataclass(frozen=True)
+class _MapRequest:
+    """What every chunk of a map shares; it crosses to a cluster's workers."""
+
+    case: Case
+    rod: tuple
+    shape: str
+    table: tuple
+    burnup_follows_power: bool
+    nodes: int
+    grids: tuple  # (rod quantity, position) of each grid, in order
+    outputs: tuple  # positions of the output columns
+    units: str
+    jobs: int
+
+
+def _solve_chunk(request, arrays):
+    """The library's solve of one chunk of pins: each grid's values for the
+    chunk's pins, in the order of request.grids. A task of its own on a
+    cluster."""
+    grids = [(rod, position, values) for (rod, position), values in zip(request.grids, arrays)]
+    return _core.solve_map(request.case.values(), physics_choice(request.case),
+                           list(request.rod), request.shape, list(request.table),
+                           request.burnup_follows_power, request.nodes, grids,
+                           list(request.outputs), unit_system(request.units), request.jobs)
+
+
+def _output_positions(outputs):
+    names = DEFAULT_MAP_OUTPUTS if outputs is None else tuple(outputs)
+    for name in names:
+        if name not in _OUTPUT_NAMES:
+            raise ValueError(f"{name!r} is not an output; choose among {', '.join(_OUTPUT_NAMES)}")
+    return names, tuple(_OUTPUT_NAMES.index(name) for name in names)
+
+
+def _is_grid(value):
+    return isinstance(value, (np.ndarray, xr.DataArray, list, tuple))
+
+
+class _Grids:
+    """The grids of a map with their dimensions: those of the first DataArray
+    given, else row, column and node; the coordinates of every DataArray."""
+
+    def __init__(self):
+        self.dims = None
+        self.shape = None
+        self.coords = {}
+        self.entries = []  # (rod quantity, position, name, array)
+
+    def add(self, rod_quantity, position, name, value):
+        if isinstance(value, xr.DataArray):
+            value = self._aligned(name, value)
+        elif np.ma.isMaskedArray(value):
+            raise TypeError(f"{name} must be real numbers, not a masked array "
+                            "(mark cells that are not fuel with NaN)")
+        array = np.asarray(value)
+        if array.dtype.kind not in "iuf":
+            raise TypeError(f"{name} must be real numbers, not an array of {array.dtype}")
+        if array.ndim not in (2, 3):
+            raise ValueError(f"the map of {name} must have rows and columns, and may have nodes "
+                             f"(2 or 3 dimensions), not {array.ndim}")
+        if self.shape is None:
+            self.shape = array.shape[:2]
+        if array.shape[:2] != self.shape:
+            raise ValueError(f"the map of {name} is {array.shape[0]} x {array.shape[1]} pins, "
+                             f"the others {self.shape[0]} x {self.shape[1]}")
+        self.entries.append((rod_quantity, position, name, array.astype(np.float64)))
+
+    def _aligned(self, name, array):
+        if self.dims is None:
+            self.dims = tuple(array.dims) + _DIMS[array.ndim:]
+        expected = self.dims[:array.ndim]
+        if set(array.dims) != set(expected):
+            raise ValueError(f"the map of {name} has dimensions {array.dims}, the others "
+                             f"{expected}")
+        array = array.transpose(*expected)
+        for key, coord in array.coords.items():
+            self.coords.setdefault(key, coord)
+        return array.values
+
+    def nodes(self):
+        """The node count of the grids given per node, 0 when none is."""
+        counts = {array.shape[2] for _rod, _position, _name, array in self.entries
+                  if array.ndim == 3}
+        if len(counts) > 1:
+            raise ValueError(f"the maps have different numbers of nodes: {sorted(counts)}")
+        return counts.pop() if counts else 0
+
+    def dimensions(self):
+        return self.dims or _DIMS
+
+
+def _split(case, units, physics, quantities):
+    """The base case, the rod quantities given for every pin (model units)
+    and the grids of the keywords."""
+    system = unit_system(units)
+    grids = _Grids()
+    rod = [None] * len(ROD_NAMES)
+    scalars = {}
+    for key, value in quantities.items():
+        rod_index = _core.find_rod_quantity(key)
+        if rod_index is not None:
+            name = ROD_NAMES[rod_index]
+            if _is_grid(value):
+                grids.add(True, rod_index, name, value)
+            else:
+                rod[rod_index] = _core.from_units(_ROD_KINDS[name], real_number(name, value),
+                                                  system)
+        elif _is_grid(value):
+            grids.add(False, input_index(key), key, value)
+        else:
+            scalars[key] = value
+    if not grids.entries:
+        raise ValueError("a map needs at least one quantity given as a grid of pins")
+    base = (Case() if case is None else case).replace(units=units, **physics, **scalars)
+    return base, rod, grids
+
+
+def _chunks(pins, chunk, nodes):
+    size = chunk if chunk is not None else max(1, _CHUNK_SLICES // max(nodes, 1))
+    if int(size) != size or size < 1:
+        raise ValueError(f"chunk must be a whole number of pins, 1 or more, not {chunk!r}")
+    return [(first, min(pins, first + int(size))) for first in range(0, pins, int(size))]
+
+
+class _Assembly:
+    """The map's arrays, filled chunk by chunk, each chunk exactly once."""
+
+    def __init__(self, names, pins, width):
+        self.outputs = {name: np.full((len(MODEL_NAMES), pins, width), np.nan, np.float32)
+                        for name in names}
+        self.nodes = {name: np.full((pins, width), np.nan, np.float32)
+                      for name in ("QLIN", "TBULK", "z")}
+        self.TOUTLET = np.full(pins, np.nan, np.float32)
+        self.fuel = np.zeros(pins, dtype=bool)
+        self.filled = set()
+        self.warnings = {}
+        self.errors = []
+
+    def take(self, index, first, last, solved):
+        if solved["error"] is not None:
+            quantity, text = solved["error"]
+            raise_case_error((0, quantity, text, text))
+        if index in self.filled:
+            raise RuntimeError(f"chunk {index} of the map arrived twice")
+        self.filled.add(index)
+        for name, array in self.outputs.items():
+            array[:, first:last] = solved[name]
+        for name, array in self.nodes.items():
+            array[first:last] = solved[name]
+        self.TOUTLET[first:last] = solved["TOUTLET"]
+        self.fuel[first:last] = solved["fuel"]
+        for kind, (count, pin, node, text) in solved["warnings"].items():
+            total, where = self.warnings.get(kind, (0, None))
+            self.warnings[kind] = (total + count, where or (first + pin, node, text))
+        self.errors += [(first + pin, node, text) for pin, node, text in solved["errors"]]
+
+
+def _solve_local(request, arrays, chunks, assembly):
+    for index, (first, last) in enumerate(chunks):
+        assembly.take(index, first, last, _solve_chunk(request, [a[first:last] for a in arrays]))
+
+
+def _solve_on_cluster(client, request, arrays, chunks, assembly):
+    """Each chunk a task on the cluster's workers; results are placed as they
+    come, and a task lost with its worker is run again by Dask."""
+    from distributed import as_completed
+
+    futures = {}
+    for index, (first, last) in enumerate(chunks):
+        future = client.submit(_solve_chunk, request, [a[first:last] for a in arrays],
+                               pure=False)
+        futures[future] = index
+    for future, solved in as_completed(futures, with_results=True):
+        index = futures[future]
+        assembly.take(index, *chunks[index], solved)
+        future.release()
+    if len(assembly.filled) != len(chunks):
+        raise RuntimeError("the cluster did not return every chunk of the map")
+
+
+def _where(shape, pin, node, axial):
+    row, column = divmod(pin, shape[1])
+    text = f"row {row + 1}, column {column + 1}"
+    return text + (f", node {node + 1}" if axial and node is not None else "")
+
+
+def _warn(assembly, shape, axial, stacklevel):
+    what = "nodes" if axial else "pins"
+    for kind, (count, (pin, node, text)) in assembly.warnings.items():
+        warnings.warn(f"{count} {what} (first: {_where(shape, pin, node, axial)}: {text})",
+                      WARNING_CATEGORIES[kind], stacklevel=stacklevel + 1)
+    if assembly.errors:
+        pin, node, text = assembly.errors[0]
+        warnings.warn(f"{len(assembly.errors)} {what} failed (first: "
+                      f"{_where(shape, pin, node, axial)}: {text}); their results stop where "
+                      "the fault came", CaseErrorWarning, stacklevel=stacklevel + 1)
+
+
+def _dataset(assembly, grids, names, axial, units):
+    rows, columns = grids.shape
+    dims = grids.dimensions()
+    pin_dims = dims[:2] + (dims[2:3] if axial else ())
+    pin_shape = (rows, columns) + ((assembly.nodes["QLIN"].shape[1],) if axial else ())
+    variables = {}
+    for name in names:
+        values = assembly.outputs[name].reshape((len(MODEL_NAMES), *pin_shape))
+        variables[name] = (("model", *pin_dims), values,
+                           {"units": _core.unit_name(_output_kind(name), units)})
+    if axial:
+        for name in ("QLIN", "TBULK", "z"):
+            variables[name] = (pin_dims, assembly.nodes[name].reshape(pin_shape))
+        variables["TOUTLET"] = (dims[:2], assembly.TOUTLET.reshape(rows, columns))
+    variables["fuel"] = (dims[:2], assembly.fuel.reshape(rows, columns))
+    coords = {"model": list(MODEL_NAMES)}
+    coords.update({key: coord for key, coord in grids.coords.items()
+                   if set(coord.dims) <= set(pin_dims)})
+    dataset = xr.Dataset(variables, coords=coords)
+    dataset.attrs["units"] = units.name
+    return dataset
+
+
+def _output_kind(name):
+    columns = (*_core.result_columns, *_core.fuel_columns)
+    return next(kind for column, kind, _label in columns if column == name)
+
+
+def map(case=None, /, *, units="us", outputs=None, client=None, chunk=None, jobs=None,
+        shape="cosine", burnup_follows_power=False, physics=None, interior=None, radiation=None,
+        fuel_conductivity=None, cladding_conductivity=None, gas_conductivity=None,
+        **quantities):
+    """Solves every pin of a map and returns an xarray Dataset.
+
+    Each keyword names an input (``QLIN``, ``BURNUP`` ... or an alias) or a
+    rod quantity (``QAVG``, ``FLOW``, ``TINLET`` ...), in `units`. A number
+    applies to every pin; a grid (a numpy array or an xarray DataArray) gives
+    a value per pin, rows x columns, or per pin and node, rows x columns x
+    nodes. A NaN marks a cell that is not fuel (a guide tube, a cell outside
+    the core): it is not solved and its outputs stay NaN. Everything else
+    comes from `case` (the reference rod when not given) and the physics
+    keywords.
+
+    With a grid per node or any rod quantity, each pin is a rod of that many
+    nodes (else of SLICES): its slices heat its own coolant channel as
+    ``rodheat.rod`` does, with its own FLOW; a per-node QLIN gives the powers
+    of its slices, QAVG and `shape` otherwise. No heat passes between the
+    channels (no cross-flow).
+
+    DataArrays keep their dimension names (those of the first one; else
+    "row", "column", "node") and their coordinates. The Dataset has a
+    variable per output (`outputs`, by default TCO, TCI, TS, HGAP, TO, TAVG,
+    TEFF, MARGIN), float32 with dimensions (model, row, column[, node]);
+    with nodes also each node's QLIN, TBULK and mid-height z and each pin's
+    TOUTLET; and ``fuel``, True where a pin was solved.
+
+    The pins are solved `chunk` pins at a time (by default 16,384 slices'
+    worth): locally on `jobs` threads (every core when not given), or with
+    `client`, a ``dask.distributed.Client``, each chunk one task on the
+    cluster's workers, which Dask runs again on another worker when its
+    worker is lost. The numbers are the same, bit for bit, either way.
+    """
+    physics_keywords = dict(physics=physics, interior=interior, radiation=radiation,
+                            fuel_conductivity=fuel_conductivity,
+                            cladding_conductivity=cladding_conductivity,
+                            gas_conductivity=gas_conductivity)
+    base, rod, grids = _split(case, units, physics_keywords, quantities)
+    names, positions = _output_positions(outputs)
+    system = unit_system(units)
+    slices = ROD_NAMES.index("SLICES")
+    axial = grids.nodes() > 0 or any(value is not None for value in rod) or any(
+        rod_quantity for rod_quantity, *_rest in grids.entries)
+    nodes = grids.nodes() or (int(rod[slices]) if rod[slices] is not None else 24) if axial else 0
+    if axial and rod[slices] is not None and rod[slices] != nodes:
+        raise ValueError(f"SLICES is {rod[slices]:g} but the maps have {nodes} nodes")
+    shape_kind, table = _shape_arguments(shape)
+    if not isinstance(burnup_follows_power, bool):
+        raise TypeError("burnup_follows_power must be True or False")
+    request = _MapRequest(base, tuple(rod), shape_kind, tuple(table), burnup_follows_power,
+                          nodes, tuple((r, p) for r, p, _n, _a in grids.entries), positions,
+                          system.name, 1 if client is not None else jobs_count(jobs))
+    pins = grids.shape[0] * grids.shape[1]
+    arrays = [array.reshape(pins, -1) if array.ndim == 3 else array.reshape(pins)
+              for _r, _p, _n, array in grids.entries]
+    chunks = _chunks(pins, chunk, nodes)
+    assembly = _Assembly(names, pins, max(nodes, 1))
+    if client is None:
+        _solve_local(request, arrays, chunks, assembly)
+    else:
+        _solve_on_cluster(client, request, arrays, chunks, assembly)
+    _warn(assembly, grids.shape, axial, stacklevel=2)
+    return _dataset(assembly, grids, names, axial, system)
+
+
+__all__ = ["DEFAULT_MAP_OUTPUTS", "map"]

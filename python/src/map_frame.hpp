@@ -1,0 +1,49 @@
+// A chunk of a pin map for the Python package: the library's solve_pins
+// without the interpreter lock, its outputs returned as numpy arrays that the
+// package places into the map's Dataset.
+#pragma once
+
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+
+#include <cstddef>
+#include <tuple>
+#include <vector>
+
+#include "case_values.hpp"
+#include "rod_frame.hpp"
+
+namespace rodheat::python {
+
+// One grid of a chunk: whether it is a rod quantity, its position (in
+// kRodQuantities or input_quantity) and its values in the caller's units,
+// one per pin or a row of one per node per pin; NaN: not fuel.
+using MapGrid =
+    std::tuple<bool, std::size_t,
+               pybind11::array_t<double, pybind11::array::c_style | pybind11::array::forcecast>>;
+
+// What every chunk of a map shares.
+struct MapRequest {
+  InputValues base;
+  PhysicsChoice physics;
+  RodValues rod;  // the rod quantities given for every pin, model units
+  RodProfile profile;
+  std::size_t nodes;                 // 0: no axial dimension
+  std::vector<std::size_t> outputs;  // positions of output_column
+  UnitSystem units;
+  unsigned jobs;
+};
+
+// Solves the pins of the grids and returns a dict:
+//   each output's name   float32 (3, pins, max(nodes, 1)) in `units`, NaN
+//                        where a model has no value or the pin is not fuel
+//   "QLIN", "TBULK", "z" float32 (pins, max(nodes, 1)): each node's own
+//   "TOUTLET"            float32 (pins,): a rod's coolant outlet
+//   "fuel"               bool (pins,)
+//   "warnings"           kind name -> (nodes warned, first pin, first node, text)
+//   "errors"             (pin, node, text) of each failed node or pin
+//   "error"              None, or (quantity, text) for grids, a rod or a
+//                        base case no map can have (nothing is solved)
+pybind11::dict solve_map_chunk(const MapRequest& request, const std::vector<MapGrid>& grids);
+
+}  // namespace rodheat::python
