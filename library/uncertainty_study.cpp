@@ -63,10 +63,11 @@ std::vector<std::size_t> output_columns(const std::vector<std::string>& names,
   return columns;
 }
 
-CaseInput case_with(const CaseInput& nominal, const UncertainInputs& inputs, const double* values) {
+CaseInput case_with(const CaseInput& nominal, const std::vector<std::size_t>& quantities,
+                    const double* values) {
   CaseInput input = nominal;
-  for (std::size_t i = 0; i < inputs.size(); ++i) {
-    set_input_value(input, inputs.quantities[i], values[i]);
+  for (std::size_t i = 0; i < quantities.size(); ++i) {
+    set_input_value(input, quantities[i], values[i]);
   }
   return input;
 }
@@ -143,17 +144,15 @@ class SaltelliDesign {
   std::size_t n_;
 };
 
-// The outputs of every run: [(run * kModelCount + model) * outputs + o].
-struct RunOutputs {
-  RunOutputs(std::size_t runs, std::size_t outputs)
-      : values(runs * kModelCount * outputs, kNaN), has_row(runs * kModelCount, 0) {}
-  std::vector<double> values;
-  std::vector<unsigned char> has_row;
-};
+// The outputs of `runs` runs before they are solved: NaN and no rows.
+StudyOutputs unsolved_outputs(std::size_t runs, std::size_t outputs) {
+  return {std::vector<double>(runs * kModelCount * outputs, kNaN),
+          std::vector<unsigned char>(runs * kModelCount, 0), 0};
+}
 
 void keep_outputs(const CaseInput& input, const CaseResult& result,
                   const std::vector<std::size_t>& columns, UnitSystem units, std::size_t run,
-                  RunOutputs& out) {
+                  StudyOutputs& out) {
   for (std::size_t m = 0; m < kModelCount; ++m) {
     if (!has_model_row(input, kGapModels[m])) continue;
     out.has_row[run * kModelCount + m] = 1;
@@ -194,38 +193,23 @@ struct StudyRuns {
   DrawnRows monte_carlo;
   std::optional<SaltelliDesign> saltelli;
   DrawnRows saltelli_rows;
-  RunOutputs outputs;
+  StudyOutputs outputs;
 };
 
-void solve_runs(const CaseInput& nominal, StudyRuns& study, UnitSystem units, unsigned jobs,
-                const StudyProgress& progress, std::size_t& failed) {
+// The uncertain inputs of every run, a row per run: the Monte Carlo
+// samples, then the runs of Saltelli's design.
+StudyRunValues run_values(const StudyRuns& study) {
   const std::size_t d = study.inputs.size();
-  const std::size_t total = study.samples + (study.saltelli ? study.saltelli->runs() : 0);
-  std::atomic<std::size_t> done{0}, faults{0};
-  std::mutex progress_lock;
-  auto make = [&](std::size_t run) {
-    if (run < study.samples) {
-      return case_with(nominal, study.inputs, &study.monte_carlo.values[run * d]);
-    }
-    const SaltelliDesign& design = *study.saltelli;
-    const std::size_t k = run - study.samples;
-    thread_local std::vector<double> values;
-    values.resize(d);
+  StudyRunValues runs{study.inputs.quantities, study.monte_carlo.values, study.columns};
+  if (!study.saltelli) return runs;
+  const SaltelliDesign& design = *study.saltelli;
+  std::vector<double> values(d);
+  for (std::size_t k = 0; k < design.runs(); ++k) {
     design.values(&study.saltelli_rows.values[design.row_of(k) * 2 * d], design.block_of(k),
                   values.data());
-    return case_with(nominal, study.inputs, values.data());
-  };
-  auto take = [&](std::size_t run, const CaseInput& input, const CaseResult& result) {
-    keep_outputs(input, result, study.columns, units, run, study.outputs);
-    if (result.error) faults.fetch_add(1, std::memory_order_relaxed);
-    const std::size_t now = done.fetch_add(1, std::memory_order_relaxed) + 1;
-    if (progress && now % kProgressStep == 0) {
-      const std::unique_lock<std::mutex> hold(progress_lock, std::try_to_lock);
-      if (hold) progress(now, total);
-    }
-  };
-  solve_all(total, jobs, make, take);
-  failed = faults.load();
+    runs.values.insert(runs.values.end(), values.begin(), values.end());
+  }
+  return runs;
 }
 
 double output_of(const StudyRuns& study, std::size_t run, std::size_t m, std::size_t o) {
@@ -339,26 +323,52 @@ void add_statistics(const StudyRuns& study, const UncertaintySettings& settings,
 
 }  // namespace
 
+StudyOutputs solve_study_runs(const CaseInput& nominal, const StudyRunValues& runs,
+                              UnitSystem units, unsigned jobs, const StudyProgress& progress) {
+  const std::size_t d = runs.inputs.size();
+  const std::size_t total = d == 0 ? 0 : runs.values.size() / d;
+  StudyOutputs outputs = unsolved_outputs(total, runs.outputs.size());
+  std::atomic<std::size_t> done{0}, faults{0};
+  std::mutex progress_lock;
+  auto make = [&](std::size_t run) {
+    return case_with(nominal, runs.inputs, &runs.values[run * d]);
+  };
+  auto take = [&](std::size_t run, const CaseInput& input, const CaseResult& result) {
+    keep_outputs(input, result, runs.outputs, units, run, outputs);
+    if (result.error) faults.fetch_add(1, std::memory_order_relaxed);
+    const std::size_t now = done.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (progress && now % kProgressStep == 0) {
+      const std::unique_lock<std::mutex> hold(progress_lock, std::try_to_lock);
+      if (hold) progress(now, total);
+    }
+  };
+  solve_all(total, jobs, make, take);
+  outputs.failed = faults.load();
+  return outputs;
+}
+
 std::vector<std::string> default_uncertainty_outputs(const CaseInput& nominal) {
   if (!uses_fuel_physics(nominal)) return {"TO"};
   return {"TO", "TAVG", "MARGIN"};
 }
 
 UncertaintyResult run_uncertainty(const CaseInput& nominal, const UncertaintySettings& settings,
-                                  UnitSystem units, unsigned jobs, const StudyProgress& progress) {
+                                  UnitSystem units, unsigned jobs, const StudyProgress& progress,
+                                  const StudyRunner& runner) {
   if (settings.samples == 0 && settings.sobol == 0) {
     throw SpreadError("a study needs samples, Sobol rows or both");
   }
   if (settings.sobol == 1) throw SpreadError("Sobol indices need at least 2 rows");
   UncertainInputs inputs = uncertain_inputs(nominal, settings.spread);
   const std::size_t d = inputs.size();
-  StudyRuns study{inputs,          output_columns(settings.outputs, nominal), settings.samples, {}, {}, {},
-                  RunOutputs(0, 0)};
+  StudyRuns study{inputs, output_columns(settings.outputs, nominal), settings.samples, {}, {}, {},
+                  {}};
   study.monte_carlo = draw_rows(
       inputs, settings.samples, d,
       unit_sample_matrix(settings.samples, d, settings.method, settings.seed, kSampleStream),
-      settings.seed, kSampleRedraws, jobs,
-      [&](const double* values) { return possible(case_with(nominal, inputs, values)); });
+      settings.seed, kSampleRedraws, jobs, [&](const double* values) {
+        return possible(case_with(nominal, inputs.quantities, values));
+      });
   if (settings.sobol > 0) {
     const SaltelliDesign design(inputs, settings.sobol);
     study.saltelli = design;
@@ -369,13 +379,12 @@ UncertaintyResult run_uncertainty(const CaseInput& nominal, const UncertaintySet
           std::vector<double> values(d);
           for (std::size_t block = 0; block < d + 2; ++block) {
             design.values(ab, block, values.data());
-            if (!possible(case_with(nominal, inputs, values.data()))) return false;
+            if (!possible(case_with(nominal, inputs.quantities, values.data()))) return false;
           }
           return true;
         });
   }
   const std::size_t runs = settings.samples + (study.saltelli ? study.saltelli->runs() : 0);
-  study.outputs = RunOutputs(runs, study.columns.size());
 
   UncertaintyResult result;
   result.inputs = inputs.quantities;
@@ -383,7 +392,14 @@ UncertaintyResult run_uncertainty(const CaseInput& nominal, const UncertaintySet
   result.units = units;
   result.redrawn = study.monte_carlo.redrawn + study.saltelli_rows.redrawn;
   result.sobol_runs = study.saltelli ? study.saltelli->runs() : 0;
-  solve_runs(nominal, study, units, jobs, progress, result.failed);
+  const StudyRunValues values = run_values(study);
+  study.outputs =
+      runner ? runner(values) : solve_study_runs(nominal, values, units, jobs, progress);
+  if (study.outputs.values.size() != runs * kModelCount * study.columns.size() ||
+      study.outputs.has_row.size() != runs * kModelCount) {
+    throw std::invalid_argument("the study's runner must give the outputs of every run");
+  }
+  result.failed = study.outputs.failed;
 
   std::vector<std::size_t> model_slots;
   for (std::size_t m = 0; m < kModelCount; ++m) {

@@ -185,12 +185,43 @@ struct UncertaintyResult {
 // and the total (never from two threads at once).
 using StudyProgress = std::function<void(std::size_t done, std::size_t total)>;
 
-// Runs the study about `nominal` on `jobs` threads (0: every core). Values of
+// The runs of a study as drawn: the uncertain inputs (positions in
+// input_quantity), a row of their values per run in the model's units (the
+// Monte Carlo samples, then the runs of Saltelli's design), and the outputs
+// kept (positions of output_column).
+struct StudyRunValues {
+  std::vector<std::size_t> inputs;
+  std::vector<double> values;
+  std::vector<std::size_t> outputs;
+};
+
+// The outputs of a study's runs in the study's units:
+// values[(run * 3 + model) * outputs + o], NaN where the model has no row or
+// no value; has_row[run * 3 + model]; and the runs that ended with an
+// arithmetic fault.
+struct StudyOutputs {
+  std::vector<double> values;
+  std::vector<unsigned char> has_row;
+  std::size_t failed = 0;
+};
+
+// Solves runs about `nominal` on `jobs` threads (0: every core). Any rows of
+// the runs, solved apart, give the same values as in the whole.
+StudyOutputs solve_study_runs(const CaseInput& nominal, const StudyRunValues& runs,
+                              UnitSystem units, unsigned jobs, const StudyProgress& progress = {});
+
+// What solves a study's runs: solve_study_runs unless given, or anything that
+// gives its outputs, such as its rows sent in parts to other machines.
+using StudyRunner = std::function<StudyOutputs(const StudyRunValues& runs)>;
+
+// Runs the study about `nominal` on `jobs` threads (0: every core), its runs
+// solved by `runner` when given (progress is then the runner's). Values of
 // the result are in `units`. A spread, an output name or a sample count that
 // cannot be used throws SpreadError.
 UncertaintyResult run_uncertainty(const CaseInput& nominal, const UncertaintySettings& settings,
                                   UnitSystem units, unsigned jobs,
-                                  const StudyProgress& progress = {});
+                                  const StudyProgress& progress = {},
+                                  const StudyRunner& runner = {});
 
 // The [uncertainty] table of a labelled case file, its values in `units` (the
 // file's): samples, seed, method, outputs, and [uncertainty.spread] with an

@@ -9,6 +9,7 @@ import xarray as xr
 
 from . import _core
 from ._case import Case
+from ._cluster import run_chunks
 from ._errors import WARNING_CATEGORIES, CaseErrorWarning, raise_case_error
 from ._quantities import FUEL_NAMES, MODEL_NAMES, RESULT_NAMES, input_index, physics_choice
 from ._quantities import unit_system
@@ -169,8 +170,6 @@ class _Assembly:
         if solved["error"] is not None:
             quantity, text = solved["error"]
             raise_case_error((0, quantity, text, text))
-        if index in self.filled:
-            raise RuntimeError(f"chunk {index} of the map arrived twice")
         self.filled.add(index)
         for name, array in self.outputs.items():
             array[:, first:last] = solved[name]
@@ -190,21 +189,10 @@ def _solve_local(request, arrays, chunks, assembly):
 
 
 def _solve_on_cluster(client, request, arrays, chunks, assembly):
-    """Each chunk a task on the cluster's workers; results are placed as they
-    come, and a task lost with its worker is run again by Dask."""
-    from distributed import as_completed
-
-    futures = {}
-    for index, (first, last) in enumerate(chunks):
-        future = client.submit(_solve_chunk, request, [a[first:last] for a in arrays],
-                               pure=False)
-        futures[future] = index
-    for future, solved in as_completed(futures, with_results=True):
-        index = futures[future]
-        assembly.take(index, *chunks[index], solved)
-        future.release()
-    if len(assembly.filled) != len(chunks):
-        raise RuntimeError("the cluster did not return every chunk of the map")
+    """Each chunk a task on the cluster's workers, placed as it comes."""
+    pieces = [[a[first:last] for a in arrays] for first, last in chunks]
+    run_chunks(client, _solve_chunk, request, pieces,
+               lambda index, solved: assembly.take(index, *chunks[index], solved))
 
 
 def _where(shape, pin, node, axial):

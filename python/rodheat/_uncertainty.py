@@ -10,8 +10,9 @@ import pandas as pd
 
 from . import _core
 from ._case import Case
+from ._cluster import run_chunks
 from ._errors import CaseFileError
-from ._quantities import input_index, physics_choice, unit_system
+from ._quantities import MODEL_NAMES, input_index, physics_choice, unit_system
 from ._solve import read_cases
 from ._values import jobs_count
 
@@ -158,8 +159,47 @@ def _settings(case, spread, samples, seed, method, sobol, outputs, units):
     return (Case() if case is None else case), entries, chosen
 
 
+# The runs a task of a study on a cluster solves, unless chosen.
+_CHUNK_RUNS = 16384
+
+
+def _study_chunk(shared, values):
+    """The outputs of some runs of a study: a task of its own on a cluster."""
+    case, inputs, outputs, units = shared
+    return _core.study_outputs(case.values(), physics_choice(case), inputs, values, outputs,
+                               unit_system(units), 1)
+
+
+def _cluster_runner(client, case, chunk):
+    """What solves a study's runs as tasks on the cluster of `client`, `chunk`
+    runs a task."""
+    size = _CHUNK_RUNS if chunk is None else chunk
+    if int(size) != size or size < 1:
+        raise ValueError(f"chunk must be a whole number of runs, 1 or more, not {chunk!r}")
+    size = int(size)
+
+    def runner(inputs, values, outputs, units):
+        runs = values.shape[0]
+        solved = np.full((runs, len(MODEL_NAMES), len(outputs)), np.nan)
+        has_row = np.zeros((runs, len(MODEL_NAMES)), dtype=np.uint8)
+        failed = [0]
+
+        def place(index, result):
+            rows = slice(index * size, min(runs, (index + 1) * size))
+            solved[rows], has_row[rows] = result[0], result[1]
+            failed[0] += result[2]
+
+        pieces = [values[first:first + size] for first in range(0, runs, size)]
+        run_chunks(client, _study_chunk, (case, list(inputs), list(outputs), units), pieces,
+                   place)
+        return solved, has_row, failed[0]
+
+    return runner
+
+
 def uncertainty(case=None, /, *, spread=None, samples=None, seed=None, method=None, sobol=None,
-                outputs=None, units="us", interior=None, radiation=None, jobs=None):
+                outputs=None, units="us", interior=None, radiation=None, jobs=None, client=None,
+                chunk=None):
     """Draws the uncertain inputs about `case` and solves every draw.
 
     `case` is a Case (the reference rod when not given) or the path of a
@@ -178,7 +218,9 @@ def uncertainty(case=None, /, *, spread=None, samples=None, seed=None, method=No
     are result columns, the fuel columns TMELT, TAVG, TEFF and MARGIN included
     (default: TO, and TAVG and MARGIN when the case uses the fuel physics).
     The same seed gives the same numbers as ``rodheat uncertainty``, on any
-    number of `jobs`. Returns an UncertaintyResult.
+    number of `jobs`, and with `client` (a ``dask.distributed.Client``), whose
+    workers solve the runs, `chunk` runs a task (16,384 unless chosen), while
+    the draws and the statistics are made here. Returns an UncertaintyResult.
     """
     case, entries, chosen = _settings(case, spread, samples, seed, method, sobol, outputs, units)
     case = case.replace(interior=interior, radiation=radiation)
@@ -193,7 +235,9 @@ def uncertainty(case=None, /, *, spread=None, samples=None, seed=None, method=No
         solved = _core.uncertainty(case.values(), physics_choice(case), entries,
                                    int(chosen["samples"]), int(chosen["seed"]), sampling,
                                    int(chosen["sobol"]), list(chosen["outputs"]), system,
-                                   jobs_count(jobs))
+                                   jobs_count(jobs),
+                                   None if client is None else _cluster_runner(client, case,
+                                                                               chunk))
     except _core.SpreadError as error:
         raise ValueError(str(error)) from None
     frames = [_samples_frame(solved), _summary_frame(solved),

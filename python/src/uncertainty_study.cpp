@@ -96,10 +96,67 @@ py::dict result_dict(const UncertaintyResult& r) {
   return out;
 }
 
+using ValueRows = py::array_t<double, py::array::c_style | py::array::forcecast>;
+using RowFlags = py::array_t<std::uint8_t, py::array::c_style | py::array::forcecast>;
+
+// The outputs of runs as numpy arrays: values (runs, 3, outputs), has_row
+// (runs, 3), and the count of failed runs.
+py::tuple outputs_tuple(const StudyOutputs& outputs, std::size_t columns) {
+  const auto runs = static_cast<py::ssize_t>(outputs.has_row.size() / kGapModels.size());
+  const auto models = static_cast<py::ssize_t>(kGapModels.size());
+  ValueRows values({runs, models, static_cast<py::ssize_t>(columns)});
+  std::copy(outputs.values.begin(), outputs.values.end(), values.mutable_data());
+  RowFlags has_row({runs, models});
+  std::copy(outputs.has_row.begin(), outputs.has_row.end(), has_row.mutable_data());
+  return py::make_tuple(values, has_row, outputs.failed);
+}
+
+// A study's runs solved by a Python callable runner(inputs, values, outputs)
+// that returns the tuple of outputs_tuple for them.
+StudyRunner python_runner(const py::object& runner, UnitSystem units) {
+  return [runner, units](const StudyRunValues& runs) {
+    const py::gil_scoped_acquire locked;
+    const std::size_t d = runs.inputs.size();
+    const auto rows = static_cast<py::ssize_t>(d == 0 ? 0 : runs.values.size() / d);
+    ValueRows values({rows, static_cast<py::ssize_t>(d)});
+    std::copy(runs.values.begin(), runs.values.end(), values.mutable_data());
+    const py::tuple given = runner(runs.inputs, values, runs.outputs, unit_system_name(units));
+    const auto solved = given[0].cast<ValueRows>();
+    const auto has_row = given[1].cast<RowFlags>();
+    return StudyOutputs{{solved.data(), solved.data() + solved.size()},
+                        {has_row.data(), has_row.data() + has_row.size()},
+                        given[2].cast<std::size_t>()};
+  };
+}
+
+// The outputs of some runs of a study, on `jobs` threads.
+py::tuple study_outputs(const InputValues& base, const PhysicsChoice& physics,
+                        const std::vector<std::size_t>& inputs, const ValueRows& values,
+                        const std::vector<std::size_t>& outputs, UnitSystem units, unsigned jobs) {
+  if (values.ndim() != 2 || static_cast<std::size_t>(values.shape(1)) != inputs.size()) {
+    throw py::value_error("the runs' values must be a row of one value per input");
+  }
+  for (const std::size_t c : outputs) {
+    if (c >= kOutputColumnCount) throw py::value_error("no output column at that position");
+  }
+  for (const std::size_t q : inputs) {
+    if (q >= kEveryInputCount) throw py::value_error("no input quantity at that position");
+  }
+  const StudyRunValues runs{inputs, {values.data(), values.data() + values.size()}, outputs};
+  const CaseInput nominal = case_input(base, physics, 0);
+  StudyOutputs solved;
+  {
+    py::gil_scoped_release unlocked;
+    solved = solve_study_runs(nominal, runs, units, jobs);
+  }
+  return outputs_tuple(solved, outputs.size());
+}
+
 py::dict uncertainty(const InputValues& base, const PhysicsChoice& physics,
                      const std::vector<SpreadTuple>& spread, std::size_t samples,
                      std::uint64_t seed, SamplingMethod method, std::size_t sobol,
-                     const std::vector<std::string>& outputs, UnitSystem units, unsigned jobs) {
+                     const std::vector<std::string>& outputs, UnitSystem units, unsigned jobs,
+                     const py::object& runner) {
   UncertaintySettings settings;
   for (const SpreadTuple& t : spread) settings.spread.push_back(spread_entry(t));
   settings.samples = samples;
@@ -111,7 +168,8 @@ py::dict uncertainty(const InputValues& base, const PhysicsChoice& physics,
   UncertaintyResult result;
   {
     py::gil_scoped_release unlocked;
-    result = run_uncertainty(nominal, settings, units, jobs);
+    result = run_uncertainty(nominal, settings, units, jobs, {},
+                             runner.is_none() ? StudyRunner() : python_runner(runner, units));
   }
   return result_dict(result);
 }
@@ -149,9 +207,11 @@ void define_uncertainty(py::module_& m) {
     if (!width) return std::nullopt;
     return py::make_tuple(width->value, width->relative);
   });
-  m.def("uncertainty", &uncertainty, arg("base"), arg("physics"), arg("spread"),
-        arg("samples"), arg("seed"), arg("method"), arg("sobol"), arg("outputs"), arg("units"),
-        arg("jobs"));
+  m.def("uncertainty", &uncertainty, arg("base"), arg("physics"), arg("spread"), arg("samples"),
+        arg("seed"), arg("method"), arg("sobol"), arg("outputs"), arg("units"), arg("jobs"),
+        arg("runner") = py::none());
+  m.def("study_outputs", &study_outputs, arg("base"), arg("physics"), arg("inputs"), arg("values"),
+        arg("outputs"), arg("units"), arg("jobs"));
   m.def("read_uncertainty", &read_uncertainty, arg("path"), arg("units"));
 }
 

@@ -1,7 +1,8 @@
 """rodheat.map: every pin against solve or rod of its own inputs, bit for bit;
 the cells that are not fuel; dimensions and coordinates carried; the same
 numbers for any chunk, on a LocalCluster of two workers on 127.0.0.1, and
-after a worker is ended in the middle of a run; TEFF in kelvin."""
+after a worker is ended in the middle of a run; TEFF in kelvin; the plot's
+hottest pin. And rodheat.uncertainty on the same cluster."""
 
 import os
 import signal
@@ -162,6 +163,18 @@ def test_a_cluster_gives_the_local_numbers(cluster):
     local = rodheat.map(QLIN=nodes, physics="modern")
     remote = rodheat.map(QLIN=nodes, physics="modern", client=cluster, chunk=7)
     assert local.identical(remote)
+
+
+@CLUSTER_WARNINGS
+def test_an_uncertainty_study_on_the_cluster_is_the_local_one(cluster):
+    study = dict(spread={"QLIN": ("normal", "5%"), "GAP": ("uniform", 0.004, 0.007)},
+                 samples=300, sobol=40, seed=5, method="lhs")
+    local = rodheat.uncertainty(**study)
+    remote = rodheat.uncertainty(**study, client=cluster, chunk=45)
+    for name in ("samples", "summary", "sensitivity"):
+        assert getattr(local, name).equals(getattr(remote, name)), name
+    assert (local.redrawn, local.failed, local.sobol_runs) == (remote.redrawn, remote.failed,
+                                                               remote.sobol_runs)
 
 
 @CLUSTER_WARNINGS
