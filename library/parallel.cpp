@@ -33,7 +33,7 @@ unsigned default_jobs() {
 
 void solve_all(std::size_t count, unsigned jobs, const std::function<CaseInput(std::size_t)>& make,
                const std::function<void(std::size_t, const CaseInput&, const CaseResult&)>& take,
-               std::size_t block) {
+               std::size_t block, const StopRequest* stop) {
   block = std::max<std::size_t>(block, 1);
   std::atomic<std::size_t> next_block{0};
   std::atomic<bool> failed{false};
@@ -46,6 +46,7 @@ void solve_all(std::size_t count, unsigned jobs, const std::function<CaseInput(s
         if (first >= count) return;
         const std::size_t last = std::min(count, first + block);
         for (std::size_t i = first; i < last; ++i) {
+          throw_if_stopped(stop);
           const CaseInput input = make(i);
           take(i, input, solve_checked(input));
         }

@@ -95,7 +95,7 @@ std::optional<double> saturation_height(const RodInput& rod, const Coolant& cool
 
 }  // namespace
 
-RodResult solve_rod(const RodInput& rod, unsigned jobs) {
+RodResult solve_rod(const RodInput& rod, unsigned jobs, const StopRequest* stop) {
   RodResult result;
   std::vector<CaseError> problems = impossible_rod_inputs(rod);
   if (problems.empty()) problems = impossible_inputs(rod.slice);
@@ -113,7 +113,7 @@ RodResult solve_rod(const RodInput& rod, unsigned jobs) {
       [&](std::size_t i, const CaseInput& input, const CaseResult& solved) {
         result.slices[i] = RodSlice{i + 1, (i + 0.5) / rod.SLICES * rod.LENGTH, input, solved};
       },
-      1);
+      1, stop);
   result.TOUTLET = coolant.outlet();
   result.summary = summarise(rod, result.slices, result.TOUTLET);
   result.z_saturation = saturation_height(rod, coolant);

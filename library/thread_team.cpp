@@ -37,6 +37,10 @@ void run_team(std::size_t members, const std::function<void(std::size_t)>& membe
   if (failure) std::rethrow_exception(failure);
 }
 
+void throw_if_stopped(const StopRequest* stop) {
+  if (stop != nullptr && stop->load(std::memory_order_relaxed)) throw WorkStopped();
+}
+
 unsigned hardware_threads() {
 #ifdef RODHEAT_NO_THREADS
   return 1;

@@ -77,12 +77,17 @@ bool possible(const CaseInput& input) {
 }
 
 // Calls row(j) for j in 0 .. count-1 on `jobs` threads, in contiguous blocks;
-// an exception is rethrown once every thread has stopped.
-void for_each_row(std::size_t count, unsigned jobs, const std::function<void(std::size_t)>& row) {
+// an exception (WorkStopped once `stop` is set) is rethrown once every thread
+// has stopped.
+void for_each_row(std::size_t count, unsigned jobs, const StopRequest* stop,
+                  const std::function<void(std::size_t)>& row) {
   if (jobs == 0) jobs = default_jobs();
   const std::size_t threads = std::max<std::size_t>(1, std::min<std::size_t>(jobs, count));
   run_team(threads, [&](std::size_t t) {
-    for (std::size_t j = count * t / threads; j < count * (t + 1) / threads; ++j) row(j);
+    for (std::size_t j = count * t / threads; j < count * (t + 1) / threads; ++j) {
+      throw_if_stopped(stop);
+      row(j);
+    }
   });
 }
 
@@ -97,10 +102,11 @@ struct DrawnRows {
 
 DrawnRows draw_rows(const UncertainInputs& inputs, std::size_t count, std::size_t width,
                     std::vector<double> unit, std::uint64_t seed, std::uint64_t redraw_stream,
-                    unsigned jobs, const std::function<bool(const double*)>& accept) {
+                    unsigned jobs, const StopRequest* stop,
+                    const std::function<bool(const double*)>& accept) {
   DrawnRows drawn{std::vector<double>(count * width), 0};
   std::atomic<std::size_t> redrawn{0};
-  for_each_row(count, jobs, [&](std::size_t j) {
+  for_each_row(count, jobs, stop, [&](std::size_t j) {
     double* values = &drawn.values[j * width];
     double* u = &unit[j * width];
     std::optional<RandomEngine> engine;
@@ -307,10 +313,10 @@ OutputStatistics output_statistics(const StudyRuns& study, const UncertaintySett
 // own, kept in the order of the slots and outputs.
 void add_statistics(const StudyRuns& study, const UncertaintySettings& settings,
                     const std::vector<std::size_t>& model_slots, unsigned jobs,
-                    UncertaintyResult& result) {
+                    const StopRequest* stop, UncertaintyResult& result) {
   const std::size_t outputs = study.columns.size();
   std::vector<OutputStatistics> statistics(model_slots.size() * outputs);
-  for_each_row(statistics.size(), jobs, [&](std::size_t k) {
+  for_each_row(statistics.size(), jobs, stop, [&](std::size_t k) {
     statistics[k] =
         output_statistics(study, settings, result, model_slots[k / outputs], k % outputs);
   });
@@ -324,7 +330,8 @@ void add_statistics(const StudyRuns& study, const UncertaintySettings& settings,
 }  // namespace
 
 StudyOutputs solve_study_runs(const CaseInput& nominal, const StudyRunValues& runs,
-                              UnitSystem units, unsigned jobs, const StudyProgress& progress) {
+                              UnitSystem units, unsigned jobs, const StudyProgress& progress,
+                              const StopRequest* stop) {
   const std::size_t d = runs.inputs.size();
   const std::size_t total = d == 0 ? 0 : runs.values.size() / d;
   StudyOutputs outputs = unsolved_outputs(total, runs.outputs.size());
@@ -342,7 +349,7 @@ StudyOutputs solve_study_runs(const CaseInput& nominal, const StudyRunValues& ru
       if (hold) progress(now, total);
     }
   };
-  solve_all(total, jobs, make, take);
+  solve_all(total, jobs, make, take, kSolveBlock, stop);
   outputs.failed = faults.load();
   return outputs;
 }
@@ -354,7 +361,7 @@ std::vector<std::string> default_uncertainty_outputs(const CaseInput& nominal) {
 
 UncertaintyResult run_uncertainty(const CaseInput& nominal, const UncertaintySettings& settings,
                                   UnitSystem units, unsigned jobs, const StudyProgress& progress,
-                                  const StudyRunner& runner) {
+                                  const StudyRunner& runner, const StopRequest* stop) {
   if (settings.samples == 0 && settings.sobol == 0) {
     throw SpreadError("a study needs samples, Sobol rows or both");
   }
@@ -366,7 +373,7 @@ UncertaintyResult run_uncertainty(const CaseInput& nominal, const UncertaintySet
   study.monte_carlo = draw_rows(
       inputs, settings.samples, d,
       unit_sample_matrix(settings.samples, d, settings.method, settings.seed, kSampleStream),
-      settings.seed, kSampleRedraws, jobs, [&](const double* values) {
+      settings.seed, kSampleRedraws, jobs, stop, [&](const double* values) {
         return possible(case_with(nominal, inputs.quantities, values));
       });
   if (settings.sobol > 0) {
@@ -375,7 +382,7 @@ UncertaintyResult run_uncertainty(const CaseInput& nominal, const UncertaintySet
     study.saltelli_rows = draw_rows(
         inputs, settings.sobol, 2 * d,
         unit_sample_matrix(settings.sobol, 2 * d, settings.method, settings.seed, kSaltelliStream),
-        settings.seed, kSaltelliRedraws, jobs, [&](const double* ab) {
+        settings.seed, kSaltelliRedraws, jobs, stop, [&](const double* ab) {
           std::vector<double> values(d);
           for (std::size_t block = 0; block < d + 2; ++block) {
             design.values(ab, block, values.data());
@@ -394,7 +401,7 @@ UncertaintyResult run_uncertainty(const CaseInput& nominal, const UncertaintySet
   result.sobol_runs = study.saltelli ? study.saltelli->runs() : 0;
   const StudyRunValues values = run_values(study);
   study.outputs =
-      runner ? runner(values) : solve_study_runs(nominal, values, units, jobs, progress);
+      runner ? runner(values) : solve_study_runs(nominal, values, units, jobs, progress, stop);
   if (study.outputs.values.size() != runs * kModelCount * study.columns.size() ||
       study.outputs.has_row.size() != runs * kModelCount) {
     throw std::invalid_argument("the study's runner must give the outputs of every run");
@@ -411,7 +418,7 @@ UncertaintyResult run_uncertainty(const CaseInput& nominal, const UncertaintySet
     }
   }
   add_sample_tables(study, units, result, model_slots);
-  add_statistics(study, settings, model_slots, jobs, result);
+  add_statistics(study, settings, model_slots, jobs, stop, result);
   return result;
 }
 

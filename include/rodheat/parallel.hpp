@@ -2,8 +2,10 @@
 // several threads.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 #include "rodheat/rodheat.hpp"
@@ -33,6 +35,15 @@ class SweepGrid {
   std::size_t size_;
 };
 
+// A request to stop many-case work early, set from another thread (Python's
+// Ctrl-C). Work given one looks at it between its cases and, once it is set,
+// ends by throwing WorkStopped.
+using StopRequest = std::atomic<bool>;
+
+struct WorkStopped : std::runtime_error {
+  WorkStopped() : std::runtime_error("the work was stopped on request") {}
+};
+
 // The number of threads that "every core" means here, at least 1.
 unsigned default_jobs();
 
@@ -44,10 +55,11 @@ unsigned default_jobs();
 // large enough that taking a block costs nothing beside its cases, suits
 // cases by the thousand; a smaller one spreads a few cases over the threads.
 // An exception thrown by make or
-// take is rethrown here once every thread has stopped.
+// take is rethrown here once every thread has stopped; so is WorkStopped once
+// `stop` (when given) is set.
 inline constexpr std::size_t kSolveBlock = 64;
 void solve_all(std::size_t count, unsigned jobs, const std::function<CaseInput(std::size_t)>& make,
                const std::function<void(std::size_t, const CaseInput&, const CaseResult&)>& take,
-               std::size_t block = kSolveBlock);
+               std::size_t block = kSolveBlock, const StopRequest* stop = nullptr);
 
 }  // namespace rodheat

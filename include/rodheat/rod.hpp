@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "rodheat/case_files.hpp"
+#include "rodheat/parallel.hpp"
 #include "rodheat/quantities.hpp"
 #include "rodheat/rodheat.hpp"
 
@@ -179,8 +180,9 @@ struct RodResult {
 };
 
 // Solves every slice on `jobs` threads (0: every core). The result does not
-// depend on the number of threads.
-RodResult solve_rod(const RodInput& rod, unsigned jobs = 0);
+// depend on the number of threads. Throws WorkStopped once `stop` (when
+// given) is set.
+RodResult solve_rod(const RodInput& rod, unsigned jobs = 0, const StopRequest* stop = nullptr);
 
 // The rod's warnings, each on one line with its values in `units`: the
 // coolant reaching TSAT, then every slice's warnings in slice order, each

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "rodheat/case_files.hpp"
+#include "rodheat/parallel.hpp"
 #include "rodheat/quantities.hpp"
 #include "rodheat/rodheat.hpp"
 
@@ -206,9 +207,11 @@ struct StudyOutputs {
 };
 
 // Solves runs about `nominal` on `jobs` threads (0: every core). Any rows of
-// the runs, solved apart, give the same values as in the whole.
+// the runs, solved apart, give the same values as in the whole. Throws
+// WorkStopped once `stop` (when given) is set.
 StudyOutputs solve_study_runs(const CaseInput& nominal, const StudyRunValues& runs,
-                              UnitSystem units, unsigned jobs, const StudyProgress& progress = {});
+                              UnitSystem units, unsigned jobs, const StudyProgress& progress = {},
+                              const StopRequest* stop = nullptr);
 
 // What solves a study's runs: solve_study_runs unless given, or anything that
 // gives its outputs, such as its rows sent in parts to other machines.
@@ -217,11 +220,13 @@ using StudyRunner = std::function<StudyOutputs(const StudyRunValues& runs)>;
 // Runs the study about `nominal` on `jobs` threads (0: every core), its runs
 // solved by `runner` when given (progress is then the runner's). Values of
 // the result are in `units`. A spread, an output name or a sample count that
-// cannot be used throws SpreadError.
+// cannot be used throws SpreadError; the study throws WorkStopped once `stop`
+// (when given) is set, whether it draws, solves or sums up.
 UncertaintyResult run_uncertainty(const CaseInput& nominal, const UncertaintySettings& settings,
                                   UnitSystem units, unsigned jobs,
                                   const StudyProgress& progress = {},
-                                  const StudyRunner& runner = {});
+                                  const StudyRunner& runner = {},
+                                  const StopRequest* stop = nullptr);
 
 // The [uncertainty] table of a labelled case file, its values in `units` (the
 // file's): samples, seed, method, outputs, and [uncertainty.spread] with an

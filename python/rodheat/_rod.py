@@ -75,7 +75,8 @@ def rod(case=None, /, *, units="us", shape="cosine", burnup_follows_power=False,
     average of 1. With `burnup_follows_power`, each slice's BURNUP is the
     base case's (the rod average) times the slice's relative power. The
     slices are solved on `jobs` threads (every core when
-    not given); the result is the same for any number.
+    not given); the result is the same for any number. Ctrl-C stops the
+    solve (KeyboardInterrupt).
 
     Raises InputError for a rod or slice input no rod can have; the coolant
     reaching TSAT (SaturationWarning) and the slices' warnings go through the

@@ -195,25 +195,20 @@ struct Tally {
 
 // Whether a sequential pass over the cases, now at case i, is to stop: it
 // looks at `stopped` every few thousand cases.
-bool stop_due(std::size_t i, const std::atomic<bool>& stopped) {
+bool stop_due(std::size_t i, const StopRequest& stopped) {
   constexpr std::size_t kCasesBetweenLooks = 4096;
   return i % kCasesBetweenLooks == 0 && stopped.load(std::memory_order_relaxed);
 }
-
-// For a pass that reports no progress.
-void nothing_between() {}
 
 // The first row of each case, and after the last case the number of rows.
 std::vector<std::size_t> first_rows(std::size_t count,
                                     const std::function<CaseInput(std::size_t)>& make) {
   std::vector<std::size_t> first_row(count + 1, 0);
-  run_watched(
-      [&](const std::atomic<bool>& stopped) {
-        for (std::size_t i = 0; i < count && !stop_due(i, stopped); ++i) {
-          first_row[i + 1] = first_row[i] + row_count(make(i));
-        }
-      },
-      nothing_between);
+  run_watched([&](const StopRequest& stopped) {
+    for (std::size_t i = 0; i < count && !stop_due(i, stopped); ++i) {
+      first_row[i + 1] = first_row[i] + row_count(make(i));
+    }
+  });
   return first_row;
 }
 
@@ -226,17 +221,15 @@ std::vector<CaseNotes> solve_rows(const ColumnWriters& out,
   const std::size_t count = first_row.size() - 1;
   std::vector<CaseNotes> notes(count);
   std::atomic<std::size_t> solved{0};
-  const auto solve_cases = [&](const std::atomic<bool>& stopped) {
-    const auto make_unless_stopped = [&](std::size_t i) {
-      if (stopped.load(std::memory_order_relaxed)) throw WorkStopped{};
-      return make(i);
-    };
-    solve_all(count, jobs, make_unless_stopped,
-              [&](std::size_t i, const CaseInput& input, const CaseResult& result) {
-                write_rows(out, first_row[i], i, input, result, units);
-                notes[i] = {result.warnings, error_text(result)};
-                solved.fetch_add(1, std::memory_order_relaxed);
-              });
+  const auto solve_cases = [&](const StopRequest& stopped) {
+    solve_all(
+        count, jobs, make,
+        [&](std::size_t i, const CaseInput& input, const CaseResult& result) {
+          write_rows(out, first_row[i], i, input, result, units);
+          notes[i] = {result.warnings, error_text(result)};
+          solved.fetch_add(1, std::memory_order_relaxed);
+        },
+        kSolveBlock, &stopped);
   };
   const auto report = [&] {
     if (!progress.is_none()) progress(solved.load(std::memory_order_relaxed));
@@ -268,21 +261,18 @@ struct TableNotes {
 TableNotes write_notes(const ColumnWriters& out, const std::vector<std::size_t>& first_row,
                        const std::vector<CaseNotes>& notes) {
   TableNotes table;
-  run_watched(
-      [&](const std::atomic<bool>& stopped) {
-        for (std::size_t i = 0; i < notes.size() && !stop_due(i, stopped); ++i) {
-          table.take(notes[i], i + 1);
-          const std::int32_t error = table.error_texts.position(notes[i].error);
-          // A case's rows come in gap-model order; each carries its model's warnings.
-          for (std::size_t row = first_row[i]; row < first_row[i + 1]; ++row) {
-            const GapModel model = kGapModels[row - first_row[i]];
-            out.warnings[row] =
-                table.warning_texts.position(warnings_line(notes[i].warnings, model));
-            out.error[row] = error;
-          }
-        }
-      },
-      nothing_between);
+  run_watched([&](const StopRequest& stopped) {
+    for (std::size_t i = 0; i < notes.size() && !stop_due(i, stopped); ++i) {
+      table.take(notes[i], i + 1);
+      const std::int32_t error = table.error_texts.position(notes[i].error);
+      // A case's rows come in gap-model order; each carries its model's warnings.
+      for (std::size_t row = first_row[i]; row < first_row[i + 1]; ++row) {
+        const GapModel model = kGapModels[row - first_row[i]];
+        out.warnings[row] = table.warning_texts.position(warnings_line(notes[i].warnings, model));
+        out.error[row] = error;
+      }
+    }
+  });
   return table;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "warning_kinds.hpp"
+#include "watched_work.hpp"
 
 namespace py = pybind11;
 
@@ -139,10 +140,7 @@ py::dict solve_rod_frame(const InputValues& base, const PhysicsChoice& physics,
                          unsigned jobs) {
   const RodInput rod = rod_input(base, physics, values, profile);
   RodResult result;
-  {
-    py::gil_scoped_release unlocked;
-    result = solve_rod(rod, jobs);
-  }
+  run_watched([&](const StopRequest& stopped) { result = solve_rod(rod, jobs, &stopped); });
   py::dict out;
   out["rod"] = rod_quantities(rod, units);
   out["error"] = py::none();

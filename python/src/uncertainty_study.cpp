@@ -11,6 +11,7 @@
 
 #include "case_values.hpp"
 #include "rodheat/uncertainty.hpp"
+#include "watched_work.hpp"
 
 namespace py = pybind11;
 
@@ -166,11 +167,11 @@ py::dict uncertainty(const InputValues& base, const PhysicsChoice& physics,
   settings.outputs = outputs;
   const CaseInput nominal = case_input(base, physics, 0);
   UncertaintyResult result;
-  {
-    py::gil_scoped_release unlocked;
-    result = run_uncertainty(nominal, settings, units, jobs, {},
-                             runner.is_none() ? StudyRunner() : python_runner(runner, units));
-  }
+  run_watched([&](const StopRequest& stopped) {
+    result =
+        run_uncertainty(nominal, settings, units, jobs, {},
+                        runner.is_none() ? StudyRunner() : python_runner(runner, units), &stopped);
+  });
   return result_dict(result);
 }
 

@@ -19,9 +19,9 @@ constexpr std::chrono::milliseconds kWatchInterval{50};
 
 }  // namespace
 
-void run_watched(const std::function<void(const std::atomic<bool>& stopped)>& work,
+void run_watched(const std::function<void(const StopRequest& stopped)>& work,
                  const std::function<void()>& between) {
-  std::atomic<bool> stopped{false};
+  StopRequest stopped{false};
   std::promise<void> ended;
   std::future<void> end = ended.get_future();
   std::jthread worker([&] {
@@ -41,7 +41,7 @@ void run_watched(const std::function<void(const std::atomic<bool>& stopped)>& wo
       }
       if (status == std::future_status::ready) break;
       if (PyErr_CheckSignals() != 0) throw py::error_already_set();
-      between();
+      if (between) between();
     }
   } catch (...) {
     stopped = true;
