@@ -197,9 +197,15 @@ def _cluster_runner(client, case, chunk):
     return runner
 
 
+def _output_names(outputs):
+    """The outputs as a list of names: one name alone is one output."""
+    return [outputs] if isinstance(outputs, str) else list(outputs)
+
+
 def uncertainty(case=None, /, *, spread=None, samples=None, seed=None, method=None, sobol=None,
-                outputs=None, units="us", interior=None, radiation=None, jobs=None, client=None,
-                chunk=None):
+                outputs=None, units="us", physics=None, interior=None, radiation=None,
+                fuel_conductivity=None, cladding_conductivity=None, gas_conductivity=None,
+                jobs=None, client=None, chunk=None):
     """Draws the uncertain inputs about `case` and solves every draw.
 
     `case` is a Case (the reference rod when not given) or the path of a
@@ -215,15 +221,21 @@ def uncertainty(case=None, /, *, spread=None, samples=None, seed=None, method=No
     `samples` Monte Carlo runs (1000), drawn by `method` "random" or "lhs"
     (Latin hypercube) from `seed` (1); `sobol=N` adds Sobol indices from
     Saltelli's design of N rows, N (d + 2) more runs for d inputs. `outputs`
-    are result columns, the fuel columns TMELT, TAVG, TEFF and MARGIN included
-    (default: TO, and TAVG and MARGIN when the case uses the fuel physics).
-    The same seed gives the same numbers as ``rodheat uncertainty``, on any
-    number of `jobs`, and with `client` (a ``dask.distributed.Client``), whose
-    workers solve the runs, `chunk` runs a task (16,384 unless chosen), while
-    the draws and the statistics are made here. Returns an UncertaintyResult.
+    are result columns (a name or a list of names), the fuel columns TMELT,
+    TAVG, TEFF and MARGIN included (default: TO, and TAVG and MARGIN when the
+    case uses the fuel physics). The physics keywords are those of ``solve``
+    (``physics="modern"`` ...) and change the case's. The same seed gives the
+    same numbers as ``rodheat uncertainty``, on any number of `jobs`, and with
+    `client` (a ``dask.distributed.Client``), whose workers solve the runs,
+    `chunk` runs a task (16,384 unless chosen), while the draws and the
+    statistics are made here. Ctrl-C stops a study solved here
+    (KeyboardInterrupt). Returns an UncertaintyResult.
     """
     case, entries, chosen = _settings(case, spread, samples, seed, method, sobol, outputs, units)
-    case = case.replace(interior=interior, radiation=radiation)
+    case = case.replace(physics=physics, interior=interior, radiation=radiation,
+                        fuel_conductivity=fuel_conductivity,
+                        cladding_conductivity=cladding_conductivity,
+                        gas_conductivity=gas_conductivity)
     system = unit_system(units)
     sampling = _core.parse_sampling_method(chosen["method"])
     if sampling is None:
@@ -234,7 +246,7 @@ def uncertainty(case=None, /, *, spread=None, samples=None, seed=None, method=No
     try:
         solved = _core.uncertainty(case.values(), physics_choice(case), entries,
                                    int(chosen["samples"]), int(chosen["seed"]), sampling,
-                                   int(chosen["sobol"]), list(chosen["outputs"]), system,
+                                   int(chosen["sobol"]), _output_names(chosen["outputs"]), system,
                                    jobs_count(jobs),
                                    None if client is None else _cluster_runner(client, case,
                                                                                chunk))

@@ -61,6 +61,19 @@ def test_the_fuel_columns_are_outputs_and_the_default_with_the_fuel_physics():
     np.testing.assert_allclose(chosen.samples["MARGIN"], 5144 - chosen.samples["TO"], rtol=1e-6)
 
 
+def test_physics_keywords_and_one_output_named_alone():
+    spread = {"QLIN": ("normal", 0.3)}
+    keyword = rodheat.uncertainty(spread=spread, samples=20, physics="modern", outputs="TO")
+    case = rodheat.uncertainty(rodheat.Case(physics="modern"), spread=spread, samples=20,
+                               outputs=["TO"])
+    assert keyword.case == case.case and keyword.case.fuel_conductivity == "nfi"
+    assert list(keyword.summary["output"].unique()) == ["TO"]
+    np.testing.assert_array_equal(keyword.samples["TO"], case.samples["TO"])
+    # The modern physics gives other temperatures than the classic.
+    classic = rodheat.uncertainty(spread=spread, samples=20, outputs="TO")
+    assert not np.allclose(classic.samples["TO"], keyword.samples["TO"])
+
+
 def test_spread_forms_and_units_give_the_same_draws():
     tuples = rodheat.uncertainty(spread={"GAP": ("uniform", 0.0005), "HFILM": ("normal", 500)},
                                  samples=20)
