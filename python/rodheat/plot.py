@@ -4,9 +4,11 @@ Titles name the case and the physics used; legends stand beside the axes, off
 the data."""
 
 import matplotlib.pyplot as plt
+from matplotlib.transforms import ScaledTranslation
 
-from ._quantities import (INPUT_NAMES, MODEL_NAMES, MODEL_TITLES, RESULT_NAMES, input_index,
-                          is_temperature, label_of, measured_unit, melting_temperature, unit_of)
+from ._quantities import (INPUT_NAMES, MODEL_NAMES, MODEL_TITLES, OPT_IN_NAMES, PHYSICS_NAMES,
+                          RESULT_NAMES, input_index, is_temperature, label_of, measured_unit,
+                          melting_temperature, unit_of)
 
 MODEL_LABELS = MODEL_TITLES
 
@@ -20,8 +22,15 @@ _MODEL_STYLES = {"dean": "-", "ross_stoute": "--", "weisman_mcdonald": ":"}
 # cladding thicknesses: the film has no thickness of its own in the model.
 _COOLANT_OFFSET = 0.5
 
-# Columns of a table that tell its cases apart besides the inputs.
-_PHYSICS_COLUMNS = ("interior", "radiation")
+# Every input: the nineteen of the case record, then the opt-in ones.
+_ALL_INPUTS = (*INPUT_NAMES, *OPT_IN_NAMES)
+
+# The conductivity options, as the title names them.
+_CONDUCTIVITIES = {"fuel_conductivity": "fuel", "cladding_conductivity": "cladding",
+                   "gas_conductivity": "gas"}
+
+# Room between a twin axis' labels and the legend beyond them, in inches.
+_LEGEND_GAP = 0.1
 
 
 def _axes(ax):
@@ -35,19 +44,57 @@ def _axis_label(name, units):
     return f"{label_of(name)} {name}" + (f" ({unit})" if unit else "")
 
 
-def _legend(ax):
-    """The legend to the right of the axes, where it covers no data."""
-    ax.legend(loc="upper left", bbox_to_anchor=(1.02, 1), borderaxespad=0, fontsize="small")
+def _legend(ax, beyond=None):
+    """The legend to the right of the axes, where it covers no data, and
+    beyond the labels of the twin axes `beyond` when given, with the lines of
+    both."""
+    handles, labels = ax.get_legend_handles_labels()
+    offset = 0.0
+    if beyond is not None:
+        more_handles, more_labels = beyond.get_legend_handles_labels()
+        handles, labels = handles + more_handles, labels + more_labels
+        figure = ax.figure
+        outer = beyond.get_tightbbox().x1
+        offset = (outer - beyond.get_window_extent().x1) / figure.dpi + _LEGEND_GAP
+    ax.legend(handles, labels, loc="upper left", bbox_to_anchor=(1.02, 1),
+              bbox_transform=ax.transAxes + ScaledTranslation(offset, 0,
+                                                              ax.figure.dpi_scale_trans),
+              borderaxespad=0, fontsize="small")
 
 
-def _title(ax, case_titles, interiors, radiations, otherwise):
+def _choices(values):
+    return " / ".join(sorted(set(values)))
+
+
+def _burnup_text(burnups, units):
+    burnups = sorted(set(burnups))
+    if len(burnups) == 1:
+        return _value_text("BURNUP", burnups[0], units)
+    return f"BURNUP {burnups[0]:g} to {burnups[-1]:g} {measured_unit('BURNUP', units)}"
+
+
+def _title(ax, case_titles, columns, units, otherwise):
     """The title: the case's title (`otherwise` when it has none) over the
-    physics used."""
+    physics used, from the cases' columns by name; with the fuel physics, the
+    burnup and the conductivities too."""
     titles = sorted({title for title in case_titles if title})
     name = "; ".join(titles) if 0 < len(titles) <= 3 else otherwise
-    physics = (f"{' / '.join(sorted(set(interiors)))} interior, "
-               f"{' / '.join(sorted(set(radiations)))} radiation")
-    ax.set_title(f"{name}\n{physics}")
+    physics = (f"{_choices(columns['interior'])} interior, "
+               f"{_choices(columns['radiation'])} radiation")
+    if "BURNUP" in columns:
+        conductivities = ", ".join(f"{what} {_choices(columns[name])}"
+                                   for name, what in _CONDUCTIVITIES.items())
+        physics += f"; {_burnup_text(columns['BURNUP'], units)}\nconductivity: {conductivities}"
+    ax.set_title(f"{name}\n{physics}", fontsize="medium")
+
+
+def _case_columns(case, units):
+    """The columns of _title for one case: its physics, and with the fuel
+    physics its burnup in `units`."""
+    columns = {name: [value] for name, value in case.physics().items()}
+    if case.uses_fuel_physics():
+        columns["BURNUP"] = [case.inputs(units)["BURNUP"]]
+    return columns
 
 
 def _mark_melting(ax, units, melting, temperature=None):
@@ -99,27 +146,28 @@ def profile(result, ax=None, melting=None):
     ax.set_xlim(0, coolant * 1.02)
     ax.set_xlabel(f"radius ({unit_of('DROD', units)})")
     ax.set_ylabel(f"temperature ({unit_of('TO', units)})")
-    _title(ax, [case.title], [case.interior], [case.radiation], "radial temperature profile")
+    _title(ax, [case.title], _case_columns(case, units), units, "radial temperature profile")
     _legend(ax)
     return figure
 
 
 def _column(frame, name):
     """A column named by report name or, for an input, by alias."""
-    if name in frame.columns or name in _PHYSICS_COLUMNS:
+    if name in frame.columns or name in PHYSICS_NAMES:
         return name
     if name in RESULT_NAMES:
         raise KeyError(f"the table has no column {name}")
-    return INPUT_NAMES[input_index(name)]
+    return _ALL_INPUTS[input_index(name)]
 
 
 def _line_groups(frame, x, by):
     """The columns whose values make one line each: `by` (a name or a list),
-    or when None every input that varies in the table besides `x`. A varied
-    input left out of `by` is refused, as its values would zig-zag along one
-    line."""
-    varied = [name for name in (*INPUT_NAMES, *_PHYSICS_COLUMNS)
-              if name != x and frame[name].nunique() > 1]
+    or when None every input and physics option that varies in the table
+    besides `x`, the opt-in inputs and factors of the fuel physics included.
+    A varied input left out of `by` is refused, as its values would zig-zag
+    along one line."""
+    varied = [name for name in (*INPUT_NAMES, *PHYSICS_NAMES, *OPT_IN_NAMES)
+              if name != x and name in frame.columns and frame[name].nunique() > 1]
     if by is None:
         return varied
     by = [_column(frame, name) for name in ([by] if isinstance(by, str) else by)]
@@ -137,17 +185,31 @@ def _value_text(name, value, units):
     return f"{name} = {value:g}" + (f" {unit}" if unit else "")
 
 
+def _melting_lines(ax, lines, melting):
+    """Each line's melting temperature TMELT against x, as (x, TMELT, colour,
+    label): always when `melting` is true, never when false, and when None
+    only the lines that reach into the temperatures the axes show."""
+    low, high = ax.get_ylim()
+    for x, tmelt, colour, label in lines:
+        if melting or (melting is None and ((low <= tmelt) & (tmelt <= high)).any()):
+            ax.plot(x, tmelt, color=colour, linestyle="-.", linewidth=1, label=label)
+
+
 def sweep(frame, x="QLIN", y="TO", ax=None, by=None, melting=None):
     """`y` against `x` from a table of ``rodheat.sweep`` or ``solve_many``,
     one line per gap model and per combination of the values of the other
-    inputs the table varies (or of the columns named in `by`), each such
-    combination in a colour of its own and each gap model in a line style of
-    its own. A temperature on the y axis has the melting line when it is in
-    range (see `melting` of ``profile``)."""
+    inputs and physics options the table varies, the fuel inputs and factors
+    included (or of the columns named in `by`), each such combination in a
+    colour of its own and each gap model in a line style of its own. A
+    temperature on the y axis has the melting line when it is in range (see
+    `melting` of ``profile``): with the fuel physics each combination's
+    TMELT (which falls with burnup and gadolinia) against `x`, in its colour;
+    otherwise fresh fuel's melting temperature."""
     figure, ax = _axes(ax)
     units = frame.attrs.get("units", "us")
     x, y = _column(frame, x), _column(frame, y)
     by = _line_groups(frame, x, by)
+    melting_lines = []
     # A single name, not a list of one, to have the groups keyed by its values.
     groups = frame.groupby(by if len(by) > 1 else by[0], sort=True) if by else [((), frame)]
     for number, (values, rows) in enumerate(groups):
@@ -161,25 +223,45 @@ def sweep(frame, x="QLIN", y="TO", ax=None, by=None, melting=None):
             style = {"color": f"C{number % 10}", "linestyle": _MODEL_STYLES[model]} if by else {}
             ax.plot(line[x].to_numpy(), line[y].to_numpy(), marker=".",
                     label=MODEL_LABELS[model] + combination, **style)
+        if "TMELT" in rows.columns:
+            # TMELT is the pellet's, the same under every gap model.
+            cases = rows[rows["TMELT"].notna()].drop_duplicates("case").sort_values(x)
+            melting_lines.append((cases[x].to_numpy(), cases["TMELT"].to_numpy(),
+                                  f"C{number % 10}" if by else "tab:red",
+                                  f"melting TMELT{combination}"))
     if is_temperature(y):
-        _mark_melting(ax, units, melting)
+        if "TMELT" in frame.columns:
+            _melting_lines(ax, melting_lines, melting)
+        else:
+            _mark_melting(ax, units, melting)
     ax.set_xlabel(_axis_label(x, units))
     ax.set_ylabel(_axis_label(y, units))
-    _title(ax, frame["title"], frame["interior"], frame["radiation"], f"{y} against {x}")
+    physics = {name: frame[name] for name in (*PHYSICS_NAMES, "BURNUP") if name in frame.columns}
+    _title(ax, frame["title"], physics, units, f"{y} against {x}")
     _legend(ax)
     return figure
 
 
 def axial(rod, ax=None):
     """The temperatures of a Rod against height: the coolant and the cladding
-    outer surface (the same under every gap model), and the pellet surface
-    and centre under each gap model, one line style per model, with each
-    model's peak centre temperature marked."""
+    outer surface (the same under every gap model), the saturation
+    temperature TSAT when the rod has one, and the pellet surface and centre
+    under each gap model, one line style per model, with each model's peak
+    centre temperature marked; the slices' linear heat rate QLIN on a second
+    axis at the right."""
     figure, ax = _axes(ax)
     units = rod.units
     slices = rod.slices
     shared = slices.drop_duplicates("slice")
+    power = ax.twinx()
+    power.plot(shared["z"], shared["QLIN"], color="tab:green", linestyle="-", drawstyle="steps-mid",
+               alpha=0.6, label="heat rate QLIN")
+    power.set_ylabel(_axis_label("QLIN", units))
+    power.set_ylim(bottom=0)
     ax.plot(shared["z"], shared["TBULK"], color="tab:blue", label="coolant TBULK")
+    if rod.inputs.get("TSAT") is not None:
+        ax.axhline(rod.inputs["TSAT"], color="tab:blue", linestyle=":", linewidth=1,
+                   label=f"saturation TSAT ({rod.inputs['TSAT']:.0f} {unit_of('TO', units)})")
     ax.plot(shared["z"], shared["TCO"], color="0.4", label="cladding outer TCO")
     for model in MODEL_NAMES:
         rows = slices[slices["model"] == model]
@@ -198,8 +280,8 @@ def axial(rod, ax=None):
                           f" at {peak.Z_TO_PEAK:g} {height}")
     ax.set_xlabel(f"height z ({height})")
     ax.set_ylabel(f"temperature ({temperature})")
-    _title(ax, [rod.case.title], [rod.case.interior], [rod.case.radiation], "axial temperatures")
-    _legend(ax)
+    _title(ax, [rod.case.title], _case_columns(rod.case, units), units, "axial temperatures")
+    _legend(ax, beyond=power)
     return figure
 
 
@@ -264,7 +346,17 @@ def sensitivity(result, output="TO", ax=None):
     ax.set_ylabel("Sobol index" if sobol else "Spearman rank correlation")
     ax.set_title(f"sensitivity of {output}")
     _legend(ax)
+    _upright_if_crowded(ax)
     return figure
+
+
+def _upright_if_crowded(ax):
+    """Turns the x axis' labels upright when, side by side, one would cover
+    the next."""
+    ax.figure.draw_without_rendering()
+    boxes = [label.get_window_extent() for label in ax.get_xticklabels() if label.get_text()]
+    if any(left.x1 > right.x0 for left, right in zip(boxes, boxes[1:])):
+        ax.tick_params(axis="x", labelrotation=90)
 
 
 def _map_values(result, output, model, node):

@@ -139,3 +139,77 @@ def test_matplotlib_loads_with_the_first_use_of_rodheat_plot():
              "print(loaded, 'matplotlib' in sys.modules)")
     run = subprocess.run([sys.executable, "-c", probe], capture_output=True, text=True, check=True)
     assert run.stdout.split() == ["False", "True"]
+
+
+def test_a_sweep_of_the_fuel_inputs_draws_a_line_per_value_with_its_own_melting_line():
+    frame = quiet(rodheat.sweep, QLIN=[4, 8, 12], BURNUP=[0, 60], physics="modern")
+    ax = rodheat.plot.sweep(frame, melting=True).axes[0]
+    lines = lines_by_label(ax)
+    for burnup in (0, 60):
+        dean = lines[f"Dean, BURNUP = {burnup} GWd/tU"]
+        assert list(dean.get_xdata()) == [4, 8, 12]  # one value of BURNUP, no zig-zag
+        melting = lines[f"melting TMELT, BURNUP = {burnup} GWd/tU"]
+        rows = frame[(frame["model"] == "dean") & (frame["BURNUP"] == burnup)]
+        assert list(melting.get_ydata()) == list(rows["TMELT"])
+        assert melting.get_color() == dean.get_color()
+    # Fuel melts lower with burnup.
+    assert (lines["melting TMELT, BURNUP = 60 GWd/tU"].get_ydata()
+            < lines["melting TMELT, BURNUP = 0 GWd/tU"].get_ydata()).all()
+    assert ax.get_title() == ("TO against QLIN\nintegral interior, grey-body radiation; "
+                              "BURNUP 0 to 60 GWd/tU\n"
+                              "conductivity: fuel nfi, cladding matpro, gas brokaw")
+    factors = quiet(rodheat.sweep, QLIN=[4, 8], FUEL_K_FACTOR=[0.9, 1.1], physics="modern")
+    assert "Dean, FUEL_K_FACTOR = 0.9" in lines_by_label(rodheat.plot.sweep(factors).axes[0])
+
+
+def test_titles_name_the_fuel_physics_and_the_burnup_of_a_case():
+    result = quiet(rodheat.solve, physics="modern", BURNUP=40, units="si")
+    ax = rodheat.plot.profile(result).axes[0]
+    assert ax.get_title() == ("radial temperature profile\nintegral interior, grey-body "
+                              "radiation; BURNUP = 40 GWd/tU\n"
+                              "conductivity: fuel nfi, cladding matpro, gas brokaw")
+    figure = ax.figure
+    figure.canvas.draw()
+    # The title stays within the figure.
+    title = ax.title.get_window_extent()
+    assert 0 <= title.x0 and title.x1 <= figure.bbox.x1
+
+
+def test_the_axial_plot_has_the_power_on_a_second_axis_and_the_saturation_line():
+    rod = quiet(rodheat.rod, SLICES=10, TSAT=650, physics="modern", BURNUP=30)
+    figure = rodheat.plot.axial(rod)
+    ax, power = figure.axes
+    assert power.get_shared_x_axes().joined(ax, power)
+    shared = rod.slices.drop_duplicates("slice")
+    (heat,) = power.get_lines()
+    assert list(heat.get_xdata()) == list(shared["z"])
+    assert list(heat.get_ydata()) == list(shared["QLIN"])
+    assert power.get_ylabel() == "local linear heat rate QLIN (kW/ft)"
+    saturation = lines_by_label(ax)["saturation TSAT (650 F)"]
+    assert list(saturation.get_ydata()) == [650, 650]
+    assert "BURNUP = 30 GWd/tU" in ax.get_title()
+    # One legend for both axes, beyond the power axis' labels.
+    legend = ax.get_legend()
+    assert "heat rate QLIN" in [text.get_text() for text in legend.get_texts()]
+    figure.canvas.draw()
+    assert legend.get_window_extent().x0 > power.get_tightbbox().x1
+    title = ax.title.get_window_extent()
+    assert 0 <= title.x0 and title.x1 <= figure.bbox.x1
+
+
+def test_sensitivity_labels_stand_apart():
+    names = ["FUEL_K_FACTOR", "CLAD_K_FACTOR", "GAP_H_FACTOR", "GADOLINIA", "DENSITY", "HFILM",
+             "TBULK", "QLIN", "GAP", "RPEL", "HMEYER", "DPEL"]
+    case = rodheat.Case(physics="modern")
+    spread = {name: ("normal", "1%") for name in names}
+    study = quiet(rodheat.uncertainty, case, spread=spread, samples=60, outputs="TO")
+    for draw in (rodheat.plot.sensitivity(study), rodheat.plot.sensitivity(
+            rodheat.uncertainty(spread=SPREAD_OF_THREE, samples=60))):
+        ax = draw.axes[0]
+        draw.canvas.draw()
+        boxes = [label.get_window_extent() for label in ax.get_xticklabels()]
+        assert all(left.x1 < right.x0 for left, right in zip(boxes, boxes[1:]))
+        assert ax.get_legend().get_window_extent().x0 >= ax.get_window_extent().x1
+
+
+SPREAD_OF_THREE = {"QLIN": ("normal", 0.3), "HFILM": ("normal", "10%"), "GAP": ("normal", 1e-4)}
