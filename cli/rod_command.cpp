@@ -1,7 +1,5 @@
 // rodheat rod [FILE] [--LENGTH ... --QAVG ... --shape ...] [slice inputs]:
 // the whole rod, its slices solved on several threads.
-#include <algorithm>
-#include <charconv>
 #include <memory>
 #include <vector>
 
@@ -28,32 +26,10 @@ struct RodOptions {
   unsigned jobs = 0;
 };
 
-// "Z:P,Z:P,...": the points of a table shape.
-AxialShape table_shape(std::string_view text) {
-  AxialShape shape{ShapeKind::table, {}};
-  auto number = [text](std::string_view part) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-    if (error != std::errc() || end != part.data() + part.size()) {
-      throw UsageError("--shape: '" + std::string(text) +
-                       "' is not flat, cosine or a table Z:P,Z:P,... of z/L and relative power");
-    }
-    return value;
-  };
-  while (!text.empty()) {
-    const std::size_t comma = std::min(text.find(','), text.size());
-    const std::string_view point = text.substr(0, comma);
-    const std::size_t colon = std::min(point.find(':'), point.size());
-    shape.table.emplace_back(number(point.substr(0, colon)),
-                             number(colon < point.size() ? point.substr(colon + 1) : ""));
-    text.remove_prefix(std::min(comma + 1, text.size()));
-  }
-  return shape;
-}
-
 AxialShape shape_option(const std::string& text) {
-  if (const std::optional<ShapeKind> kind = parse_shape_kind(text)) return {*kind, {}};
-  return table_shape(text);
+  if (const std::optional<AxialShape> shape = parse_shape(text)) return *shape;
+  throw UsageError("--shape: '" + text +
+                   "' is not flat, cosine or a table Z:P,Z:P,... of z/L and relative power");
 }
 
 // QLIN and TBULK come from the rod, slice by slice.

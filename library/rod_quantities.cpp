@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "library/decimal_text.hpp"
 #include "rodheat/rod.hpp"
 
 namespace rodheat {
@@ -74,6 +76,23 @@ std::optional<ShapeKind> parse_shape_kind(std::string_view text) {
   if (same_name(text, "flat")) return ShapeKind::flat;
   if (same_name(text, "cosine")) return ShapeKind::cosine;
   return std::nullopt;
+}
+
+std::optional<AxialShape> parse_shape(std::string_view text) {
+  if (const std::optional<ShapeKind> kind = parse_shape_kind(text)) return AxialShape{*kind, {}};
+  AxialShape shape{ShapeKind::table, {}};
+  while (!text.empty()) {
+    const std::size_t comma = std::min(text.find(','), text.size());
+    const std::string_view point = text.substr(0, comma);
+    const std::size_t colon = std::min(point.find(':'), point.size());
+    const std::optional<double> z = parse_double(point.substr(0, colon));
+    const std::optional<double> power =
+        parse_double(colon < point.size() ? point.substr(colon + 1) : "");
+    if (!z || !power) return std::nullopt;
+    shape.table.emplace_back(*z, *power);
+    text.remove_prefix(std::min(comma + 1, text.size()));
+  }
+  return shape;
 }
 
 std::string_view shape_name(ShapeKind kind) {

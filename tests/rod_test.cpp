@@ -73,6 +73,32 @@ TEST(RodShape, ATableIsNormalisedAndHeldBeyondItsEnds) {
   EXPECT_DOUBLE_EQ(shape.integral(0.25), 0.125);
 }
 
+TEST(RodShape, AShapeIsReadFromItsText) {
+  using Points = std::vector<std::pair<double, double>>;
+  const struct {
+    const char* text;
+    std::optional<ShapeKind> kind;
+    Points table;
+  } cases[] = {
+      {"flat", ShapeKind::flat, {}},
+      {"Cosine", ShapeKind::cosine, {}},
+      {"0:1,1:3", ShapeKind::table, {{0, 1}, {1, 3}}},
+      {"0:0.5,0.5:1.5,1:1e-1", ShapeKind::table, {{0, 0.5}, {0.5, 1.5}, {1, 0.1}}},
+      {"0:1,x", std::nullopt, {}},
+      {"0:1,1", std::nullopt, {}},
+      {"0:1;1:2", std::nullopt, {}},
+      {"0: 1", std::nullopt, {}},
+      {"square", std::nullopt, {}},
+  };
+  for (const auto& c : cases) {
+    const std::optional<AxialShape> shape = parse_shape(c.text);
+    EXPECT_EQ(shape.has_value(), c.kind.has_value()) << c.text;
+    if (!shape || !c.kind) continue;
+    EXPECT_EQ(shape->kind, *c.kind) << c.text;
+    EXPECT_EQ(shape->table, c.table) << c.text;
+  }
+}
+
 TEST(Rod, SlicesAreTheSolveOfTheirOwnInputs) {
   const RodResult result = solve_rod(RodInput{}, 2);
   ASSERT_EQ(result.slices.size(), 24u);

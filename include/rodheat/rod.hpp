@@ -102,6 +102,11 @@ std::optional<std::size_t> find_rod_quantity(std::string_view name);
 std::optional<ShapeKind> parse_shape_kind(std::string_view text);
 std::string_view shape_name(ShapeKind kind);  // flat, cosine, table, slices
 
+// A shape written as text: "flat", "cosine" or a table "Z:P,Z:P,..." of z/L
+// and relative power; nullopt for anything else. The table's points are
+// checked with the rod (impossible_rod_inputs).
+std::optional<AxialShape> parse_shape(std::string_view text);
+
 // The largest slice count a rod takes.
 inline constexpr int kMaxSlices = 10000;
 
