@@ -33,12 +33,25 @@ RodInput rod_of(const val& request, const val& rod_request) {
     if (i == kSaturationIndex && std::isnan(number)) continue;  // no TSAT given
     set_rod_value(rod, i, from_units(kRodQuantities[i].kind, number, units));
   }
-  const val shape = rod_request["shape"];
-  if (!shape.isUndefined()) {
-    rod.shape.kind = parse_shape_kind(shape.as<std::string>()).value_or(ShapeKind::cosine);
-  }
   rod.burnup_follows_power = rod_request["burnupFollowsPower"].as<bool>();
   return rod;
+}
+
+// The rod of the request solved, its shape as the commands write it; a shape
+// that is none of flat, cosine or a table Z:P,Z:P,... is the rod's error.
+RodResult solved_rod(const val& shape, RodInput& rod) {
+  if (!shape.isUndefined()) {
+    const std::optional<AxialShape> parsed = parse_shape(shape.as<std::string>());
+    if (!parsed) {
+      RodResult refused;
+      refused.error =
+          CaseError{0, "shape",
+                    "shape must be flat, cosine or a table Z:P,Z:P,... of z/L and relative power"};
+      return refused;
+    }
+    rod.shape = *parsed;
+  }
+  return solve_rod(rod, 1);
 }
 
 val number_of(const std::optional<float>& number) {
@@ -55,8 +68,8 @@ val model_of(const RodInput& rod, const RodResult& result, GapModel model, UnitS
     for (std::size_t c = 0; c < columns.size(); ++c) {
       slices[std::string(columns[c].name)].call<void>("push", number_of(numbers[c]));
     }
-    errors.call<void>("push", slice.result.error ? val(error_line(*slice.result.error))
-                                                  : val::null());
+    errors.call<void>("push",
+                      slice.result.error ? val(error_line(*slice.result.error)) : val::null());
   }
   val entry = val::object();
   entry.set("name", text(model_name(model)));
@@ -90,12 +103,10 @@ val rod_table() {
 
 val rod_column_table() {
   val columns = val::object();
-  columns.set("slice", array_of(slice_number_columns(), [](const RodColumn& c) {
-                return named_units(c.name, c.kind);
-              }));
-  columns.set("summary", array_of(kSummaryColumns, [](const RodColumn& c) {
-                return named_units(c.name, c.kind);
-              }));
+  columns.set("slice", array_of(slice_number_columns(),
+                                [](const RodColumn& c) { return named_units(c.name, c.kind); }));
+  columns.set("summary", array_of(kSummaryColumns,
+                                  [](const RodColumn& c) { return named_units(c.name, c.kind); }));
   return columns;
 }
 
@@ -107,8 +118,8 @@ double converted_rod_value(const std::string& name, double value, const std::str
 
 val solve_rod_request(const val& request, const val& rod_request) {
   const UnitSystem units = units_of_request(request);
-  const RodInput rod = rod_of(request, rod_request);
-  const RodResult result = solve_rod(rod, 1);
+  RodInput rod = rod_of(request, rod_request);
+  const RodResult result = solved_rod(rod_request["shape"], rod);
   val answer = val::object();
   answer.set("error", result.error ? val(error_line(*result.error)) : val::null());
   answer.set("errorQuantity", text(result.error ? result.error->quantity : ""));

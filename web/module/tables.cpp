@@ -29,6 +29,7 @@ val column_row(const ResultColumn& column, bool fuel) {
   // TS and HGAP repeat a model's own column, so a table by model leaves them out.
   row.set("repeats", repeats_block_value(column.name));
   row.set("fuel", fuel);
+  row.set("temperature", column.kind == QuantityKind::temperature);
   return row;
 }
 

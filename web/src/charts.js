@@ -5,6 +5,9 @@ import 'uplot/dist/uPlot.min.css';
 
 export const modelColours = ['#1b6ac9', '#c0392b', '#2e8b57'];
 
+// The melting line's series: a dashed line, beside the gap models' colours.
+export const meltingSeries = { label: 'melting TMELT', stroke: '#7b2d8e', width: 1.5, dash: [8, 4], points: { show: false } };
+
 export function lineChart(container, { xLabel, yLabel, seriesLabels, draw, stepped = false }) {
   const width = () => Math.max(280, container.clientWidth);
   const options = {

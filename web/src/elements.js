@@ -7,6 +7,10 @@ export const element = (tag, properties = {}, children = []) => {
 
 export const option = (value, text) => element('option', { value, textContent: text });
 
+// A gap model's title as a table's heading: it may break after its slash
+// ("Weisman/McDonald") where a column is narrow.
+export const headingTitle = (model) => model.title.replaceAll('/', '/\u200b');
+
 // " (kW/ft)" after a quantity's name, or nothing for a ratio.
 export function unitText(units) {
   return units ? ` (${units})` : '';

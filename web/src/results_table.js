@@ -2,6 +2,7 @@
 // that any model has (TS and HGAP, which repeat each model's own, left out;
 // the fuel columns only when the case uses the fuel physics, as in the
 // commands), with the case's error and warnings as the commands word them.
+import { headingTitle } from './elements.js';
 import { floatText } from './numbers.js';
 
 function show(node, text) {
@@ -12,7 +13,7 @@ function show(node, text) {
 export function showResults(rodheat, answer, units) {
   const models = rodheat.models();
   const head = document.querySelector('#result-table thead');
-  const headings = models.map((model) => `<th scope="col">${model.title}</th>`).join('');
+  const headings = models.map((model) => `<th scope="col">${headingTitle(model)}</th>`).join('');
   head.innerHTML = `<tr><th scope="col">Quantity</th>${headings}</tr>`;
   const body = document.querySelector('#result-table tbody');
   body.replaceChildren();
@@ -24,7 +25,8 @@ export function showResults(rodheat, answer, units) {
     const heading = document.createElement('th');
     heading.scope = 'row';
     const unit = column.units[units];
-    heading.innerHTML = `<span class="quantity">${column.name}</span> ${column.label}`;
+    heading.title = column.label;
+    heading.innerHTML = `<span class="quantity">${column.name}</span><span class="what"> ${column.label}</span>`;
     if (unit) heading.append(` (${unit})`);
     row.append(heading);
     answer.models.forEach((model, i) => {

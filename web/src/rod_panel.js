@@ -2,7 +2,7 @@
 // summary of each gap model, and any slice result against height, one line
 // per gap model; redrawn with the case.
 import { lineChart, redraw } from './charts.js';
-import { element, option, quantityLabel, unitText } from './elements.js';
+import { element, headingTitle, option, quantityLabel, unitText } from './elements.js';
 import { fieldNumber, floatText } from './numbers.js';
 import { requestOf } from './state.js';
 
@@ -16,17 +16,19 @@ function quantityRow(quantity, state) {
 }
 
 // The rod request of the page's state: every quantity as a number (TSAT
-// empty is none).
+// empty is none), and the shape as the commands write it: flat, cosine or a
+// table Z:P,Z:P,...
 export function rodRequestOf(state) {
   const values = {};
   for (const [name, text] of Object.entries(state.rod.values)) values[name] = fieldNumber(text);
-  return { values, shape: state.rod.shape, burnupFollowsPower: state.rod.burnupFollowsPower };
+  const shape = state.rod.shape === 'table' ? state.rod.table.replaceAll(' ', '') : state.rod.shape;
+  return { values, shape, burnupFollowsPower: state.rod.burnupFollowsPower };
 }
 
 function showSummary(rodheat, answer, columns, units) {
   const models = rodheat.models();
   const table = document.getElementById('rod-summary');
-  table.tHead.innerHTML = `<tr><th scope="col">Quantity</th>${models.map((m) => `<th scope="col">${m.title}</th>`).join('')}</tr>`;
+  table.tHead.innerHTML = `<tr><th scope="col">Quantity</th>${models.map((m) => `<th scope="col">${headingTitle(m)}</th>`).join('')}</tr>`;
   const body = table.tBodies[0];
   body.replaceChildren();
   columns.summary.forEach((column, c) => {
@@ -56,17 +58,23 @@ export function rodPanel(rodheat, state, changed) {
   const plotted = columns.slice.filter((column) => column.name !== 'z');
   result.replaceChildren(...plotted.map((c) => option(c.name, c.name)));
   const shape = document.getElementById('rod-shape');
+  const table = document.getElementById('rod-table');
   const burnup = document.getElementById('rod-burnup');
   const fill = () => {
     for (const [name, text] of Object.entries(state.rod.values)) document.getElementById(`rod-${name}`).value = text;
     shape.value = state.rod.shape;
+    table.value = state.rod.table;
+    document.getElementById('rod-table-row').hidden = state.rod.shape !== 'table';
     burnup.checked = state.rod.burnupFollowsPower;
     result.value = state.rod.result;
   };
   fill();
   document.getElementById('rod-form').addEventListener('input', (event) => {
     const field = event.target;
-    if (field === shape) state.rod.shape = field.value;
+    if (field === shape) {
+      state.rod.shape = field.value;
+      document.getElementById('rod-table-row').hidden = field.value !== 'table';
+    } else if (field === table) state.rod.table = field.value;
     else if (field === burnup) state.rod.burnupFollowsPower = field.checked;
     else if (field === result) state.rod.result = field.value;
     else state.rod.values[field.name] = field.value;
@@ -86,6 +94,7 @@ export function rodPanel(rodheat, state, changed) {
     for (const field of inputs.querySelectorAll('input')) {
       field.setAttribute('aria-invalid', String(field.name === answer.errorQuantity));
     }
+    table.setAttribute('aria-invalid', String(answer.errorQuantity === 'shape'));
     showSummary(rodheat, answer, columns, state.units);
     const z = answer.models[0].slices.z;
     const series = answer.models.map((model) => (model.applies ? model.slices[state.rod.result] : z.map(() => null)));

@@ -8,7 +8,7 @@ export function referenceState(rodheat) {
   for (const input of rodheat.inputs()) state.values[input.name] = floatText(input.reference);
   for (const option of rodheat.physics()) state.physics[option.name] = option.choices[0];
   state.sweep = { input: 'QLIN', from: '2', to: '16', steps: '41', result: 'TO' };
-  state.rod = { values: {}, shape: 'cosine', burnupFollowsPower: false, result: 'TO' };
+  state.rod = { values: {}, shape: 'cosine', table: '0:0.5,0.5:1.5,1:0.5', burnupFollowsPower: false, result: 'TO' };
   for (const quantity of rodheat.rodQuantities()) {
     state.rod.values[quantity.name] = quantity.reference === null ? '' : floatText(quantity.reference);
   }
@@ -32,31 +32,58 @@ function spreadOf(text) {
 }
 
 const sweepKeys = ['input', 'from', 'to', 'steps', 'result'];
+const rodShapes = ['cosine', 'flat', 'table'];
+
+// A name or a choice as an address may spell it, as the commands take them:
+// any case, '-' or '_' alike ("fuel_conductivity", "Fuel-Conductivity").
+const spelling = (name) => name.toLowerCase().replaceAll('_', '-');
+
+// The address's values by their spelling; the last of a name given twice.
+function addressValues(params) {
+  const values = new Map();
+  for (const [name, value] of params) values.set(spelling(name), value);
+  return values;
+}
+
+// The physics of the address: the preset `physics` (classic or modern) for
+// the case's cladding, then each option given, by any spelling of its
+// choices.
+function physicsOf(rodheat, state, values) {
+  const preset = values.has('physics') ? rodheat.preset(spelling(values.get('physics')), Number(fieldNumber(state.values.ISS))) : null;
+  if (preset) Object.assign(state.physics, preset);
+  for (const option of rodheat.physics()) {
+    const given = values.get(spelling(option.name));
+    const choice = option.choices.find((c) => given !== undefined && spelling(c) === spelling(given));
+    if (choice) state.physics[option.name] = choice;
+  }
+}
 
 export function stateFromAddress(rodheat, search) {
   const state = referenceState(rodheat);
   const params = new URLSearchParams(search);
-  if (params.get('units') === 'si') state.units = 'si';
-  for (const name of Object.keys(state.values)) {
-    if (params.has(name)) state.values[name] = params.get(name);
+  const values = addressValues(params);
+  if (spelling(values.get('units') ?? '') === 'si') state.units = 'si';
+  // An input by its report name or its alias.
+  for (const input of rodheat.inputs()) {
+    const text = values.get(spelling(input.name)) ?? values.get(spelling(input.alias));
+    if (text !== undefined) state.values[input.name] = text;
   }
-  for (const option of rodheat.physics()) {
-    const choice = params.get(option.name);
-    if (option.choices.includes(choice)) state.physics[option.name] = choice;
-  }
+  physicsOf(rodheat, state, values);
   for (const key of sweepKeys) {
-    if (params.has(`sweep-${key}`)) state.sweep[key] = params.get(`sweep-${key}`);
+    if (values.has(`sweep-${key}`)) state.sweep[key] = values.get(`sweep-${key}`);
   }
   for (const name of Object.keys(state.rod.values)) {
-    if (params.has(`rod-${name}`)) state.rod.values[name] = params.get(`rod-${name}`);
+    if (values.has(`rod-${spelling(name)}`)) state.rod.values[name] = values.get(`rod-${spelling(name)}`);
   }
-  if (params.get('rod-shape') === 'flat') state.rod.shape = 'flat';
-  state.rod.burnupFollowsPower = params.get('rod-burnup-follows-power') === 'true';
-  if (rodheat.rodColumns().slice.some((c) => c.name === params.get('rod-result') && c.name !== 'z')) {
-    state.rod.result = params.get('rod-result');
+  const shape = spelling(values.get('rod-shape') ?? '');
+  if (rodShapes.includes(shape)) state.rod.shape = shape;
+  if (values.has('rod-table')) state.rod.table = values.get('rod-table');
+  state.rod.burnupFollowsPower = values.get('rod-burnup-follows-power') === 'true';
+  if (rodheat.rodColumns().slice.some((c) => c.name === values.get('rod-result') && c.name !== 'z')) {
+    state.rod.result = values.get('rod-result');
   }
   for (const key of studyKeys) {
-    if (params.has(`study-${key}`)) state.study[key] = params.get(`study-${key}`);
+    if (values.has(`study-${key}`)) state.study[key] = values.get(`study-${key}`);
   }
   // An address with a study holds all its spreads, none perhaps.
   if (params.has('study-samples')) state.study.spread = params.getAll('spread').map(spreadOf);
@@ -72,6 +99,7 @@ export function addressOf(state) {
   for (const key of sweepKeys) params.set(`sweep-${key}`, state.sweep[key]);
   for (const [name, text] of Object.entries(state.rod.values)) params.set(`rod-${name}`, text);
   params.set('rod-shape', state.rod.shape);
+  if (state.rod.shape === 'table') params.set('rod-table', state.rod.table);
   params.set('rod-burnup-follows-power', String(state.rod.burnupFollowsPower));
   params.set('rod-result', state.rod.result);
   for (const spread of state.study.spread) params.append('spread', spreadText(spread));

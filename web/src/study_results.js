@@ -4,6 +4,7 @@
 // Spearman rank correlation of the output with each input, and the Sobol
 // indices when asked; a histogram of the output, one outline per gap model.
 import { lineChart, redraw } from './charts.js';
+import { headingTitle } from './elements.js';
 
 const statistics = [
   ['count', 'runs'],
@@ -67,7 +68,7 @@ export function studyResults(rodheat) {
     seriesLabels: models.map((model) => model.title),
     stepped: true,
   });
-  const titleOf = (name) => models.find((model) => model.name === name).title;
+  const titleOf = (name) => headingTitle(models.find((model) => model.name === name));
 
   function clear(message = '') {
     error.hidden = true;

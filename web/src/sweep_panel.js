@@ -1,6 +1,8 @@
 // The sweep: one input varied over a range, any result plotted against it,
-// one line per gap model; the points can be downloaded as CSV.
-import { lineChart, redraw } from './charts.js';
+// one line per gap model, with the melting temperature TMELT of each point
+// when a temperature is plotted and TMELT reaches into the temperatures
+// shown; the points can be downloaded as CSV.
+import { lineChart, meltingSeries, redraw } from './charts.js';
 import { option } from './elements.js';
 import { fieldNumber, floatText } from './numbers.js';
 import { requestOf } from './state.js';
@@ -16,6 +18,16 @@ function sweepValues(sweep) {
   const steps = Math.round(fieldNumber(sweep.steps));
   if (![from, to].every(Number.isFinite) || !(steps >= 2 && steps <= 1000)) return null;
   return Array.from({ length: steps }, (_, i) => from + ((to - from) * i) / (steps - 1));
+}
+
+// The melting line for the plotted points `series`, or null: each point's
+// TMELT when some lies within the plotted temperatures.
+function meltingLine(tmelt, series) {
+  const plotted = series.flat().filter((p) => p !== null);
+  if (plotted.length === 0) return null;
+  const low = plotted.reduce((least, p) => Math.min(least, p));
+  const high = plotted.reduce((most, p) => Math.max(most, p));
+  return tmelt.some((t) => t !== null && t >= low && t <= high) ? tmelt : null;
 }
 
 function csvCell(text) {
@@ -43,6 +55,8 @@ export function sweepPanel(rodheat, state, changed) {
     seriesLabels: models.map((model) => model.title),
   });
   let rows = [];
+  // Whether the chart has the melting line's series after the gap models'.
+  let melting = false;
 
   const withUnits = (name, table) => {
     const units = table.find((row) => row.name === name)?.units[state.units];
@@ -66,15 +80,25 @@ export function sweepPanel(rodheat, state, changed) {
     error.textContent = values ? '' : 'The sweep needs a finite range and 2 to 1000 points.';
     const { input, result } = state.sweep;
     const series = models.map(() => []);
+    const tmelt = [];
     rows = [];
     for (const value of values ?? []) {
       const answer = rodheat.solve(requestOf(state, { [input]: value }), true);
       const points = answer.models.map((model) => (model.applies ? model.values[result] : null));
       points.forEach((point, i) => series[i].push(point));
+      // TMELT is the pellet's, the same under every gap model.
+      tmelt.push(answer.models.find((model) => model.applies && model.values.TMELT !== null)?.values.TMELT ?? null);
       rows.push([floatText(Math.fround(value)), ...points.map((p) => (p === null ? '' : floatText(p))), answer.warningsLine, answer.error ? answer.error.line : '']);
     }
     const chartElement = document.getElementById('sweep-chart');
     chartElement.dataset.points = String(series.flat().filter((p) => p !== null).length);
-    redraw(chart, [values ?? [], ...series], withUnits(input, inputs), withUnits(result, results));
+    const line = results.find((row) => row.name === result).temperature ? meltingLine(tmelt, series) : null;
+    chartElement.dataset.melting = String(line ? line.filter((t) => t !== null).length : 0);
+    if (Boolean(line) !== melting) {
+      if (line) chart.addSeries({ ...meltingSeries, points: { ...meltingSeries.points } });
+      else chart.delSeries(models.length + 1);
+      melting = Boolean(line);
+    }
+    redraw(chart, [values ?? [], ...series, ...(line ? [line] : [])], withUnits(input, inputs), withUnits(result, results));
   };
 }

@@ -249,6 +249,51 @@ test('the whole rod shows the summary of rodheat rod and draws its slices', asyn
   assert.equal(await page.getAttribute('#rod-SLICES', 'aria-invalid'), 'true');
 });
 
+test('a rod under a tabulated power shape shows the summary of rodheat rod', async () => {
+  const { page } = await openPage();
+  assert.equal(await page.isVisible('#rod-table'), false);
+  await afterSolve(page, () => page.selectOption('#rod-shape', 'table'));
+  await afterSolve(page, () => page.fill('#rod-table', '0:1, 1:3'));
+  await afterSolve(page, () => page.fill('#rod-SLICES', '8'));
+  const expected = commandRod(['--shape', '0:1,1:3', '--SLICES', '8']);
+  const cells = await page.$$eval('#rod-summary td[data-model]', (all) =>
+    all.filter((c) => c.textContent !== '').map((c) => [c.dataset.model, c.dataset.result, c.textContent]));
+  assert.equal(cells.length, expected.summary.length * 7);
+  for (const [model, column, text] of cells) {
+    const row = expected.summary.find((entry) => entry.model === model);
+    assert.equal(Math.fround(Number(text)), Math.fround(row[column]), `${model} ${column}`);
+  }
+  assert.match(page.url(), /rod-shape=table&rod-table=0%3A1%2C\+?1%3A3/);
+  // A table the library refuses, or cannot read, shows the error and marks the field.
+  await afterSolve(page, () => page.fill('#rod-table', '0:1,0:2'));
+  assert.equal(await page.textContent('#rod-error'), 'Error: shape heights z/L must increase');
+  assert.equal(await page.getAttribute('#rod-table', 'aria-invalid'), 'true');
+  await afterSolve(page, () => page.fill('#rod-table', '0:1,x'));
+  assert.match(await page.textContent('#rod-error'), /^Error: shape must be flat, cosine or a table/);
+});
+
+test('the sweep chart draws the melting line of a temperature that reaches it', async () => {
+  const { page } = await openPage('?physics=modern&BURNUP=40&sweep-to=8');
+  const melting = () => page.$eval('#sweep-chart', (chart) => Number(chart.dataset.melting));
+  // 2 to 8 kW/ft keeps the centre below melting (2897 F at most, TMELT 5108 F); up to 40 kW/ft reaches it.
+  assert.equal(await melting(), 0);
+  await afterSolve(page, () => page.fill('#sweep-to', '40'));
+  assert.equal(await melting(), 41);
+  const series = await page.$$eval('#sweep .u-legend .u-series', (rows) => rows.map((r) => r.textContent));
+  assert.ok(series.some((text) => text.includes('melting TMELT')), series.join());
+  await afterSolve(page, () => page.selectOption('#sweep-result', 'TCO'));
+  assert.equal(await melting(), 0);
+});
+
+test('the address may name the physics preset and spell options as the commands do', async () => {
+  const { page } = await openPage('?physics=modern&BURNUP=30&Gas-Conductivity=CLASSIC&heat_rate=8');
+  assert.equal(await page.inputValue('#physics-fuel_conductivity'), 'nfi');
+  assert.equal(await page.inputValue('#physics-interior'), 'integral');
+  assert.equal(await page.inputValue('#physics-gas_conductivity'), 'classic');
+  assert.equal(await page.inputValue('#input-QLIN'), '8');
+  await assertSameAsCommand(page, ['--physics', 'modern', '--gas-conductivity', 'classic', '--BURNUP', '30', '--QLIN', '8']);
+});
+
 test('a link reproduces the case', async () => {
   const { page } = await openPage();
   await typeInto(page, { GAP: 0.003, TBULK: 600 });
@@ -265,10 +310,36 @@ test('every control is labelled, and the page fits a phone', async () => {
   );
   assert.deepEqual(unlabelled, []);
   assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 390));
+  // The results come before the inputs.
+  const top = (id) => page.$eval(id, (node) => node.getBoundingClientRect().top);
+  assert.ok((await top('#results')) < (await top('#case')));
   // The inputs are reached by keyboard, in order.
   await page.focus('#input-QLIN');
   await page.keyboard.press('Tab');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'input-HFILM');
+});
+
+test("at a phone's width every table shows each gap model without scrolling sideways", async () => {
+  const { page } = await openPage('?physics=modern&BURNUP=30&GAP=0.004', { width: 390, height: 800 });
+  await setStudy(page, [], { samples: '100', sobol: '20' });
+  await runStudy(page);
+  // The tables with a column per gap model fit; the sensitivities, a row per
+  // gap model, show each model's name.
+  const tables = await page.$$eval('.table-scroll', (boxes) =>
+    boxes.map((box) => {
+      const table = box.querySelector('table');
+      const right = box.getBoundingClientRect().right;
+      const names = [...table.querySelectorAll('tbody th:nth-child(2)')].filter((th) => th.getBoundingClientRect().right > right);
+      return [table.id, box.scrollWidth, box.clientWidth, table.hidden, names.length];
+    }));
+  assert.deepEqual(tables.map(([id]) => id), ['result-table', 'rod-summary', 'study-summary', 'study-sensitivity']);
+  const status = `${await page.textContent('#study-error')} ${await page.textContent('#study-status')}`;
+  for (const [id, scrolled, shown, hidden, namesBeyond] of tables) {
+    assert.equal(hidden, false, `${id}: ${status}`);
+    if (id === 'study-sensitivity') assert.equal(namesBeyond, 0);
+    else assert.ok(scrolled <= shown, `${id}: ${scrolled} px wide in ${shown} px`);
+  }
+  assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 390));
 });
 
 // The study of the reference rod as `rodheat uncertainty` runs it from a case
