@@ -40,6 +40,17 @@ void report_fault(int number) {
 
 #if RODHEAT_FAULT_FLAGS
 
+// The check of this thread. Read at every store, so kept where the thread
+// pointer reaches it directly even in a shared library.
+#if defined(__ELF__) && defined(__GNUC__)
+__attribute__((tls_model("initial-exec")))
+#endif
+thread_local FaultCheck thread_check = FaultCheck::careful;
+
+bool careful() {
+  return thread_check == FaultCheck::careful;
+}
+
 constexpr int kTrappedFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
 // The trapped flags now raised. On x86-64 every operation of the model, the
@@ -83,22 +94,34 @@ int flagged_fault() {
 }
 
 float checked_store(double value) {
+  if (!careful()) return static_cast<float>(value);
   const float stored = rounded_before_flag_test(value);
   report_fault(flagged_fault());
   return stored;
 }
 
-// Clears the flags a computation judged by its value raised on the way.
-void set_aside_faults() {
-  std::feclearexcept(kTrappedFaults);
+void optimistic_checkpoint() {
+  if (!careful() && raised_faults() != 0) throw FaultSuspected{};
 }
 
-// The flags raised by the expressions of a power's or logarithm's arguments.
+// Before a computation judged by its value hands it on: carefully, the flags
+// its arithmetic raised on the way are cleared; optimistically they cannot be
+// told from those of the stores before it, so they are a checkpoint's.
+void set_aside_faults() {
+  if (careful()) {
+    std::feclearexcept(kTrappedFaults);
+  } else {
+    optimistic_checkpoint();
+  }
+}
+
+// The flags raised by the expressions of a power's or logarithm's arguments;
+// optimistically they wait for the next checkpoint.
 void check_operands(double, double) {
-  report_fault(flagged_fault());
+  if (careful()) report_fault(flagged_fault());
 }
 void check_operand(double) {
-  report_fault(flagged_fault());
+  if (careful()) report_fault(flagged_fault());
 }
 
 #else
@@ -119,6 +142,8 @@ void check_operands(double x, double y) {
 }
 
 void set_aside_faults() {}
+
+void optimistic_checkpoint() {}
 
 #endif
 
@@ -169,6 +194,25 @@ class RecentPowers {
 thread_local RecentPowers recent_powers;
 
 }  // namespace
+
+FaultCheckScope::FaultCheckScope(FaultCheck check) {
+#if RODHEAT_FAULT_FLAGS
+  outer_ = thread_check;
+  thread_check = check;
+#else
+  outer_ = check;
+#endif
+}
+
+FaultCheckScope::~FaultCheckScope() {
+#if RODHEAT_FAULT_FLAGS
+  thread_check = outer_;
+#endif
+}
+
+void fault_checkpoint() {
+  optimistic_checkpoint();
+}
 
 void clear_arithmetic_faults() {
 #if RODHEAT_FAULT_FLAGS

@@ -7,9 +7,49 @@
 // (WebAssembly; see errors/stored_value_faults.hpp). Underflow and inexact
 // results pass silently. The real power and the natural logarithm classify
 // their own domain errors.
+//
+// Two ways of checking, chosen per thread:
+// - careful: the flags are tested at every store, so a fault is found at the
+//   very statement that raised it. Tests and every store outside the model
+//   stages use it.
+// - optimistic: stores only round; the flags, which are sticky, are tested at
+//   a fault checkpoint, which each stage calls once per pass of each of its
+//   loops and at its end. A checkpoint that finds a flag raised (and any error
+//   of the run at all) does not name a fault: it throws FaultSuspected, and
+//   the stages run again carefully from the case's start (model/case_stages),
+//   so the careful run decides which fault the case reports and where.
+//   Judgements that the flags do not make are kept where they stand: the real
+//   power's and the logarithm's domains, and the values judged_by_value
+//   judges, which first take a checkpoint of their own.
+// Where faults are found from the stored values, every store judges its value
+// in both ways, a comparison without a wait, and a checkpoint does nothing.
 #pragma once
 
 namespace rodheat {
+
+enum class FaultCheck { careful, optimistic };
+
+// Thrown by a checkpoint of the optimistic check that found a flag raised.
+struct FaultSuspected {};
+
+// The check of the calling thread for the scope's lifetime; careful outside
+// every scope.
+class FaultCheckScope {
+ public:
+  explicit FaultCheckScope(FaultCheck check);
+  ~FaultCheckScope();
+  FaultCheckScope(const FaultCheckScope&) = delete;
+  FaultCheckScope& operator=(const FaultCheckScope&) = delete;
+
+ private:
+  FaultCheck outer_;
+};
+
+// Under the optimistic check, throws FaultSuspected if a trapped flag has been
+// raised since the flags were last cleared; otherwise nothing. A stage calls
+// it once per pass of each loop (so that no loop a fault might prolong runs
+// on) and at its end.
+void fault_checkpoint();
 
 // Clears the pending exception flags; called when a run starts and before
 // each case is modelled, so only the model's own arithmetic is judged.

@@ -3,6 +3,7 @@
 #include "errors/floating_point.hpp"
 #include "errors/run_end.hpp"
 #include "library/pellet_outputs.hpp"
+#include "library/solve_with_check.hpp"
 #include "model/case_stages.hpp"
 #include "model/store_results.hpp"
 #include "rodheat/quantities.hpp"
@@ -72,7 +73,7 @@ void add_pellet_temperatures(CaseResult& result, const WorkingStore& w, const Ca
 
 }  // namespace
 
-CaseResult solve(const CaseInput& input) {
+CaseResult solve_with_check(const CaseInput& input, FaultCheck check) {
   // Flags left raised by the caller's own arithmetic are no fault of the case.
   clear_arithmetic_faults();
   CaseResult result;
@@ -80,7 +81,7 @@ CaseResult solve(const CaseInput& input) {
   WarningList warnings(result.warnings);
   ResultBlocks blocks(result, warnings);
   try {
-    run_case_stages(w, warnings, blocks);
+    run_case_stages(w, warnings, blocks, check);
   } catch (const RunError& error) {
     result.error = CaseError{error.number, "", error.text};
   }
@@ -89,6 +90,10 @@ CaseResult solve(const CaseInput& input) {
   clear_arithmetic_faults();
   result.record = record_of(w, input);
   return result;
+}
+
+CaseResult solve(const CaseInput& input) {
+  return solve_with_check(input, FaultCheck::optimistic);
 }
 
 }  // namespace rodheat

@@ -1,6 +1,11 @@
 #include "model/case_stages.hpp"
 
+#include <array>
+#include <cstddef>
+#include <string_view>
+
 #include "errors/floating_point.hpp"
+#include "errors/run_end.hpp"
 #include "model/cladding_stage.hpp"
 #include "model/dean_model.hpp"
 #include "model/integral_interior_stage.hpp"
@@ -31,11 +36,8 @@ void interior_with_factor(WorkingStore& w, WarningSink& warnings, Single TSURF,
   }
 }
 
-}  // namespace
-
-void run_case_stages(WorkingStore& w, WarningSink& warnings, BlockSink& blocks) {
+void run_stages(WorkingStore& w, WarningSink& warnings, BlockSink& blocks) {
   const PhysicsOptions& physics = w.physics;
-  clear_arithmetic_faults();
   cladding_stage(w, warnings);
 
   dean_model(w, warnings, physics.radiation);
@@ -52,6 +54,120 @@ void run_case_stages(WorkingStore& w, WarningSink& warnings, BlockSink& blocks) 
     interior_with_factor(w, warnings, w.TSW, physics.interior);
     blocks.weisman_mcdonald_finished(w);
   }
+}
+
+// What the optimistic run hands on: its warnings wait, and go on with each
+// block, once a checkpoint has found no fault since the case began. What is
+// handed on is counted, for the careful run to pass over.
+class CheckedHandover final : public WarningSink, public BlockSink {
+ public:
+  CheckedHandover(WarningSink& warnings, BlockSink& blocks)
+      : warnings_(warnings), blocks_(blocks) {}
+
+  void warn(std::string_view text) override {
+    if (waiting_ == waiting_texts_.size()) hand_on_warnings();
+    waiting_texts_[waiting_++] = text;
+  }
+  void dean_finished(const WorkingStore& w) override {
+    hand_on_warnings();
+    blocks_.dean_finished(w);
+    ++blocks_handed_;
+  }
+  void ross_stoute_finished(const WorkingStore& w) override {
+    hand_on_warnings();
+    blocks_.ross_stoute_finished(w);
+    ++blocks_handed_;
+  }
+  void weisman_mcdonald_finished(const WorkingStore& w) override {
+    hand_on_warnings();
+    blocks_.weisman_mcdonald_finished(w);
+    ++blocks_handed_;
+  }
+  void hand_on_warnings() {
+    fault_checkpoint();
+    for (std::size_t i = 0; i < waiting_; ++i) warnings_.warn(waiting_texts_[i]);
+    warnings_handed_ += waiting_;
+    waiting_ = 0;
+  }
+
+  std::size_t warnings_handed() const { return warnings_handed_; }
+  std::size_t blocks_handed() const { return blocks_handed_; }
+
+ private:
+  WarningSink& warnings_;
+  BlockSink& blocks_;
+  // A case warns at most once per loop: the warning texts are fixed texts.
+  std::array<std::string_view, 16> waiting_texts_{};
+  std::size_t waiting_ = 0;
+  std::size_t warnings_handed_ = 0;
+  std::size_t blocks_handed_ = 0;
+};
+
+// The careful run after an optimistic one that suspected a fault: it repeats
+// the optimistic run bit for bit up to the fault, so the warnings and blocks
+// already handed on are passed over, and the rest go on as they come.
+class RemainingHandover final : public WarningSink, public BlockSink {
+ public:
+  RemainingHandover(WarningSink& warnings, BlockSink& blocks, const CheckedHandover& handed)
+      : warnings_(warnings),
+        blocks_(blocks),
+        warnings_to_skip_(handed.warnings_handed()),
+        blocks_to_skip_(handed.blocks_handed()) {}
+
+  void warn(std::string_view text) override {
+    if (skipped(warnings_to_skip_)) return;
+    warnings_.warn(text);
+  }
+  void dean_finished(const WorkingStore& w) override {
+    if (!skipped(blocks_to_skip_)) blocks_.dean_finished(w);
+  }
+  void ross_stoute_finished(const WorkingStore& w) override {
+    if (!skipped(blocks_to_skip_)) blocks_.ross_stoute_finished(w);
+  }
+  void weisman_mcdonald_finished(const WorkingStore& w) override {
+    if (!skipped(blocks_to_skip_)) blocks_.weisman_mcdonald_finished(w);
+  }
+
+ private:
+  static bool skipped(std::size_t& to_skip) {
+    if (to_skip == 0) return false;
+    --to_skip;
+    return true;
+  }
+
+  WarningSink& warnings_;
+  BlockSink& blocks_;
+  std::size_t warnings_to_skip_;
+  std::size_t blocks_to_skip_;
+};
+
+void run_carefully(WorkingStore& w, WarningSink& warnings, BlockSink& blocks) {
+  const FaultCheckScope careful(FaultCheck::careful);
+  clear_arithmetic_faults();
+  run_stages(w, warnings, blocks);
+}
+
+}  // namespace
+
+void run_case_stages(WorkingStore& w, WarningSink& warnings, BlockSink& blocks, FaultCheck check) {
+  if (check == FaultCheck::careful) {
+    run_carefully(w, warnings, blocks);
+    return;
+  }
+  const WorkingStore start = w;
+  CheckedHandover handover(warnings, blocks);
+  try {
+    const FaultCheckScope optimistic(FaultCheck::optimistic);
+    clear_arithmetic_faults();
+    run_stages(w, handover, handover);
+    handover.hand_on_warnings();
+    return;
+  } catch (const FaultSuspected&) {
+  } catch (const RunError&) {
+  }
+  w = start;
+  RemainingHandover remaining(warnings, blocks, handover);
+  run_carefully(w, remaining, remaining);
 }
 
 }  // namespace rodheat

@@ -3,6 +3,7 @@
 // runs only for an open gap (PCON 0 or less).
 #pragma once
 
+#include "errors/floating_point.hpp"
 #include "model/warnings.hpp"
 #include "model/working_store.hpp"
 #include "rodheat/physics_options.hpp"
@@ -24,6 +25,17 @@ class BlockSink {
 // Runs the stages of the case held in the store, with the physics the store
 // holds. Pending floating-point flags are cleared first, so only the model's
 // own arithmetic is judged.
-void run_case_stages(WorkingStore& w, WarningSink& warnings, BlockSink& blocks);
+//
+// Optimistically (see errors/floating_point.hpp), the stages run with a test
+// of the flags at their checkpoints only; their warnings wait and go on with
+// each block once a checkpoint has found the case clean so far. When a
+// checkpoint finds a flag raised, or any error ends the optimistic run, the
+// store is set back to the case as it began and the stages run again
+// carefully, testing every store: that run decides the fault the case
+// reports, and its warnings and blocks go on except those already handed on,
+// which it repeats bit for bit. Either way the sinks receive exactly what the
+// careful run alone would give them.
+void run_case_stages(WorkingStore& w, WarningSink& warnings, BlockSink& blocks,
+                     FaultCheck check = FaultCheck::optimistic);
 
 }  // namespace rodheat

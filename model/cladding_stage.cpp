@@ -23,6 +23,7 @@ void cladding_stage(WorkingStore& w, WarningSink& sink) {
     w.TCAVG = (w.TCI + w.TCO) / 2;
     w.XKCN = cladding_conductivity(w, w.TCAVG);
     w.ERR = std::fabs((w.XKCN - w.XKC) / w.XKCN);
+    fault_checkpoint();
     if (w.ERR < 0.01f) break;
     if (pass == kSurfaceLoopPassLimit) {
       sink.warn(kCladdingWarning);
@@ -32,6 +33,7 @@ void cladding_stage(WorkingStore& w, WarningSink& sink) {
   }
   // Pellet surface estimate for a gap conductance of 1000 BTU/hr-ft2-F.
   w.TS0 = w.QPRIME / (w.PI * w.DPEL * 1000 / 12) + w.TCI;
+  fault_checkpoint();
 }
 
 }  // namespace rodheat

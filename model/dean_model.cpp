@@ -74,6 +74,7 @@ void dean_model(WorkingStore& w, WarningSink& sink, RadiationForm radiation) {
     // The surface temperature that carries the heat rate across this conductance.
     w.TSNEW = w.QPRIME / (w.PI * w.HGAPM1 * w.DPEL / 12) + w.TCI;
     w.ERR = std::fabs((w.TSNEW - w.TSD) / w.TSNEW);
+    fault_checkpoint();
     if (w.ERR < 0.01f) break;
     if (pass == kSurfaceLoopPassLimit) {
       sink.warn(kDeanWarning);
@@ -81,6 +82,7 @@ void dean_model(WorkingStore& w, WarningSink& sink, RadiationForm radiation) {
     }
     w.TSD = w.TSNEW;
   }
+  fault_checkpoint();
 }
 
 void dean_model(WorkingStore& w, WarningSink& sink) {

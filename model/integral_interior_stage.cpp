@@ -55,6 +55,7 @@ void pellet_temperatures(WorkingStore& w, Single TSURF, double factor) {
   w.T14 = judged_by_value(temperatures[2]);
   w.T12 = judged_by_value(temperatures[1]);
   w.T34 = judged_by_value(temperatures[0]);
+  fault_checkpoint();
 }
 
 // Modified Bessel functions of the first kind from Boost.Math, the same on
@@ -70,8 +71,7 @@ double bessel_i(double order, double x) {
 double source_shape(double kappa_radius, double fraction) {
   // Exactly 1 - x^2 for the uniform source, so that it keeps its classic arithmetic.
   if (kappa_radius <= 0) return 1 - fraction * fraction;
-  return 2 *
-         (bessel_i(0.0, kappa_radius) - bessel_i(0.0, kappa_radius * fraction)) /
+  return 2 * (bessel_i(0.0, kappa_radius) - bessel_i(0.0, kappa_radius * fraction)) /
          (kappa_radius * bessel_i(1.0, kappa_radius));
 }
 

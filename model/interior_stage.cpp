@@ -52,6 +52,7 @@ void run_sub_loop(WorkingStore& w, WarningSink& sink, bool applies_factor, const
     point_temperature();
     w.XKFN = fuel_conductivity(w, w.TFAVG);
     w.ERR = std::fabs((w.XKFN - w.XKF) / w.XKFN);
+    fault_checkpoint();
     loop.counter = loop.counter + 1;
     if (loop.counter == kInteriorPassLimit) {
       sink.warn(loop.warning);
@@ -88,6 +89,7 @@ void interior_temperatures(WorkingStore& w, WarningSink& sink, Single TSURF,
     w.T34 = w.TO - w.DTF / 16 * 9;
     w.TFAVG = (w.T34 + w.TO) / 2;
   });
+  fault_checkpoint();
 }
 
 }  // namespace

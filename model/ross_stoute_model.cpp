@@ -35,6 +35,7 @@ void ross_stoute_model(WorkingStore& w, WarningSink& sink) {
     // The surface temperature that carries the heat rate across this conductance.
     w.TSNEW = w.QPRIME / (w.HGAPM2 * w.PI * w.DPEL / 12) + w.TCI;
     w.ERR = std::fabs((w.TSNEW - w.TSR) / w.TSNEW);
+    fault_checkpoint();
     if (w.ERR < 0.01f) break;
     if (pass == kSurfaceLoopPassLimit) {
       sink.warn(kRossStouteWarning);
@@ -42,6 +43,7 @@ void ross_stoute_model(WorkingStore& w, WarningSink& sink) {
     }
     w.TSR = w.TSNEW;
   }
+  fault_checkpoint();
 }
 
 }  // namespace rodheat

@@ -27,6 +27,7 @@ void weisman_mcdonald_model(WorkingStore& w, WarningSink& sink) {
     // The surface temperature that carries the heat rate across this conductance.
     w.TSNEW = w.QPRIME / (w.HGAPM3 * w.PI * w.DPEL / 12) + w.TCI;
     w.ERR = std::fabs((w.TSNEW - w.TSW) / w.TSNEW);
+    fault_checkpoint();
     w.TSW = w.TSNEW;
     if (w.ERR < 1.0f) break;
     if (pass == kSurfaceLoopPassLimit) {
@@ -34,6 +35,7 @@ void weisman_mcdonald_model(WorkingStore& w, WarningSink& sink) {
       break;
     }
   }
+  fault_checkpoint();
 }
 
 }  // namespace rodheat
