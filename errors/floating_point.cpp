@@ -40,11 +40,7 @@ void report_fault(int number) {
 
 #if RODHEAT_FAULT_FLAGS
 
-// The check of this thread. Read at every store, so kept where the thread
-// pointer reaches it directly even in a shared library.
-#if defined(__ELF__) && defined(__GNUC__)
-__attribute__((tls_model("initial-exec")))
-#endif
+// The check of this thread.
 thread_local FaultCheck thread_check = FaultCheck::careful;
 
 bool careful() {
