@@ -253,11 +253,15 @@ def axial(rod, ax=None):
     units = rod.units
     slices = rod.slices
     shared = slices.drop_duplicates("slice")
+    # The heat rate shaded behind the temperatures, on an axis of its own.
     power = ax.twinx()
-    power.plot(shared["z"], shared["QLIN"], color="tab:green", linestyle="-", drawstyle="steps-mid",
-               alpha=0.6, label="heat rate QLIN")
+    power.plot(shared["z"], shared["QLIN"], color="tab:green", linewidth=1, drawstyle="steps-mid",
+               label="heat rate QLIN")
+    power.fill_between(shared["z"], shared["QLIN"], step="mid", color="tab:green", alpha=0.12)
     power.set_ylabel(_axis_label("QLIN", units))
     power.set_ylim(bottom=0)
+    ax.set_zorder(power.get_zorder() + 1)
+    ax.patch.set_visible(False)
     ax.plot(shared["z"], shared["TBULK"], color="tab:blue", label="coolant TBULK")
     if rod.inputs.get("TSAT") is not None:
         ax.axhline(rod.inputs["TSAT"], color="tab:blue", linestyle=":", linewidth=1,
@@ -344,7 +348,8 @@ def sensitivity(result, output="TO", ax=None):
     ax.set_xticks(range(len(inputs)), inputs)
     ax.set_xlabel("uncertain input")
     ax.set_ylabel("Sobol index" if sobol else "Spearman rank correlation")
-    ax.set_title(f"sensitivity of {output}")
+    _title(ax, [], _case_columns(result.case, result.units), result.units,
+           f"sensitivity of {output}")
     _legend(ax)
     _upright_if_crowded(ax)
     return figure

@@ -210,6 +210,11 @@ def test_sensitivity_labels_stand_apart():
         boxes = [label.get_window_extent() for label in ax.get_xticklabels()]
         assert all(left.x1 < right.x0 for left, right in zip(boxes, boxes[1:]))
         assert ax.get_legend().get_window_extent().x0 >= ax.get_window_extent().x1
+    assert ax.get_title() == "sensitivity of TO\nclassic interior, classic radiation"
+    modern = rodheat.plot.sensitivity(study).axes[0]
+    assert modern.get_title() == ("sensitivity of TO\nintegral interior, grey-body radiation; "
+                                  "BURNUP = 0 GWd/tU\n"
+                                  "conductivity: fuel nfi, cladding matpro, gas brokaw")
 
 
 SPREAD_OF_THREE = {"QLIN": ("normal", 0.3), "HFILM": ("normal", "10%"), "GAP": ("normal", 1e-4)}
