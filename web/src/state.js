@@ -45,6 +45,13 @@ function addressValues(params) {
   return values;
 }
 
+// The name of the row of `rows` that `text` names by any spelling of its name
+// or alias; undefined for none.
+function named(rows, text) {
+  const given = spelling(text ?? '');
+  return rows.find((row) => spelling(row.name) === given || (row.alias && spelling(row.alias) === given))?.name;
+}
+
 // The physics of the address: the preset `physics` (classic or modern) for
 // the case's cladding, then each option given, by any spelling of its
 // choices.
@@ -69,28 +76,30 @@ export function stateFromAddress(rodheat, search) {
     if (text !== undefined) state.values[input.name] = text;
   }
   physicsOf(rodheat, state, values);
-  for (const key of sweepKeys) {
+  for (const key of ['from', 'to', 'steps']) {
     if (values.has(`sweep-${key}`)) state.sweep[key] = values.get(`sweep-${key}`);
   }
+  // A sweep names a quantity the library has, or the reference sweep's is kept.
+  state.sweep.input = named(rodheat.inputs().filter((row) => !row.flag), values.get('sweep-input')) ?? state.sweep.input;
+  state.sweep.result = named(rodheat.results(), values.get('sweep-result')) ?? state.sweep.result;
   for (const name of Object.keys(state.rod.values)) {
     if (values.has(`rod-${spelling(name)}`)) state.rod.values[name] = values.get(`rod-${spelling(name)}`);
   }
   const shape = spelling(values.get('rod-shape') ?? '');
   if (rodShapes.includes(shape)) state.rod.shape = shape;
   if (values.has('rod-table')) state.rod.table = values.get('rod-table');
-  state.rod.burnupFollowsPower = values.get('rod-burnup-follows-power') === 'true';
-  if (rodheat.rodColumns().slice.some((c) => c.name === values.get('rod-result') && c.name !== 'z')) {
-    state.rod.result = values.get('rod-result');
-  }
-  for (const key of studyKeys) {
+  state.rod.burnupFollowsPower = spelling(values.get('rod-burnup-follows-power') ?? '') === 'true';
+  const sliceColumns = rodheat.rodColumns().slice.filter((c) => c.name !== 'z');
+  state.rod.result = named(sliceColumns, values.get('rod-result')) ?? state.rod.result;
+  for (const key of ['samples', 'seed', 'sobol']) {
     if (values.has(`study-${key}`)) state.study[key] = values.get(`study-${key}`);
   }
+  state.study.method = named([{ name: 'random' }, { name: 'lhs' }], values.get('study-method')) ?? state.study.method;
+  state.study.output = named(rodheat.results(), values.get('study-output')) ?? state.study.output;
   // An address with a study holds all its spreads, none perhaps.
-  if (params.has('study-samples')) state.study.spread = params.getAll('spread').map(spreadOf);
-  // A sweep names a quantity the library has, or the reference sweep is kept.
-  const known = (table, name) => table.some((row) => row.name === name && !row.flag);
-  if (!known(rodheat.inputs(), state.sweep.input)) state.sweep.input = 'QLIN';
-  if (!known(rodheat.results(), state.sweep.result)) state.sweep.result = 'TO';
+  if (values.has('study-samples')) {
+    state.study.spread = [...params].filter(([name]) => spelling(name) === 'spread').map(([, text]) => spreadOf(text));
+  }
   return state;
 }
 

@@ -286,8 +286,11 @@ test('the sweep chart draws the melting line of a temperature that reaches it', 
 });
 
 test('the address may name the physics preset and spell options as the commands do', async () => {
-  const { page } = await openPage('?physics=modern&BURNUP=30&Gas-Conductivity=CLASSIC&heat_rate=8');
+  const { page } = await openPage('?physics=modern&BURNUP=30&Gas-Conductivity=CLASSIC&heat_rate=8' +
+    '&Sweep-Result=tavg&sweep_input=film-coefficient&study-method=LHS&ROD-SHAPE=Flat&rod-result=margin');
   assert.equal(await page.inputValue('#physics-fuel_conductivity'), 'nfi');
+  const chosen = { '#sweep-result': 'TAVG', '#sweep-input': 'HFILM', '#study-method': 'lhs', '#rod-shape': 'flat', '#rod-result': 'MARGIN' };
+  for (const [control, value] of Object.entries(chosen)) assert.equal(await page.inputValue(control), value, control);
   assert.equal(await page.inputValue('#physics-interior'), 'integral');
   assert.equal(await page.inputValue('#physics-gas_conductivity'), 'classic');
   assert.equal(await page.inputValue('#input-QLIN'), '8');
@@ -320,9 +323,10 @@ test('every control is labelled, and the page fits a phone', async () => {
 });
 
 test("at a phone's width every table shows each gap model without scrolling sideways", async () => {
-  const { page } = await openPage('?physics=modern&BURNUP=30&GAP=0.004', { width: 390, height: 800 });
+  const { page, errors } = await openPage('?physics=modern&BURNUP=30&GAP=0.004', { width: 390, height: 800 });
   await setStudy(page, [], { samples: '100', sobol: '20' });
   await runStudy(page);
+  assert.deepEqual(errors.map(String), []);
   // The tables with a column per gap model fit; the sensitivities, a row per
   // gap model, show each model's name.
   const tables = await page.$$eval('.table-scroll', (boxes) =>
