@@ -47,6 +47,8 @@ CommandMap command_map(const MapOptions& options) {
   case_options.case_file = options.file;
   const OptionCase base = option_case(case_options, options.output);
   chosen.file.map.base.slice = base.named.input;
+  // The map's outputs show no radial profile: none is computed.
+  chosen.file.map.base.slice.profile_points = 0;
   chosen.units = base.units;
   return chosen;
 }
