@@ -53,15 +53,6 @@ CommandMap command_map(const MapOptions& options) {
   return chosen;
 }
 
-// The first impossible grid, rod or base input, before any output.
-std::optional<CaseError> map_problem(const PinMap& map) {
-  std::vector<CaseError> problems = impossible_map_grids(map);
-  if (problems.empty() && map.nodes > 0) problems = impossible_rod_inputs(map.base);
-  if (problems.empty()) problems = impossible_inputs(map.base.slice);
-  if (problems.empty()) return std::nullopt;
-  return problems.front();
-}
-
 // A pin's warnings and errors for standard error, each line naming the pin
 // (and the node of a rod).
 std::string pin_messages(const MapPin& pin, bool axial) {
@@ -94,8 +85,9 @@ bool pin_failed(const MapPin& pin) {
 int map_command(const MapOptions& options) {
   const CommandMap chosen = command_map(options);
   const PinMap& map = chosen.file.map;
-  if (const std::optional<CaseError> problem = map_problem(map)) {
-    write_standard_error("rodheat: map: error: " + error_line(*problem) + '\n');
+  if (const std::vector<CaseError> problems = impossible_map_inputs(map); !problems.empty()) {
+    const CaseError& problem = problems.front();
+    write_standard_error("rodheat: map: error: " + error_line(problem) + '\n');
     return 1;
   }
   OutputFile out(options.output.output, {options.file});

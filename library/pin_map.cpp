@@ -85,7 +85,7 @@ MapPin solved_pin(const PinMap& map, std::size_t pin) {
 
 }  // namespace
 
-std::vector<CaseError> impossible_map_grids(const PinMap& map) {
+std::vector<CaseError> impossible_map_inputs(const PinMap& map) {
   std::vector<CaseError> problems;
   if (map.pin_count() == 0) problem(problems, "", "has no pins");
   std::vector<std::string_view> seen;
@@ -98,6 +98,8 @@ std::vector<CaseError> impossible_map_grids(const PinMap& map) {
     }
     seen.push_back(name);
   }
+  if (problems.empty() && map.nodes > 0) problems = impossible_rod_inputs(map.base);
+  if (problems.empty()) problems = impossible_inputs(map.base.slice);
   return problems;
 }
 

@@ -177,7 +177,7 @@ TEST(PinMap, TheSummaryFindsWhatASearchByHandFinds) {
   }
 }
 
-TEST(PinMap, GridsNoMapCanHaveAreRefused) {
+TEST(PinMap, InputsNoMapCanHaveAreRefused) {
   struct Case {
     const char* what;
     PinMap map;
@@ -196,12 +196,12 @@ TEST(PinMap, GridsNoMapCanHaveAreRefused) {
   for (const Case& c : {Case{"short", short_grid, "QLIN"}, Case{"rod", rod_without_nodes, "FLOW"},
                         Case{"per pin", per_pin_power, "QLIN"}, Case{"twice", twice, "QLIN"},
                         Case{"coolant", coolant, "TBULK"}}) {
-    const std::vector<CaseError> problems = impossible_map_grids(c.map);
+    const std::vector<CaseError> problems = impossible_map_inputs(c.map);
     ASSERT_EQ(problems.size(), 1u) << c.what;
     EXPECT_EQ(problems[0].quantity, c.quantity) << c.what;
   }
-  EXPECT_TRUE(impossible_map_grids(flat_map()).empty());
-  EXPECT_TRUE(impossible_map_grids(axial_map()).empty());
+  EXPECT_TRUE(impossible_map_inputs(flat_map()).empty());
+  EXPECT_TRUE(impossible_map_inputs(axial_map()).empty());
 }
 
 TEST(PinMap, AMapFileReadsItsGridsInTheFilesUnits) {

@@ -49,12 +49,14 @@ struct PinMap {
   std::size_t pin_count() const { return rows * columns; }
 };
 
-// The grids no map can have, each naming its quantity: a size that is not
-// one value per pin (or per pin and node); a grid per node, or a rod
-// quantity, without an axial dimension; QLIN per pin or TBULK at all with
-// one (QAVG gives a pin's average, a QLIN per node the powers of its slices);
-// a quantity given twice; SLICES as a map.
-std::vector<CaseError> impossible_map_grids(const PinMap& map);
+// The inputs no map can have, each naming its quantity: first its grids (a
+// size that is not one value per pin, or per pin and node; a grid per node,
+// or a rod quantity, without an axial dimension; QLIN per pin or TBULK at all
+// with one, as QAVG gives a pin's average and a QLIN per node the powers of
+// its slices; a quantity given twice; SLICES as a map), then, with an axial
+// dimension, the base rod's impossible_rod_inputs, then the base case's
+// impossible_inputs. A single pin's impossible values are that pin's error.
+std::vector<CaseError> impossible_map_inputs(const PinMap& map);
 
 // Whether the pin is fuel: none of its map values is NaN.
 bool is_fuel(const PinMap& map, std::size_t pin);

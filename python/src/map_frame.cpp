@@ -49,14 +49,6 @@ PinMap chunk_map(const MapRequest& request, const std::vector<MapGrid>& grids, s
   return map;
 }
 
-std::optional<CaseError> map_problem(const PinMap& map) {
-  std::vector<CaseError> problems = impossible_map_grids(map);
-  if (problems.empty() && map.nodes > 0) problems = impossible_rod_inputs(map.base);
-  if (problems.empty()) problems = impossible_inputs(map.base.slice);
-  if (problems.empty()) return std::nullopt;
-  return problems.front();
-}
-
 // Where the arrays of a chunk are written.
 struct ChunkArrays {
   std::size_t pins;
@@ -153,8 +145,9 @@ py::dict solve_map_chunk(const MapRequest& request, const std::vector<MapGrid>& 
   const PinMap map = chunk_map(request, grids, pins);
   py::dict out;
   out["error"] = py::none();
-  if (const std::optional<CaseError> problem = map_problem(map)) {
-    out["error"] = py::make_tuple(problem->quantity, error_line(*problem));
+  if (const std::vector<CaseError> problems = impossible_map_inputs(map); !problems.empty()) {
+    const CaseError& problem = problems.front();
+    out["error"] = py::make_tuple(problem.quantity, error_line(problem));
     return out;
   }
   std::vector<MapPin> solved;

@@ -179,7 +179,7 @@ def test_an_uncertainty_study_on_the_cluster_is_the_local_one(cluster):
 
 @CLUSTER_WARNINGS
 def test_a_worker_ended_mid_run_loses_and_doubles_nothing(cluster):
-    nodes = assembly_rods()
+    nodes = assembly_rods(48, 48)  # 55,000 slices in 288 tasks: long enough to end a worker
     local = rodheat.map(QLIN=nodes, physics="modern", chunk=8)
     pids = cluster.run(os.getpid)
     outcome = {}
@@ -188,7 +188,6 @@ def test_a_worker_ended_mid_run_loses_and_doubles_nothing(cluster):
     run.start()
     while not any(cluster.processing().values()):
         time.sleep(0.01)
-    time.sleep(0.3)
     victim = sorted(pids.values())[0]
     assert run.is_alive(), "the run ended before a worker could be ended"
     os.kill(victim, signal.SIGKILL)
