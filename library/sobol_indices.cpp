@@ -4,6 +4,7 @@
 #include <boost/random/uniform_int_distribution.hpp>
 
 #include "library/random_streams.hpp"
+#include "library/thread_team.hpp"
 #include "rodheat/uncertainty.hpp"
 
 namespace rodheat {
@@ -48,7 +49,8 @@ PointIndices indices_of_rows(const std::vector<double>& fA, const std::vector<do
 std::vector<SobolEstimate> jansen_indices(const std::vector<double>& fA,
                                           const std::vector<double>& fB,
                                           const std::vector<std::vector<double>>& fAB,
-                                          std::size_t resamples, std::uint64_t seed) {
+                                          std::size_t resamples, std::uint64_t seed,
+                                          const StopRequest* stop) {
   const std::size_t n = fA.size();
   std::vector<std::size_t> rows(n);
   for (std::size_t j = 0; j < n; ++j) rows[j] = j;
@@ -59,6 +61,7 @@ std::vector<SobolEstimate> jansen_indices(const std::vector<double>& fA,
   RandomEngine engine = stream_engine(seed, kBootstrapStream);
   boost::random::uniform_int_distribution<std::size_t> pick(0, n - 1);
   for (std::size_t b = 0; b < resamples; ++b) {
+    throw_if_stopped(stop);
     for (std::size_t& row : rows) row = pick(engine);
     const PointIndices resampled = indices_of_rows(fA, fB, fAB, rows);
     for (std::size_t i = 0; i < d; ++i) {

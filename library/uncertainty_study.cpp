@@ -263,7 +263,8 @@ PairedSamples paired_samples(const StudyRuns& study, const UncertaintyResult& re
 // Jansen's indices of model slot m and output o over the design's rows whose
 // runs all gave the output; nullopt with fewer than two such rows.
 std::optional<std::vector<SobolEstimate>> sobol_indices(const StudyRuns& study, std::size_t m,
-                                                        std::size_t o, std::uint64_t seed) {
+                                                        std::size_t o, std::uint64_t seed,
+                                                        const StopRequest* stop) {
   const SaltelliDesign& design = *study.saltelli;
   const std::size_t d = study.inputs.size();
   const std::size_t n = design.rows();
@@ -282,7 +283,7 @@ std::optional<std::vector<SobolEstimate>> sobol_indices(const StudyRuns& study, 
     for (std::size_t i = 0; i < d; ++i) fAB[i].push_back(row_values[2 + i]);
   }
   if (fA.size() < 2) return std::nullopt;
-  return jansen_indices(fA, fB, fAB, kBootstrapResamples, seed);
+  return jansen_indices(fA, fB, fAB, kBootstrapResamples, seed, stop);
 }
 
 // The summary of one model slot and output, and the sensitivity of the
@@ -293,12 +294,13 @@ struct OutputStatistics {
 };
 
 OutputStatistics output_statistics(const StudyRuns& study, const UncertaintySettings& settings,
-                                   const UncertaintyResult& result, std::size_t m, std::size_t o) {
+                                   const UncertaintyResult& result, std::size_t m, std::size_t o,
+                                   const StopRequest* stop) {
   OutputStatistics statistics;
   const PairedSamples paired = paired_samples(study, result, m, o);
   if (!paired.output.empty()) statistics.summary = summarise(kGapModels[m], o, paired.output);
   std::optional<std::vector<SobolEstimate>> sobol;
-  if (study.saltelli) sobol = sobol_indices(study, m, o, settings.seed);
+  if (study.saltelli) sobol = sobol_indices(study, m, o, settings.seed, stop);
   if (paired.output.empty() && !sobol) return statistics;
   for (std::size_t i = 0; i < study.inputs.size(); ++i) {
     const double rho =
@@ -318,7 +320,7 @@ void add_statistics(const StudyRuns& study, const UncertaintySettings& settings,
   std::vector<OutputStatistics> statistics(model_slots.size() * outputs);
   for_each_row(statistics.size(), jobs, stop, [&](std::size_t k) {
     statistics[k] =
-        output_statistics(study, settings, result, model_slots[k / outputs], k % outputs);
+        output_statistics(study, settings, result, model_slots[k / outputs], k % outputs, stop);
   });
   for (OutputStatistics& each : statistics) {
     if (each.summary) result.summary.push_back(*each.summary);

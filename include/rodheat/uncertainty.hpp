@@ -119,11 +119,13 @@ struct SobolEstimate {
 
 // Jansen's estimators from Saltelli's design: f(A) and f(B) of N rows each,
 // and for each input i f(AB_i), A with column i taken from B. The bootstrap
-// resamples the N rows `resamples` times from the seed.
+// resamples the N rows `resamples` times from the seed; it throws
+// WorkStopped once `stop` (when given) is set.
 std::vector<SobolEstimate> jansen_indices(const std::vector<double>& fA,
                                           const std::vector<double>& fB,
                                           const std::vector<std::vector<double>>& fAB,
-                                          std::size_t resamples, std::uint64_t seed);
+                                          std::size_t resamples, std::uint64_t seed,
+                                          const StopRequest* stop = nullptr);
 
 inline constexpr std::size_t kBootstrapResamples = 500;
 
