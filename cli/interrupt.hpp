@@ -1,6 +1,7 @@
-// SIGINT and SIGTERM during a command: the unfinished output file is
-// removed, an open progress line is ended, and the command exits with 128
-// plus the signal number (130, 143), as an interrupted Unix tool does.
+// SIGINT, SIGTERM and SIGHUP (a closed terminal) during a command: the
+// unfinished output file is removed, an open progress line is ended, and the
+// command exits with 128 plus the signal number (130, 143, 129), as an
+// interrupted Unix tool does.
 #pragma once
 
 #include <string>

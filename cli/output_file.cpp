@@ -1,9 +1,12 @@
 #include "cli/output_file.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -27,6 +30,43 @@ std::string temporary_beside(const std::string& path) {
   return (target.parent_path() /
           ("." + target.filename().string() + "." + std::to_string(::getpid()) + ".part"))
       .string();
+}
+
+// The process id of a part file of `target` ("." name "." pid ".part"), 0
+// for any other name.
+pid_t part_owner(const std::string& part_name, const std::string& target_name) {
+  const std::string prefix = "." + target_name + ".";
+  constexpr std::string_view kSuffix = ".part";
+  if (!part_name.starts_with(prefix) || !part_name.ends_with(kSuffix)) return 0;
+  const std::string_view digits = std::string_view(part_name).substr(
+      prefix.size(), part_name.size() - prefix.size() - kSuffix.size());
+  pid_t pid = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+  return error == std::errc() && end == digits.data() + digits.size() ? pid : 0;
+}
+
+// Removes the part files that killed commands (SIGKILL, a crash of the
+// machine) left beside `target`: those whose process no longer exists. A
+// part of a running command, this one's or another's, is kept.
+void remove_stale_parts(const std::string& target) {
+  const std::filesystem::path path(target);
+  const std::filesystem::path folder =
+      path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const pid_t owner = part_owner(entry.path().filename().string(), path.filename().string());
+    if (owner > 0 && ::kill(owner, 0) != 0 && errno == ESRCH) {
+      std::filesystem::remove(entry.path(), error);
+    }
+  }
+}
+
+// The replaced file's permissions for the new one, so that private results
+// stay private; a new file keeps those the umask gave it.
+void keep_mode(int descriptor, const std::filesystem::file_status& replaced) {
+  if (!std::filesystem::exists(replaced)) return;
+  const auto mode = static_cast<mode_t>(replaced.permissions() & std::filesystem::perms::mask);
+  ::fchmod(descriptor, mode);
 }
 
 void refuse_input_file(const std::string& path, const std::vector<std::string>& input_files) {
@@ -57,6 +97,7 @@ OutputFile::OutputFile(const std::string& path, const std::vector<std::string>& 
   target_ =
       std::filesystem::exists(status) ? std::filesystem::canonical(path, error).string() : path;
   temporary_ = temporary_beside(target_);
+  remove_stale_parts(target_);
   ::unlink(temporary_.c_str());
   // Named before it exists, so that an interruption at any moment removes it.
   set_unfinished_file(temporary_);
@@ -65,6 +106,7 @@ OutputFile::OutputFile(const std::string& path, const std::vector<std::string>& 
     clear_unfinished_file();
     throw cannot_write(path);
   }
+  keep_mode(descriptor_, status);
 }
 
 OutputFile::~OutputFile() {

@@ -2,7 +2,11 @@
 // A named regular file is written beside its target under a temporary name
 // and takes the target's name only once complete, so that an interrupted or
 // failed command never leaves a truncated file under the final name; a
-// device or a pipe is written as it is.
+// device or a pipe is written as it is. The finished file keeps the
+// permissions of the file it replaces (a new one follows the umask). The
+// temporary name is ".NAME.PID.part" beside NAME: a command killed by SIGKILL
+// leaves it behind, and the next command writing NAME removes every such part
+// whose process no longer exists.
 #pragma once
 
 #include <string>

@@ -5,6 +5,7 @@ that are not case files named for what they are."""
 
 import os
 import signal
+import stat
 import subprocess
 import time
 
@@ -114,7 +115,8 @@ def test_a_closed_pipe_ends_the_command_quietly(tmp_path):
     assert run.returncode == 141  # as a Unix tool ended by SIGPIPE
 
 
-@pytest.mark.parametrize("signal_number, status", [(signal.SIGINT, 130), (signal.SIGTERM, 143)])
+@pytest.mark.parametrize("signal_number, status", [(signal.SIGINT, 130), (signal.SIGTERM, 143),
+                                                   (signal.SIGHUP, 129)])
 def test_an_interrupted_sweep_leaves_no_output_file(tmp_path, signal_number, status):
     binary = os.environ["RODHEAT_BINARY"]
     process = subprocess.Popen([binary, "sweep", "--vary", "QLIN=1:20:0.000001", "-q",
@@ -134,6 +136,37 @@ def test_a_finished_output_file_appears_whole_under_its_name(rodheat, tmp_path):
     assert run.status == 0
     assert [p.name for p in tmp_path.iterdir()] == ["p.csv"]
     assert len((tmp_path / "p.csv").read_text().splitlines()) == 1 + 6 * 3
+
+
+@pytest.mark.parametrize("mode", [0o600, 0o640, 0o664])
+def test_a_replaced_file_keeps_its_mode_and_a_new_one_follows_the_umask(rodheat, tmp_path, mode):
+    old = tmp_path / "p.csv"
+    old.write_text("old results\n")
+    old.chmod(mode)
+    assert rodheat("solve", "-o", "p.csv").status == 0
+    assert stat.S_IMODE(old.stat().st_mode) == mode
+    assert old.read_text().startswith("case,")
+    umask = os.umask(0o027)
+    try:
+        assert rodheat("solve", "-o", "new.csv").status == 0
+    finally:
+        os.umask(umask)
+    assert stat.S_IMODE((tmp_path / "new.csv").stat().st_mode) == 0o640
+
+
+def test_the_parts_of_killed_commands_are_removed_by_the_next_run(rodheat, tmp_path):
+    # A part of a process that no longer exists, one of a running process
+    # (this one) and one of another target.
+    dead = subprocess.Popen(["true"])
+    dead.wait()
+    stale = tmp_path / f".p.csv.{dead.pid}.part"
+    running = tmp_path / f".p.csv.{os.getpid()}.part"
+    other = tmp_path / f".q.csv.{dead.pid}.part"
+    for part in (stale, running, other):
+        part.write_text("unfinished")
+    assert rodheat("solve", "-o", "p.csv").status == 0
+    assert sorted(p.name for p in tmp_path.iterdir()) == sorted(
+        [running.name, other.name, "p.csv"])
 
 
 def test_many_warned_cases_are_summed_up_and_quiet_keeps_them_out(rodheat):
