@@ -5,6 +5,7 @@
 
 #include "cli/number_text.hpp"
 #include "cli/usage_error.hpp"
+#include "rodheat/table_size.hpp"
 
 namespace rodheat::cli {
 namespace {
@@ -65,7 +66,7 @@ void add_correlation_options(CLI::App& command, OutputOptions& options) {
       .add_option("--profile-points", options.profile_points,
                   "Radii of the radial profile of the integral interior (JSON \"profile\")")
       ->type_name("N")
-      ->check(CLI::Range(std::size_t{2}, std::size_t{100000}));
+      ->check(CLI::Range(std::size_t{2}, kMostProfilePoints));
 }
 
 }  // namespace
@@ -99,20 +100,25 @@ void add_output_options(CLI::App& command, OutputOptions& options) {
   add_correlation_options(command, options);
 }
 
-void add_jobs_option(CLI::App& command, unsigned& jobs) {
-  const CLI::Validator whole_number(
-      [](std::string& text) -> std::string {
-        unsigned value = 0;
+CLI::Validator whole_number_from(std::uint64_t low, std::uint64_t high) {
+  return CLI::Validator(
+      [low, high](std::string& text) -> std::string {
+        std::uint64_t value = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-          return "'" + text + "' is not a whole number";
+        const bool whole = !text.empty() && end == text.data() + text.size() &&
+                           error != std::errc::invalid_argument;
+        if (!whole) return "'" + text + "' is not a whole number";
+        if (error != std::errc() || value < low || value > high) {
+          return "must be from " + std::to_string(low) + " to " + std::to_string(high);
         }
-        if (value < 1 || value > kMostJobs) return "must be from 1 to " + std::to_string(kMostJobs);
         return "";
       },
       "");
+}
+
+void add_jobs_option(CLI::App& command, unsigned& jobs) {
   command.add_option("-j,--jobs", jobs, "Threads to use (default: every core)")
-      ->check(whole_number);
+      ->check(whole_number_from(1, kMostJobs));
 }
 
 void apply_physics_options(const OutputOptions& options, CaseInput& input) {

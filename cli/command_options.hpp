@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,10 @@ struct OutputOptions {
 // --units, --format, -o/--output, --interior, --radiation, --quiet,
 // --physics, the correlation choices and --profile-points.
 void add_output_options(CLI::App& command, OutputOptions& options);
+
+// A check that an option's text is a whole number from `low` to `high`
+// ("-1", "1.5" and "18446744073709551616" are refused, not wrapped).
+CLI::Validator whole_number_from(std::uint64_t low, std::uint64_t high);
 
 // -j/--jobs: the threads that solve, a whole number from 1 to 1024.
 void add_jobs_option(CLI::App& command, unsigned& jobs);

@@ -185,14 +185,15 @@ class JsonFormat final : public CaseFormat {
     out += '[';
     for (std::size_t i = 0; i < profile.size(); ++i) {
       if (i > 0) out += ',';
-      append_float(out, static_cast<float>(static_cast<double>(i) / double(profile.size() - 1)));
+      append_json_float(out,
+                        static_cast<float>(static_cast<double>(i) / double(profile.size() - 1)));
     }
     out += "],";
     append_key(out, "T");
     out += '[';
     for (std::size_t i = 0; i < profile.size(); ++i) {
       if (i > 0) out += ',';
-      append_float(out, shown_value(QuantityKind::temperature, profile[i], units_));
+      append_json_float(out, shown_value(QuantityKind::temperature, profile[i], units_));
     }
     out += "]}";
   }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 namespace rodheat::cli {
 
@@ -9,6 +10,14 @@ void append_float(std::string& out, float value) {
   std::array<char, 32> text;
   const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
   out.append(text.data(), end);
+}
+
+void append_json_float(std::string& out, float value) {
+  if (std::isfinite(value)) {
+    append_float(out, value);
+  } else {
+    out += "null";
+  }
 }
 
 float input_in_units(const CaseInput& input, std::size_t index, UnitSystem units) {

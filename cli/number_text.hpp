@@ -12,6 +12,10 @@ namespace rodheat::cli {
 // values that are not finite).
 void append_float(std::string& out, float value);
 
+// Appends the shortest decimal of `value`, or null where it is not finite:
+// JSON has no infinity or NaN.
+void append_json_float(std::string& out, float value);
+
 // The value of input `index` (of input_quantity) in `units`.
 float input_in_units(const CaseInput& input, std::size_t index, UnitSystem units);
 

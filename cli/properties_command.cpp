@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "cli/command_actions.hpp"
 #include "cli/number_text.hpp"
 #include "cli/output_file.hpp"
+#include "cli/standard_error.hpp"
 #include "cli/sweep_axes.hpp"
 #include "cli/usage_error.hpp"
 #include "rodheat/properties.hpp"
@@ -132,7 +134,9 @@ std::string json_text(const std::vector<std::vector<std::string>>& rows, UnitSys
   for (std::size_t r = 1; r < rows.size(); ++r) {
     out += r > 1 ? ",\n{" : "\n{";
     for (std::size_t c = 0; c < names.size(); ++c) {
-      out += (c > 0 ? ",\"" : "\"") + names[c] + "\":" + rows[r][c];
+      // JSON has no infinity or NaN: a value that is not finite is null.
+      const bool finite = std::isfinite(std::strtod(rows[r][c].c_str(), nullptr));
+      out += (c > 0 ? ",\"" : "\"") + names[c] + "\":" + (finite ? rows[r][c] : "null");
     }
     out += '}';
   }
@@ -159,10 +163,46 @@ std::string table_text(const std::vector<std::vector<std::string>>& rows, UnitSy
   return out;
 }
 
+// The warnings of every correlation over the temperatures, each once.
+std::vector<std::string> property_warnings(const PropertiesOptions& o,
+                                           const std::vector<double>& temperatures,
+                                           UnitSystem units) {
+  std::vector<std::string> warnings;
+  const auto keep = [&warnings](const std::vector<std::string>& more) {
+    for (const std::string& warning : more) {
+      if (std::find(warnings.begin(), warnings.end(), warning) == warnings.end()) {
+        warnings.push_back(warning);
+      }
+    }
+  };
+  for (const double T : temperatures) {
+    for (const FuelConductivity model : {FuelConductivity::classic, FuelConductivity::nfi}) {
+      keep(properties::fuel_warnings(model, T, o.burnup, o.gadolinia, o.density, units));
+    }
+    keep(properties::cladding_warnings(CladdingConductivity::classic, T, 0, units));
+    keep(properties::cladding_warnings(CladdingConductivity::classic, T, 1, units));
+    keep(properties::cladding_warnings(CladdingConductivity::matpro, T, 0, units));
+    keep(properties::gas_warnings(GasConductivity::classic, T, units));
+    keep(properties::gas_warnings(GasConductivity::brokaw, T, units));
+  }
+  return warnings;
+}
+
 int properties_command(const PropertiesOptions& options) {
   const UnitSystem units =
       options.units.empty() ? UnitSystem::us : *parse_unit_system(options.units);
-  const auto rows = property_rows(options, temperatures_of(options.temperature), units);
+  const std::vector<double> temperatures = temperatures_of(options.temperature);
+  std::vector<std::vector<std::string>> rows;
+  std::string warnings;
+  try {
+    rows = property_rows(options, temperatures, units);
+    for (const std::string& line : property_warnings(options, temperatures, units)) {
+      warnings += "rodheat: warning: " + line + '\n';
+    }
+  } catch (const properties::PropertyInputError& error) {
+    throw UsageError(error.what());
+  }
+  write_standard_error(warnings);
   OutputFile out(options.output, {});
   const OutputFormat format = options.format.empty()
                                   ? (out.is_terminal() ? OutputFormat::table : OutputFormat::csv)

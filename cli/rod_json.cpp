@@ -43,7 +43,7 @@ void append_rod(std::string& out, const RodInput& rod, UnitSystem units) {
     const std::optional<double> value = rod_value(rod, i);
     if (!value) continue;
     append_key(out, kRodQuantities[i].name);
-    append_float(out, shown_double(kRodQuantities[i].kind, *value, units));
+    append_json_float(out, shown_double(kRodQuantities[i].kind, *value, units));
     out += ',';
   }
   append_key(out, "shape");
@@ -54,9 +54,9 @@ void append_rod(std::string& out, const RodInput& rod, UnitSystem units) {
     for (const auto& [x, power] : rod.shape.table) {
       if (out.back() != '[') out += ',';
       out += '[';
-      append_float(out, static_cast<float>(x));
+      append_json_float(out, static_cast<float>(x));
       out += ',';
-      append_float(out, static_cast<float>(power));
+      append_json_float(out, static_cast<float>(power));
       out += ']';
     }
     out += ']';
@@ -70,7 +70,7 @@ void append_numbers(std::string& out, const Columns& columns, const Numbers& num
     if (!numbers[c]) continue;
     out += ',';
     append_key(out, columns[c].name);
-    append_float(out, *numbers[c]);
+    append_json_float(out, *numbers[c]);
   }
 }
 

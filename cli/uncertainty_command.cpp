@@ -1,5 +1,6 @@
 // rodheat uncertainty FILE: the uncertainty study of the [uncertainty] table
 // of a labelled case file, about the file's case.
+#include <limits>
 #include <memory>
 
 #include "cli/command_actions.hpp"
@@ -9,6 +10,7 @@
 #include "cli/standard_error.hpp"
 #include "cli/uncertainty_report.hpp"
 #include "cli/usage_error.hpp"
+#include "rodheat/table_size.hpp"
 #include "rodheat/uncertainty.hpp"
 
 namespace rodheat::cli {
@@ -71,15 +73,14 @@ int uncertainty_command(const UncertaintyOptions& options) {
   const UnitSystem units = command_units(options.output, file.units);
 
   UncertaintyResult result;
-  {
-    ProgressBar progress(settings.samples + settings.sobol * (settings.spread.size() + 2));
-    try {
-      result =
-          run_uncertainty(nominal.input, settings, units, options.jobs,
-                          [&progress](std::size_t done, std::size_t) { progress.update(done); });
-    } catch (const SpreadError& error) {
-      throw UsageError(options.file + ": " + error.what());
-    }
+  try {
+    ProgressBar progress(check_uncertainty(nominal.input, settings, options.jobs));
+    result = run_uncertainty(nominal.input, settings, units, options.jobs,
+                             [&progress](std::size_t done, std::size_t) { progress.update(done); });
+  } catch (const SpreadError& error) {
+    throw UsageError(options.file + ": " + error.what());
+  } catch (const TableSizeError& error) {
+    throw UsageError(options.file + ": " + error.what());
   }
   if (!options.samples_out.empty()) write_samples(options.samples_out, options.file, result);
   OutputFile out(options.output.output, {options.file, options.samples_out});
@@ -104,16 +105,23 @@ CommandAction add_uncertainty_command(CLI::App& app) {
       "the file's choices. The same seed gives the same numbers for any --jobs.\n\n"
       "Example:\n  rodheat uncertainty rod.toml --samples 1000 --sobol 500 --format json");
   command->add_option("FILE", options->file, "Labelled case file (.toml)")->required();
-  command->add_option("--samples", options->samples, "Monte Carlo samples")->type_name("N");
-  command->add_option("--seed", options->seed, "Seed of the random numbers")->type_name("N");
+  const CLI::Validator count = whole_number_from(0, std::numeric_limits<std::size_t>::max());
+  command->add_option("--samples", options->samples, "Monte Carlo samples")
+      ->type_name("N")
+      ->check(count);
+  command->add_option("--seed", options->seed, "Seed of the random numbers")
+      ->type_name("N")
+      ->check(whole_number_from(0, std::numeric_limits<std::uint64_t>::max()));
   command->add_option("--sobol", options->sobol, "Sobol indices from N rows: N (d + 2) runs")
-      ->type_name("N");
+      ->type_name("N")
+      ->check(count);
   command->add_option("--method", options->method, "Sampling: random, or lhs (Latin hypercube)")
       ->type_name("random|lhs")
       ->check(reads_with(parse_sampling_method, "random, lhs"));
   command
       ->add_option("--outputs", options->outputs,
-                   "Result columns to study, TMELT, TAVG, TEFF and MARGIN included (default: TO, and TAVG and MARGIN with the fuel physics)")
+                   "Result columns to study, TMELT, TAVG, TEFF and MARGIN included (default: TO, "
+                   "and TAVG and MARGIN with the fuel physics)")
       ->type_name("NAME,...")
       ->delimiter(',');
   command

@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "library/fuel_qualification.hpp"
 #include "rodheat/quantities.hpp"
 #include "rodheat/rodheat.hpp"
 #include "texts/fixed_texts.hpp"
@@ -125,15 +126,22 @@ void warn_if_melting(CaseResult& result, GapModel model, std::optional<float> TO
 
 // The inputs outside the range where the fuel correlations are qualified.
 void warn_outside_validity(CaseResult& result, const FuelInputs& fuel) {
-  const auto warn = [&result](std::string_view text) {
+  for (const std::string_view text :
+       beyond_fuel_qualification(fuel.BURNUP, fuel.GADOLINIA, fuel.DENSITY)) {
     result.warnings.push_back({WarningKind::outside_validity, std::string(text)});
-  };
-  if (fuel.BURNUP > 62) warn(kBurnupBeyondQualification);
-  if (fuel.GADOLINIA > 10) warn(kGadoliniaBeyondQualification);
-  if (fuel.DENSITY < 0.9f) warn(kDensityBelowQualification);
+  }
 }
 
 }  // namespace
+
+std::vector<std::string_view> beyond_fuel_qualification(float burnup, float gadolinia,
+                                                        float density) {
+  std::vector<std::string_view> texts;
+  if (burnup > 62) texts.push_back(kBurnupBeyondQualification);
+  if (gadolinia > 10) texts.push_back(kGadoliniaBeyondQualification);
+  if (density < 0.9f) texts.push_back(kDensityBelowQualification);
+  return texts;
+}
 
 CaseResult solve_checked(const CaseInput& input) {
   const std::vector<CaseError> problems = impossible_inputs(input);

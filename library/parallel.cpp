@@ -6,6 +6,7 @@
 
 #include "library/thread_team.hpp"
 #include "rodheat/quantities.hpp"
+#include "rodheat/table_size.hpp"
 
 namespace rodheat {
 
@@ -13,7 +14,7 @@ SweepGrid::SweepGrid(const CaseInput& base, std::vector<SweepAxis> axes)
     : base_(base), axes_(std::move(axes)), size_(1) {
   for (const SweepAxis& axis : axes_) {
     if (axis.values.empty()) throw std::invalid_argument("a swept quantity has no values");
-    size_ *= axis.values.size();
+    size_ = count_product(size_, axis.values.size(), "the sweep's cases");
   }
 }
 

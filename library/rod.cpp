@@ -1,8 +1,10 @@
 #include "rodheat/rod.hpp"
 
 #include <boost/math/tools/roots.hpp>
+#include <cmath>
 #include <cstdint>
 
+#include "library/decimal_text.hpp"
 #include "rodheat/parallel.hpp"
 #include "rodheat/quantities.hpp"
 
@@ -93,6 +95,46 @@ std::optional<double> saturation_height(const RodInput& rod, const Coolant& cool
   return (low + high) / 2 * rod.LENGTH;
 }
 
+// "slice 3 (z 12 to 18 in)"
+std::string slice_name(const RodInput& rod, std::size_t i) {
+  const double n = rod.SLICES;
+  const auto height = [&](double k) {
+    return shortest_text(static_cast<float>(k / n * rod.LENGTH));
+  };
+  return "slice " + std::to_string(i + 1) + " (z " + height(i) + " to " + height(i + 1) + " in)";
+}
+
+// What the rod's inputs make that no rod can have: a heat or an outlet
+// temperature beyond the range of the slices' floats, or a slice whose own
+// inputs are impossible. A slice without power lies outside the active
+// (fuelled) length, which LENGTH is by definition.
+std::optional<CaseError> impossible_rod_outcome(const RodInput& rod, const Coolant& coolant,
+                                                const std::vector<CaseInput>& slices) {
+  const double heat = rod.QAVG * rod.LENGTH / kInchesPerFoot;
+  if (!std::isfinite(static_cast<float>(heat))) {
+    return CaseError{0, "LENGTH", "QAVG LENGTH, the rod's heat, is beyond the range of a float"};
+  }
+  if (!std::isfinite(static_cast<float>(coolant.outlet()))) {
+    return CaseError{0, "FLOW",
+                     "FLOW CP is too small for the rod's heat: the coolant's outlet temperature "
+                     "is beyond the range of a float"};
+  }
+  for (std::size_t i = 0; i < slices.size(); ++i) {
+    if (slices[i].QLIN == 0) {
+      return CaseError{0, "shape",
+                       "shape leaves " + slice_name(rod, i) +
+                           " without power: LENGTH is the active (fuelled) length, so give "
+                           "LENGTH and the shape of the fuelled part alone"};
+    }
+    const std::vector<CaseError> problems = impossible_inputs(slices[i]);
+    if (!problems.empty()) {
+      return CaseError{0, problems.front().quantity,
+                       slice_name(rod, i) + ": " + problems.front().text};
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 RodResult solve_rod(const RodInput& rod, unsigned jobs, const StopRequest* stop) {
@@ -106,10 +148,14 @@ RodResult solve_rod(const RodInput& rod, unsigned jobs, const StopRequest* stop)
   const PowerShape shape(rod);
   const Coolant coolant(rod, shape);
   const auto count = static_cast<std::size_t>(rod.SLICES);
+  std::vector<CaseInput> inputs;
+  for (std::size_t i = 0; i < count; ++i) inputs.push_back(slice_input(rod, shape, coolant, i));
+  result.error = impossible_rod_outcome(rod, coolant, inputs);
+  if (result.error) return result;
   result.slices.resize(count);
   // One slice at a time per thread: a rod has too few slices for blocks.
   solve_all(
-      count, jobs, [&](std::size_t i) { return slice_input(rod, shape, coolant, i); },
+      count, jobs, [&](std::size_t i) { return inputs[i]; },
       [&](std::size_t i, const CaseInput& input, const CaseResult& solved) {
         result.slices[i] = RodSlice{i + 1, (i + 0.5) / rod.SLICES * rod.LENGTH, input, solved};
       },

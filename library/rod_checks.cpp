@@ -78,7 +78,7 @@ std::vector<CaseError> impossible_rod_inputs(const RodInput& rod) {
   if (rod.SLICES < 1 || rod.SLICES > kMaxSlices) {
     problem(problems, "SLICES", "must be a whole number from 1 to " + std::to_string(kMaxSlices));
   }
-  if (rod.QAVG < 0) problem(problems, "QAVG", "must be 0 or more");
+  if (!(rod.QAVG > 0)) problem(problems, "QAVG", "must be greater than 0");
   if (!(rod.FLOW > 0)) problem(problems, "FLOW", "must be greater than 0");
   if (!(rod.CP > 0)) problem(problems, "CP", "must be greater than 0");
   if (rod.shape.kind == ShapeKind::cosine &&

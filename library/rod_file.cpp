@@ -1,6 +1,8 @@
 #include <toml++/toml.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "library/toml_places.hpp"
 #include "rodheat/rod.hpp"
@@ -42,6 +44,7 @@ AxialShape shape_of(const std::string& path, const toml::key& key, const toml::n
 // The keys of a [rod] table, in the file's units.
 void apply_rod_table(const std::string& path, UnitSystem units, const toml::table& table,
                      RodInput& rod) {
+  std::vector<std::size_t> seen;
   for (auto&& [key, node] : table) {
     if (key.str() == "shape") {
       rod.shape = shape_of(path, key, node);
@@ -49,12 +52,17 @@ void apply_rod_table(const std::string& path, UnitSystem units, const toml::tabl
     }
     if (key.str() == "burnup_follows_power") {
       const std::optional<bool> follows = node.value<bool>();
-      if (!follows || !node.is_boolean()) fail(path, node.source(), key.str(), "must be true or false");
+      if (!follows || !node.is_boolean())
+        fail(path, node.source(), key.str(), "must be true or false");
       rod.burnup_follows_power = *follows;
       continue;
     }
     const std::optional<std::size_t> index = find_rod_quantity(key.str());
     if (!index) fail(path, key.source(), key.str(), "unknown rod quantity");
+    if (std::find(seen.begin(), seen.end(), *index) != seen.end()) {
+      fail(path, key.source(), key.str(), "given twice (by its name and its alias)");
+    }
+    seen.push_back(*index);
     const double value = number_of(path, key.str(), node);
     const InputQuantity& quantity = kRodQuantities[*index];
     if (quantity.name == "SLICES" && std::trunc(value) != value) {

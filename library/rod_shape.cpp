@@ -52,7 +52,15 @@ PowerShape::PowerShape(const RodInput& rod) : kind_(rod.shape.kind) {
   if (kind_ != ShapeKind::table) return;
   // The raw integral up to each point, the power held at the first point's
   // value below it, then scaled so that the integral over the length is 1.
+  // The powers are first scaled by the power of two of their peak, so that
+  // no sum of them overflows; a power of two scales exactly, so the
+  // normalised table is the same to the last bit.
   table_ = rod.shape.table;
+  double peak = 0;
+  for (const auto& point : table_) peak = std::max(peak, point.second);
+  int exponent = 0;
+  std::frexp(peak, &exponent);
+  for (auto& point : table_) point.second = std::ldexp(point.second, -exponent);
   double total = table_.front().first * table_.front().second;
   table_integrals_.push_back(total);
   for (std::size_t k = 1; k < table_.size(); ++k) {

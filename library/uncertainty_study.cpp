@@ -9,6 +9,7 @@
 #include "library/random_streams.hpp"
 #include "library/thread_team.hpp"
 #include "rodheat/parallel.hpp"
+#include "rodheat/table_size.hpp"
 #include "rodheat/uncertainty.hpp"
 
 namespace rodheat {
@@ -74,6 +75,53 @@ CaseInput case_with(const CaseInput& nominal, const std::vector<std::size_t>& qu
 
 bool possible(const CaseInput& input) {
   return impossible_inputs(input).empty();
+}
+
+// The counts a study allocates for, each checked for overflow before
+// anything is allocated.
+struct StudySize {
+  std::size_t runs;         // Monte Carlo samples, then the Sobol design's runs
+  std::size_t sobol_runs;   // N (d + 2)
+  std::size_t run_outputs;  // runs x gap models x outputs
+};
+
+StudySize study_size(const UncertaintySettings& settings, std::size_t inputs, std::size_t outputs) {
+  constexpr std::string_view kWhat = "the study's runs and values";
+  StudySize size{};
+  count_product(settings.samples, inputs, kWhat);
+  count_product(settings.sobol, count_product(2, inputs, kWhat), kWhat);
+  size.sobol_runs = count_product(settings.sobol, count_sum(inputs, 2, kWhat), kWhat);
+  size.runs = count_sum(settings.samples, size.sobol_runs, kWhat);
+  count_product(size.runs, inputs, kWhat);
+  size.run_outputs = count_product(count_product(size.runs, kModelCount, kWhat), outputs, kWhat);
+  return size;
+}
+
+// "a study of 1000000000 samples and 0 Sobol rows over 3 inputs (1000000000 runs)"
+std::string study_text(const UncertaintySettings& settings, const StudySize& size,
+                       std::size_t inputs) {
+  return "a study of " + std::to_string(settings.samples) + " samples and " +
+         std::to_string(settings.sobol) + " Sobol rows over " + std::to_string(inputs) +
+         " inputs (" + std::to_string(size.runs) + " runs)";
+}
+
+// About the bytes a study holds at its largest: the unit matrices and the
+// draws, every run's inputs and outputs, the sample tables of the result and
+// a copy of them for the face that shows them, and each statistics thread's
+// paired and sorted copies of the samples and of the Sobol rows.
+double study_bytes(const UncertaintySettings& settings, const StudySize& size, std::size_t inputs,
+                   std::size_t outputs, unsigned jobs) {
+  const double s = static_cast<double>(settings.samples);
+  const double n = static_cast<double>(settings.sobol);
+  const double d = static_cast<double>(inputs);
+  const double o = static_cast<double>(outputs);
+  const double m = kModelCount;
+  const double threads = std::min<double>(jobs == 0 ? default_jobs() : jobs, m * o);
+  const double runs = static_cast<double>(size.runs);
+  const double values = 2 * s * d + 4 * n * d + runs * d + static_cast<double>(size.run_outputs) +
+                        2 * (s * d + s * m * (d + o + 2)) +
+                        threads * (s * (d + 4) + 2 * n * (d + 2));
+  return sizeof(double) * values + runs * m;
 }
 
 // Calls row(j) for j in 0 .. count-1 on `jobs` threads, in contiguous blocks;
@@ -329,6 +377,28 @@ void add_statistics(const StudyRuns& study, const UncertaintySettings& settings,
   }
 }
 
+// A study's inputs, outputs and sizes, every refusal made before anything
+// is drawn.
+struct StudyPlan {
+  UncertainInputs inputs;
+  std::vector<std::size_t> columns;
+  StudySize size;
+};
+
+StudyPlan study_plan(const CaseInput& nominal, const UncertaintySettings& settings, unsigned jobs) {
+  if (settings.samples == 0 && settings.sobol == 0) {
+    throw SpreadError("a study needs samples, Sobol rows or both");
+  }
+  if (settings.sobol == 1) throw SpreadError("Sobol indices need at least 2 rows");
+  StudyPlan plan{
+      uncertain_inputs(nominal, settings.spread), output_columns(settings.outputs, nominal), {}};
+  const std::size_t d = plan.inputs.size();
+  plan.size = study_size(settings, d, plan.columns.size());
+  check_table_memory(study_bytes(settings, plan.size, d, plan.columns.size(), jobs),
+                     study_text(settings, plan.size, d), "fewer samples or Sobol rows");
+  return plan;
+}
+
 }  // namespace
 
 StudyOutputs solve_study_runs(const CaseInput& nominal, const StudyRunValues& runs,
@@ -356,6 +426,11 @@ StudyOutputs solve_study_runs(const CaseInput& nominal, const StudyRunValues& ru
   return outputs;
 }
 
+std::size_t check_uncertainty(const CaseInput& nominal, const UncertaintySettings& settings,
+                              unsigned jobs) {
+  return study_plan(nominal, settings, jobs).size.runs;
+}
+
 std::vector<std::string> default_uncertainty_outputs(const CaseInput& nominal) {
   if (!uses_fuel_physics(nominal)) return {"TO"};
   return {"TO", "TAVG", "MARGIN"};
@@ -364,14 +439,11 @@ std::vector<std::string> default_uncertainty_outputs(const CaseInput& nominal) {
 UncertaintyResult run_uncertainty(const CaseInput& nominal, const UncertaintySettings& settings,
                                   UnitSystem units, unsigned jobs, const StudyProgress& progress,
                                   const StudyRunner& runner, const StopRequest* stop) {
-  if (settings.samples == 0 && settings.sobol == 0) {
-    throw SpreadError("a study needs samples, Sobol rows or both");
-  }
-  if (settings.sobol == 1) throw SpreadError("Sobol indices need at least 2 rows");
-  UncertainInputs inputs = uncertain_inputs(nominal, settings.spread);
+  const StudyPlan plan = study_plan(nominal, settings, jobs);
+  const UncertainInputs& inputs = plan.inputs;
   const std::size_t d = inputs.size();
-  StudyRuns study{inputs, output_columns(settings.outputs, nominal), settings.samples, {}, {}, {},
-                  {}};
+  const StudySize& size = plan.size;
+  StudyRuns study{inputs, plan.columns, settings.samples, {}, {}, {}, {}};
   study.monte_carlo = draw_rows(
       inputs, settings.samples, d,
       unit_sample_matrix(settings.samples, d, settings.method, settings.seed, kSampleStream),
@@ -393,14 +465,14 @@ UncertaintyResult run_uncertainty(const CaseInput& nominal, const UncertaintySet
           return true;
         });
   }
-  const std::size_t runs = settings.samples + (study.saltelli ? study.saltelli->runs() : 0);
+  const std::size_t runs = size.runs;
 
   UncertaintyResult result;
   result.inputs = inputs.quantities;
   result.outputs = study.columns;
   result.units = units;
   result.redrawn = study.monte_carlo.redrawn + study.saltelli_rows.redrawn;
-  result.sobol_runs = study.saltelli ? study.saltelli->runs() : 0;
+  result.sobol_runs = size.sobol_runs;
   const StudyRunValues values = run_values(study);
   study.outputs =
       runner ? runner(values) : solve_study_runs(nominal, values, units, jobs, progress, stop);

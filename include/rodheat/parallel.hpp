@@ -22,6 +22,8 @@ struct SweepAxis {
 // The cases of a sweep: the cartesian product of the axes over a base case,
 // in the order of nested loops over the axes as given, the last axis varying
 // fastest. Case i is computed from i alone, so cases can be made on any thread.
+// A grid of more cases than a std::size_t counts throws TableSizeError
+// (rodheat/table_size.hpp).
 class SweepGrid {
  public:
   SweepGrid(const CaseInput& base, std::vector<SweepAxis> axes);

@@ -2,14 +2,42 @@
 // for them: at a temperature in the model's units (F, BTU/hr-ft-F) or in SI
 // (C, W/m-K). The classic ones are the model's single-precision functions
 // (the temperature rounded to float first); the opt-in ones are plain double.
+//
+// Each function refuses a value no correlation can take with
+// PropertyInputError: a temperature not above absolute zero or above
+// kHottestProperty, a burnup or gadolinia negative or not finite, a density
+// not in (0, 1], a mole fraction not in [0, 1] or fractions adding up to more
+// than 1, an ISS other than 0 or 1. The *_warnings functions give the
+// warnings of a correlation at a temperature that lies outside the range it
+// holds for, and of a fuel state beyond the NFI model's qualification, as the
+// case inputs are warned about.
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "rodheat/quantities.hpp"
 #include "rodheat/rodheat.hpp"
 
 namespace rodheat::properties {
+
+// A value that no correlation takes; quantity() names it as the functions'
+// parameters do ("T", "burnup", "density", "XHE" ...), the message gives its range.
+class PropertyInputError : public std::invalid_argument {
+ public:
+  PropertyInputError(std::string quantity, const std::string& message)
+      : std::invalid_argument(message), quantity_(std::move(quantity)) {}
+  const std::string& quantity() const { return quantity_; }
+
+ private:
+  std::string quantity_;
+};
+
+// The hottest temperature the functions take, K: far above any solid fuel,
+// and low enough that no correlation overflows its floats.
+inline constexpr double kHottestProperty = 10000;
 
 // Fuel conductivity: classic KFUEL, or the modified NFI model at a burnup
 // (GWd/tU), Gd2O3 content (wt %) and density (fraction of theoretical).
@@ -30,5 +58,15 @@ double melting_temperature(double burnup, double gadolinia, UnitSystem units);
 
 // A temperature in F or C in kelvin, as a neutronics code takes it.
 double kelvin(double T, UnitSystem units);
+
+// The warnings of each correlation at T (and the fuel's state), each a line
+// naming the correlation as the properties command's columns do
+// ("cladding_matpro: above 1824.85 C, the melting point of Zircaloy-4, ...").
+// The inputs are checked as by the functions above.
+std::vector<std::string> fuel_warnings(FuelConductivity model, double T, double burnup,
+                                       double gadolinia, double density, UnitSystem units);
+std::vector<std::string> cladding_warnings(CladdingConductivity model, double T, std::int32_t ISS,
+                                           UnitSystem units);
+std::vector<std::string> gas_warnings(GasConductivity model, double T, UnitSystem units);
 
 }  // namespace rodheat::properties

@@ -112,7 +112,7 @@ inline constexpr int kMaxSlices = 10000;
 
 // The rod inputs no rod can have, each naming its quantity: LENGTH, QAVG,
 // PEAKING, TINLET, FLOW, CP or TSAT not finite; LENGTH, FLOW or CP 0 or less;
-// SLICES outside 1 .. kMaxSlices; QAVG negative; for the cosine a PEAKING no
+// SLICES outside 1 .. kMaxSlices; QAVG 0 or less; for the cosine a PEAKING no
 // chopped cosine gives (below 1, or above pi/2, where the cosine reaches zero
 // at the ends); a table of fewer than two points, a z/L outside [0, 1] or not
 // increasing, a negative or non-finite power, or an average of 0; slice
@@ -180,7 +180,11 @@ struct RodResult {
   double TOUTLET = 0;               // F
   // The height at which the coolant reaches TSAT, in, when it does.
   std::optional<double> z_saturation;
-  // The first impossible rod or base input; the rod then has no slices.
+  // The first impossible rod or base input, or the first impossible thing
+  // they make: a heat (QAVG LENGTH) or an outlet temperature beyond the range
+  // of a float, a slice without power (LENGTH is the active, fuelled length),
+  // or a slice whose own inputs are impossible (named "slice 3 (z 12 to 18
+  // in): ..."). The rod then has no slices.
   std::optional<CaseError> error;
 };
 

@@ -219,11 +219,23 @@ StudyOutputs solve_study_runs(const CaseInput& nominal, const StudyRunValues& ru
 // gives its outputs, such as its rows sent in parts to other machines.
 using StudyRunner = std::function<StudyOutputs(const StudyRunValues& runs)>;
 
+// The refusals run_uncertainty makes before anything is drawn or allocated:
+// a spread, an output or a sample count that cannot be used (SpreadError);
+// counts whose products overflow a std::size_t of this target, or draws,
+// outputs and statistics that would not fit in the memory free
+// (TableSizeError, rodheat/table_size.hpp, with the study's size). Returns
+// the study's runs: its samples, and N (d + 2) for Sobol's design of N rows
+// over d inputs.
+std::size_t check_uncertainty(const CaseInput& nominal, const UncertaintySettings& settings,
+                              unsigned jobs);
+
 // Runs the study about `nominal` on `jobs` threads (0: every core), its runs
 // solved by `runner` when given (progress is then the runner's). Values of
 // the result are in `units`. A spread, an output name or a sample count that
-// cannot be used throws SpreadError; the study throws WorkStopped once `stop`
-// (when given) is set, whether it draws, solves or sums up.
+// cannot be used throws SpreadError, and a study too large TableSizeError,
+// both before anything is allocated (check_uncertainty); the study throws
+// WorkStopped once `stop` (when given) is set, whether it draws, solves or
+// sums up.
 UncertaintyResult run_uncertainty(const CaseInput& nominal, const UncertaintySettings& settings,
                                   UnitSystem units, unsigned jobs,
                                   const StudyProgress& progress = {},

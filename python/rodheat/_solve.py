@@ -13,13 +13,13 @@ from tqdm import tqdm
 
 from . import _core
 from ._case import Case
-from ._errors import (WARNING_CATEGORIES, CaseErrorWarning, CaseFileError, TableSizeError,
+from ._errors import (WARNING_CATEGORIES, CaseErrorWarning, CaseFileError, InputError,
                       raise_case_error)
 from ._quantities import (FUEL_NAMES, INPUT_NAMES, MODEL_NAMES, OPT_IN_NAMES, PHYSICS_NAMES,
                           RESULT_NAMES, input_index, interior_method, physics_choice,
                           radiation_form, unit_system)
 from ._result import Block, Result
-from ._values import jobs_count, real_values
+from ._values import jobs_count, real_values, whole_number
 
 # The columns of a table of cases, as the CSV of the rodheat commands has them.
 COLUMNS = ("case", "title", "model", *INPUT_NAMES, "interior", "radiation", *RESULT_NAMES,
@@ -75,7 +75,11 @@ def solve(case=None, /, *, units="us", profile_points=21, **quantities):
     """
     case = _case_or_reference(case, "case").replace(units=units, **quantities)
     system = unit_system(units)
-    solved = _core.solve(case.values(), physics_choice(case), system, profile_points)
+    points = whole_number("profile_points", profile_points, count=True)
+    if not 2 <= points <= _core.most_profile_points:
+        raise InputError(f"profile_points must be from 2 to {_core.most_profile_points}, "
+                         f"not {points}", "profile_points")
+    solved = _core.solve(case.values(), physics_choice(case), system, points)
     if solved["error"] is not None:
         raise_case_error(solved["error"])
     for kind, text in solved["warnings"]:
@@ -148,36 +152,12 @@ def _warn_summary(summary, count, stacklevel):
 _BYTES_PER_ROW = 2 * 8 * len(COLUMNS)
 
 
-def _available_memory():
-    """The bytes of memory free for a new table, None where unknown."""
-    try:
-        with open("/proc/meminfo") as meminfo:
-            for line in meminfo:
-                if line.startswith("MemAvailable:"):
-                    return int(line.split()[1]) * 1024
-    except OSError:
-        pass
-    try:
-        return os.sysconf("SC_AVPHYS_PAGES") * os.sysconf("SC_PAGE_SIZE")
-    except (ValueError, OSError, AttributeError):
-        return None
-
-
-def _size_text(size):
-    units = ("bytes", "kB", "MB", "GB", "TB")
-    power = min(int(math.log10(max(size, 1))) // 3, len(units) - 1)
-    return f"{size / 1000 ** power:.3g} {units[power]}"
-
-
 def _check_table_size(cases, advice):
-    """Refuses a table of `cases` that would not fit in the memory free."""
+    """Refuses a table of `cases` that would not fit in the memory free, as
+    the library judges it for its own tables (TableSizeError)."""
     rows = cases * len(MODEL_NAMES)
-    needed = rows * _BYTES_PER_ROW
-    available = _available_memory()
-    if available is not None and needed > available:
-        raise TableSizeError(f"a table of {cases:,} cases ({rows:,} rows) would need about "
-                             f"{_size_text(needed)} of memory, more than the "
-                             f"{_size_text(available)} free; {advice}")
+    _core.check_table_memory(float(rows * _BYTES_PER_ROW),
+                             f"a table of {cases:,} cases ({rows:,} rows)", advice)
 
 
 @contextlib.contextmanager

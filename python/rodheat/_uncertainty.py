@@ -14,7 +14,7 @@ from ._cluster import run_chunks
 from ._errors import CaseFileError
 from ._quantities import MODEL_NAMES, input_index, physics_choice, unit_system
 from ._solve import read_cases
-from ._values import jobs_count
+from ._values import jobs_count, real_number, whole_number
 
 SUMMARY_COLUMNS = ("model", "output", "count", "mean", "std", "p05", "p50", "p95", "upper_95_95",
                    "wilks_rank")
@@ -58,7 +58,7 @@ def _width(value, name):
             raise ValueError(f"the spread of {name} must be a number or a percentage, "
                              f"not {value!r}")
         return width
-    return float(value), False
+    return real_number(f"the spread of {name}", value), False
 
 
 def _pair(value, name):
@@ -66,7 +66,7 @@ def _pair(value, name):
     if len(value) != 2:
         raise ValueError(f"a range or bounds of {name} must be [low, high], not {value!r}")
     low, high = value
-    return float(low), float(high)
+    return real_number(f"the low end of {name}", low), real_number(f"the high end of {name}", high)
 
 
 def _spread_entry(name, spread, system):
@@ -240,25 +240,23 @@ def uncertainty(case=None, /, *, spread=None, samples=None, seed=None, method=No
     sampling = _core.parse_sampling_method(chosen["method"])
     if sampling is None:
         raise ValueError(f'method must be "random" or "lhs", not {chosen["method"]!r}')
-    for key in ("samples", "seed", "sobol"):
-        if int(chosen[key]) != chosen[key] or chosen[key] < 0:
-            raise ValueError(f"{key} must be a whole number, 0 or more, not {chosen[key]!r}")
+    counts = {key: whole_number(key, chosen[key], count=key != "seed")
+              for key in ("samples", "seed", "sobol")}
     try:
         solved = _core.uncertainty(case.values(), physics_choice(case), entries,
-                                   int(chosen["samples"]), int(chosen["seed"]), sampling,
-                                   int(chosen["sobol"]), _output_names(chosen["outputs"]), system,
-                                   jobs_count(jobs),
+                                   counts["samples"], counts["seed"], sampling, counts["sobol"],
+                                   _output_names(chosen["outputs"]), system, jobs_count(jobs),
                                    None if client is None else _cluster_runner(client, case,
                                                                                chunk))
     except _core.SpreadError as error:
         raise ValueError(str(error)) from None
     frames = [_samples_frame(solved), _summary_frame(solved),
-              _sensitivity_frame(solved, with_sobol=int(chosen["sobol"]) > 0)]
+              _sensitivity_frame(solved, with_sobol=counts["sobol"] > 0)]
     for frame in frames:
         frame.attrs["units"] = system.name
     return UncertaintyResult(case=case, units=system.name, samples=frames[0], summary=frames[1],
                              sensitivity=frames[2], redrawn=solved["redrawn"],
-                             failed=solved["failed"], seed=int(chosen["seed"]),
+                             failed=solved["failed"], seed=counts["seed"],
                              method=chosen["method"], sobol_runs=solved["sobol_runs"])
 
 

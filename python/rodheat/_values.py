@@ -5,10 +5,13 @@ import numbers
 
 import numpy as np
 
-from ._errors import InputError
+from ._errors import InputError, TableSizeError
 
 # The threads the commands take at most (their --jobs); None means every core.
 MAX_JOBS = 1024
+
+# The largest count or seed the library takes: its std::size_t and uint64.
+LARGEST_WHOLE = 2**64 - 1
 
 # numpy kinds of real numbers: integers, unsigned integers, floats.
 _REAL_KINDS = "iuf"
@@ -69,3 +72,21 @@ def jobs_count(jobs):
     if not 1 <= jobs <= MAX_JOBS:
         raise InputError(what, "jobs")
     return int(jobs)
+
+
+def whole_number(name, value, *, count):
+    """`value` as an int from 0 to LARGEST_WHOLE: TypeError for anything but
+    a real number (a bool included), InputError for a negative or fractional
+    one; beyond LARGEST_WHOLE, TableSizeError for a `count` (samples, rows)
+    and InputError for a seed."""
+    number = real_number(name, value)
+    what = f"{name} must be a whole number from 0 to {LARGEST_WHOLE}, not {_what(value)}"
+    if not number.is_integer() or number < 0:
+        raise InputError(what, name)
+    whole = int(value)
+    if whole > LARGEST_WHOLE:
+        if count:
+            raise TableSizeError(f"{name} of {whole} are more than {LARGEST_WHOLE}, "
+                                 "the most this computer can count")
+        raise InputError(what, name)
+    return whole

@@ -12,7 +12,12 @@ The classic correlations are the model's single-precision functions; nfi
 mixture rule) are the opt-in ones the physics options choose.
 """
 
+import warnings
+
+import numpy as np
+
 from . import _core
+from ._errors import ValidityWarning
 from ._quantities import unit_system
 
 
@@ -23,31 +28,79 @@ def _model(parse, name, what, choices):
     return chosen
 
 
+def _real(name, value):
+    """`value` as a float array: TypeError for anything but real numbers (a
+    bool or None included)."""
+    array = np.asarray(value)
+    if array.dtype.kind not in "iuf":
+        raise TypeError(f"{name} must be real numbers, not {type(value).__name__} "
+                        f"({array.dtype})")
+    return array.astype(np.float64, copy=False)
+
+
+def _warn(lines):
+    for line in lines:
+        warnings.warn(line, ValidityWarning, stacklevel=3)
+
+
+def _extremes(array):
+    """The least and the greatest value: a correlation's range holds for
+    all values between when it holds for them."""
+    return (array.min(), array.max()) if array.size else ()
+
+
 def fuel_conductivity(T, model="classic", burnup=0, gadolinia=0, density=0.95, units="us"):
     """Fuel conductivity at T: "classic", or "nfi" at a burnup (GWd/tU),
-    Gd2O3 content (wt %) and density (fraction of theoretical)."""
+    Gd2O3 content (wt %) and density (fraction of theoretical).
+
+    A value no correlation takes (T at or below absolute zero, a negative
+    burnup, a density outside (0, 1] ...) raises InputError naming it; T
+    outside the range of solid fuel, and for "nfi" a state beyond its
+    qualification, warn (ValidityWarning)."""
     chosen = _model(_core.parse_fuel_conductivity, model, "fuel", '"classic" or "nfi"')
-    return _core.fuel_conductivity(chosen, T, burnup, gadolinia, density, unit_system(units))
+    system = unit_system(units)
+    T, burnup = _real("T", T), _real("burnup", burnup)
+    gadolinia, density = _real("gadolinia", gadolinia), _real("density", density)
+    values = _core.fuel_conductivity(chosen, T, burnup, gadolinia, density, system)
+    for temperature in _extremes(T):
+        _warn(_core.fuel_warnings(chosen, temperature, burnup.max(), gadolinia.max(),
+                                  density.min(), system))
+    return values
 
 
 def cladding_conductivity(T, model="classic", ISS=0, units="us"):
     """Cladding conductivity at T: the "classic" line of the cladding flag ISS
-    (1 stainless steel, 0 Zircaloy), or "matpro" Zircaloy-4."""
+    (1 stainless steel, 0 Zircaloy), or "matpro" Zircaloy-4. Errors and
+    warnings as for fuel_conductivity, T beyond the cladding's melting point
+    warning."""
     chosen = _model(_core.parse_cladding_conductivity, model, "cladding",
                     '"classic" or "matpro"')
-    return _core.cladding_conductivity(chosen, T, ISS, unit_system(units))
+    system = unit_system(units)
+    T, flags = _real("T", T), _real("ISS", ISS)
+    values = _core.cladding_conductivity(chosen, T, ISS, system)
+    for temperature in _extremes(T):
+        for flag in np.unique(flags):
+            _warn(_core.cladding_warnings(chosen, temperature, int(flag), system))
+    return values
 
 
 def gas_conductivity(T, model="classic", XHE=1, XXE=0, units="us"):
     """He-Xe gap gas conductivity at T and mole fractions XHE, XXE:
-    "classic" or "brokaw"."""
+    "classic" or "brokaw". Errors and warnings as for fuel_conductivity."""
     chosen = _model(_core.parse_gas_conductivity, model, "gas", '"classic" or "brokaw"')
-    return _core.gas_conductivity(chosen, T, XHE, XXE, unit_system(units))
+    system = unit_system(units)
+    T = _real("T", T)
+    values = _core.gas_conductivity(chosen, T, _real("XHE", XHE), _real("XXE", XXE), system)
+    for temperature in _extremes(T):
+        _warn(_core.gas_warnings(chosen, temperature, system))
+    return values
 
 
 def melting_temperature(burnup=0, gadolinia=0, units="us"):
-    """UO2 melting temperature at a burnup (GWd/tU) and Gd2O3 content (wt %)."""
-    return _core.melting_temperature(burnup, gadolinia, unit_system(units))
+    """UO2 melting temperature at a burnup (GWd/tU) and Gd2O3 content (wt %);
+    a negative or non-finite one raises InputError."""
+    return _core.melting_temperature(_real("burnup", burnup), _real("gadolinia", gadolinia),
+                                     unit_system(units))
 
 
 def kelvin(T, units="us"):

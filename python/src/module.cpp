@@ -23,6 +23,7 @@
 #include "rodheat/quantities.hpp"
 #include "rodheat/rod.hpp"
 #include "rodheat/rodheat.hpp"
+#include "rodheat/table_size.hpp"
 #include "rodheat/version.hpp"
 #include "uncertainty_study.hpp"
 #include "warning_kinds.hpp"
@@ -268,6 +269,11 @@ void define_properties(py::module_& m) {
         arg("T"), arg("ISS"), arg("units"));
   m.def("gas_conductivity", py::vectorize(&properties::gas_conductivity), arg("model"), arg("T"),
         arg("XHE"), arg("XXE"), arg("units"));
+  m.def("fuel_warnings", &properties::fuel_warnings, arg("model"), arg("T"), arg("burnup"),
+        arg("gadolinia"), arg("density"), arg("units"));
+  m.def("cladding_warnings", &properties::cladding_warnings, arg("model"), arg("T"), arg("ISS"),
+        arg("units"));
+  m.def("gas_warnings", &properties::gas_warnings, arg("model"), arg("T"), arg("units"));
   m.def("melting_temperature", py::vectorize(&properties::melting_temperature), arg("burnup"),
         arg("gadolinia"), arg("units"));
   m.def("kelvin", py::vectorize(&properties::kelvin), arg("T"), arg("units"));
@@ -320,6 +326,7 @@ void define_tables(py::module_& m) {
                                                     gas_conductivity_name(GasConductivity::brokaw));
   m.attr("fuel_melting_temperature") = kFuelMeltingTemperature;
   m.attr("default_inputs") = input_values(CaseInput{});
+  m.attr("most_profile_points") = kMostProfilePoints;
   m.attr("version") = kVersion;
 }
 
@@ -336,6 +343,20 @@ PYBIND11_MODULE(_core, m) {
   define_tables(m);
   define_properties(m);
   py::register_exception<CaseFileError>(m, "CaseFileError", PyExc_ValueError);
+  // A table too large and a property input no correlation takes raise the
+  // package's own TableSizeError and InputError, whatever call found them.
+  py::register_exception_translator([](std::exception_ptr thrown) {
+    try {
+      if (thrown) std::rethrow_exception(thrown);
+    } catch (const TableSizeError& error) {
+      const py::object raised = py::module_::import("rodheat._errors").attr("TableSizeError");
+      PyErr_SetString(raised.ptr(), error.what());
+    } catch (const properties::PropertyInputError& error) {
+      const py::object raised = py::module_::import("rodheat._errors").attr("InputError");
+      PyErr_SetObject(raised.ptr(), raised(error.what(), error.quantity()).ptr());
+    }
+  });
+  m.def("check_table_memory", &check_table_memory, arg("bytes"), arg("what"), arg("advice"));
 
   m.def("find_input", &find_input, arg("name"));
   m.def("parse_unit_system", &parse_unit_system, arg("text"));

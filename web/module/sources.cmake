@@ -28,4 +28,5 @@ list(APPEND RODHEAT_SOLVE_SOURCES
   ${ROOT}/library/unit_samples.cpp
   ${ROOT}/library/sample_statistics.cpp
   ${ROOT}/library/sobol_indices.cpp
-  ${ROOT}/library/random_streams.cpp)
+  ${ROOT}/library/random_streams.cpp
+  ${ROOT}/library/table_size.cpp)

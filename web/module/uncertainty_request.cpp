@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "case_request.hpp"
+#include "rodheat/table_size.hpp"
 #include "study_settings.hpp"
 
 namespace rodheat::web {
@@ -116,10 +117,15 @@ val uncertainty_request(const val& request, const val& study) {
     return study_answer(run_uncertainty(case_of(request), settings, units, 1));
   } catch (const SpreadError& error) {
     return error_answer(error.what());
+  } catch (const TableSizeError& error) {
+    return error_answer(error.what());
   } catch (const std::bad_alloc&) {
     return error_answer(kTooLarge);
   } catch (const std::length_error&) {
     return error_answer(kTooLarge);
+  } catch (const std::exception& error) {
+    // Never a raw exception across to the page: it would show as a number.
+    return error_answer(error.what());
   }
 }
 

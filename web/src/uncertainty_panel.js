@@ -94,8 +94,15 @@ export function uncertaintyPanel(rodheat, state, remember) {
   field('run').addEventListener('click', () => {
     results.running();
     // The status is painted before the study holds the page.
+    // Whatever the module throws becomes the study's error, so the page never
+    // stays on "Running the study…".
     setTimeout(() => {
-      const answer = rodheat.uncertainty(requestOf(state), studyRequest(state.study));
+      let answer;
+      try {
+        answer = rodheat.uncertainty(requestOf(state), studyRequest(state.study));
+      } catch (thrown) {
+        answer = { error: thrown instanceof Error ? thrown.message : `the study failed (${String(thrown)})` };
+      }
       results.show(answer, state.study.output, state.units);
     }, 20);
   });

@@ -477,3 +477,33 @@ test('an impossible study shows its error as the command words it', async () => 
     assert.equal(await page.isVisible('#study-summary'), false);
   }
 });
+
+// Sizes the page's 32-bit WebAssembly cannot hold, from the address and from
+// the panel: each gives its message, and the page keeps working.
+const studySizes = [
+  // d = 2: N (d + 2) runs times 3 gap models wraps a 32-bit size_t.
+  { draws: { samples: '0', sobol: '715827883' }, error: 'the most this computer can count' },
+  { draws: { samples: '1431655766', sobol: '0' }, error: 'the most this computer can count' },
+  { draws: { samples: '1000000000', sobol: '0' }, error: 'would need about' },
+  { draws: { samples: '-1', sobol: '0' }, error: 'samples must be a whole number' },
+  { draws: { samples: '4294967296', sobol: '0' }, error: 'samples must be a whole number' },
+];
+
+test('a study of any size gives a message and the page keeps working', async () => {
+  const spreads = 'spread=QLIN+normal+2%25&spread=HFILM+normal+10%25';
+  const { page, errors } = await openPage(`?study-samples=0&study-sobol=715827883&${spreads}`);
+  await runStudy(page);
+  assert.match(await page.textContent('#study-error'), /the most this computer can count/);
+  for (const size of studySizes) {
+    await setStudy(page, [], size.draws);
+    await runStudy(page);
+    const shown = await page.textContent('#study-error');
+    assert.ok(shown.includes(size.error), shown);
+    assert.equal(await page.isVisible('#study-summary'), false);
+  }
+  await setStudy(page, [], { samples: '100', sobol: '0' });
+  await runStudy(page);
+  assert.equal(await page.isVisible('#study-error'), false);
+  assert.equal(await page.isVisible('#study-summary'), true);
+  assert.deepEqual(errors, []);
+});
