@@ -8,6 +8,9 @@
 // whole_run: the input is split into keyboard input and a starting case file
 // as the harness splits it, and the real binary runs it: it must end by
 // itself with status 0 or 1 and show no number that is not finite.
+// rod_study_reader: the input is a labelled .toml file read and solved as a
+// rod and as an uncertainty study, which must end with data or an error and
+// give only finite results.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -68,6 +71,17 @@ TEST(FuzzRegressions, WholeRunEndsByItselfAndShowsOnlyFiniteNumbers) {
     EXPECT_TRUE(run.exit_status == 0 || run.exit_status == 1) << input;
     EXPECT_FALSE(holds_non_finite_mark(run.stdout_bytes)) << input;
     EXPECT_FALSE(holds_non_finite_mark(run.report_file.value_or(""))) << input;
+  }
+}
+
+TEST(FuzzRegressions, RodAndStudyReadingEndsWithDataOrAnErrorAndFiniteResults) {
+  const std::vector<fs::path> inputs = kept_inputs("rod_study_reader");
+  ASSERT_FALSE(inputs.empty());
+  for (const fs::path& input : inputs) {
+    const TempDir scratch;
+    const std::string file = scratch.file("rod.toml");
+    write_file(file, read_file(input.string()));
+    EXPECT_EQ(rod_and_study_fault(file), "") << input;
   }
 }
 

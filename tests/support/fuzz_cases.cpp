@@ -4,12 +4,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cfenv>
 #include <cmath>
 #include <variant>
 
 #include "records/case_record.hpp"
 #include "records/free_form.hpp"
 #include "records/units.hpp"
+#include "rodheat/case_files.hpp"
+#include "rodheat/rod.hpp"
+#include "rodheat/table_size.hpp"
+#include "rodheat/uncertainty.hpp"
 
 namespace rodheat::testing {
 
@@ -68,6 +73,69 @@ bool is_reader_error(const RunError& error) {
                                             6303, 6501, 6502, 6503, 6504};
   return error.kind == StatementKind::Read &&
          std::find(kNumbers.begin(), kNumbers.end(), error.number) != kNumbers.end();
+}
+
+namespace {
+
+std::string rod_fault(const std::string& path) {
+  std::optional<RodFile> file;
+  try {
+    file = read_rod_file(path);
+  } catch (const CaseFileError&) {
+    return "";
+  }
+  const RodResult rod = solve_rod(file->rod, 1);
+  if (rod.error) return rod.slices.empty() ? "" : "a refused rod has slices";
+  if (!std::isfinite(rod.TOUTLET)) return "the rod's TOUTLET is not finite";
+  for (const RodSlice& slice : rod.slices) {
+    if (!std::isfinite(slice.z) || !std::isfinite(slice.input.QLIN) ||
+        !std::isfinite(slice.input.TBULK) || !(slice.input.QLIN > 0)) {
+      return "slice " + std::to_string(slice.number) + " has a height or input not finite";
+    }
+  }
+  return "";
+}
+
+bool finite_or_absent(std::optional<double> value) {
+  return !value || std::isfinite(*value);
+}
+
+std::string study_fault(const std::string& path) {
+  std::optional<UncertaintySettings> settings;
+  CaseFile file;
+  try {
+    file = read_labelled_case_file(path, UnitSystem::us);
+    settings = read_uncertainty_table(path, file.units);
+  } catch (const CaseFileError&) {
+    return "";
+  }
+  if (!settings || file.cases.size() != 1) return "";
+  const CaseInput& nominal = file.cases.front().input;
+  try {
+    if (check_uncertainty(nominal, *settings, 1) > kLargestSolvedStudy) return "";
+    const UncertaintyResult result = run_uncertainty(nominal, *settings, file.units, 1);
+    for (const OutputSummary& summary : result.summary) {
+      if (!std::isfinite(summary.mean) || !finite_or_absent(summary.upper_95_95)) {
+        return "a study's summary is not finite";
+      }
+    }
+  } catch (const SpreadError&) {
+  } catch (const TableSizeError&) {
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string rod_and_study_fault(const std::string& path) {
+  // The floating-point flags the plain double arithmetic of a rod or a study
+  // raises are the caller's no more after it than before.
+  std::fenv_t caller;
+  std::feholdexcept(&caller);
+  const std::string rod = rod_fault(path);
+  const std::string fault = rod.empty() ? study_fault(path) : rod;
+  std::fesetenv(&caller);
+  return fault;
 }
 
 }  // namespace rodheat::testing

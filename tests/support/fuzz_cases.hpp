@@ -3,6 +3,7 @@
 // and findings in the test suite.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,5 +45,16 @@ CaseFileReading read_case_file(const std::string& path);
 // True for the errors that a free-form read of a file may end with: the
 // conversion and list errors and the end of the file, statement kind READ.
 bool is_reader_error(const RunError& error);
+
+// Reading a labelled .toml file as the rod and the uncertainty study read
+// it, then solving the rod and the study as the file gives them. Every
+// reading must end with the file's data or a CaseFileError; a rod with its
+// error or with finite heights, coolant temperatures and slice powers; a
+// study with a SpreadError or a TableSizeError (a study larger than
+// kLargestSolvedStudy runs is only checked, as the commands check it before
+// solving) or with finite statistics. Returns what went wrong, empty when
+// nothing did.
+inline constexpr std::size_t kLargestSolvedStudy = 2000;
+std::string rod_and_study_fault(const std::string& path);
 
 }  // namespace rodheat::testing
