@@ -22,6 +22,15 @@ double piece_integral(const std::pair<double, double>& from, double x, double po
   return (x - from.first) * (from.second + power_at_x) / 2;
 }
 
+// The power of two of a shape's peak power. Powers are divided by it before
+// they are summed, so that no sum overflows; a power of two scales exactly,
+// so the normalised shape is the same to the last bit.
+int binary_exponent(double peak) {
+  int exponent = 0;
+  std::frexp(peak, &exponent);
+  return exponent;
+}
+
 }  // namespace
 
 double extrapolated_length_ratio(double peaking) {
@@ -52,14 +61,10 @@ PowerShape::PowerShape(const RodInput& rod) : kind_(rod.shape.kind) {
   if (kind_ != ShapeKind::table) return;
   // The raw integral up to each point, the power held at the first point's
   // value below it, then scaled so that the integral over the length is 1.
-  // The powers are first scaled by the power of two of their peak, so that
-  // no sum of them overflows; a power of two scales exactly, so the
-  // normalised table is the same to the last bit.
   table_ = rod.shape.table;
   double peak = 0;
   for (const auto& point : table_) peak = std::max(peak, point.second);
-  int exponent = 0;
-  std::frexp(peak, &exponent);
+  const int exponent = binary_exponent(peak);
   for (auto& point : table_) point.second = std::ldexp(point.second, -exponent);
   double total = table_.front().first * table_.front().second;
   table_integrals_.push_back(total);
@@ -72,7 +77,10 @@ PowerShape::PowerShape(const RodInput& rod) : kind_(rod.shape.kind) {
   for (double& integral : table_integrals_) integral /= total;
 }
 
-void PowerShape::set_slice_powers(const std::vector<double>& powers) {
+void PowerShape::set_slice_powers(const std::vector<double>& given) {
+  const int exponent = binary_exponent(*std::max_element(given.begin(), given.end()));
+  std::vector<double> powers;
+  for (const double power : given) powers.push_back(std::ldexp(power, -exponent));
   double total = 0;
   for (const double power : powers) total += power;
   const double n = static_cast<double>(powers.size());
