@@ -150,7 +150,7 @@ class MapJson : public MapFormat {
           if (!numbers[c]) continue;
           out += ',';
           append_key(out, columns[c].name);
-          append_float(out, *numbers[c]);
+          append_json_float(out, *numbers[c]);
         }
         out += ',';
         append_key(out, "warnings");
@@ -190,7 +190,7 @@ class MapJson : public MapFormat {
         }
         const MapExtreme& extreme = **extremes[e];
         out += "{\"value\":";
-        append_float(out, shown_extreme(e, extreme, layout_.units));
+        append_json_float(out, shown_extreme(e, extreme, layout_.units));
         out += ",\"row\":" + std::to_string(extreme.row + 1) +
                ",\"column\":" + std::to_string(extreme.column + 1) +
                ",\"node\":" + std::to_string(extreme.node + 1) + '}';
