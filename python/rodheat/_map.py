@@ -153,7 +153,8 @@ def _chunks(pins, chunk, nodes):
 
 
 class _Assembly:
-    """The map's arrays, filled chunk by chunk, each chunk exactly once."""
+    """The map's arrays, filled chunk by chunk in any order, and the tallies
+    of warnings and errors, each naming the first pin in pin order."""
 
     def __init__(self, names, pins, width):
         self.outputs = {name: np.full((len(MODEL_NAMES), pins, width), np.nan, np.float32)
@@ -162,15 +163,13 @@ class _Assembly:
                       for name in ("QLIN", "TBULK", "z")}
         self.TOUTLET = np.full(pins, np.nan, np.float32)
         self.fuel = np.zeros(pins, dtype=bool)
-        self.filled = set()
         self.warnings = {}
         self.errors = []
 
-    def take(self, index, first, last, solved):
+    def take(self, first, last, solved):
         if solved["error"] is not None:
             quantity, text = solved["error"]
             raise_case_error((0, quantity, text, text))
-        self.filled.add(index)
         for name, array in self.outputs.items():
             array[:, first:last] = solved[name]
         for name, array in self.nodes.items():
@@ -179,20 +178,21 @@ class _Assembly:
         self.fuel[first:last] = solved["fuel"]
         for kind, (count, pin, node, text) in solved["warnings"].items():
             total, where = self.warnings.get(kind, (0, None))
-            self.warnings[kind] = (total + count, where or (first + pin, node, text))
+            here = (first + pin, node, text)
+            self.warnings[kind] = (total + count, here if where is None else min(where, here))
         self.errors += [(first + pin, node, text) for pin, node, text in solved["errors"]]
 
 
 def _solve_local(request, arrays, chunks, assembly):
-    for index, (first, last) in enumerate(chunks):
-        assembly.take(index, first, last, _solve_chunk(request, [a[first:last] for a in arrays]))
+    for first, last in chunks:
+        assembly.take(first, last, _solve_chunk(request, [a[first:last] for a in arrays]))
 
 
 def _solve_on_cluster(client, request, arrays, chunks, assembly):
     """Each chunk a task on the cluster's workers, placed as it comes."""
     pieces = [[a[first:last] for a in arrays] for first, last in chunks]
     run_chunks(client, _solve_chunk, request, pieces,
-               lambda index, solved: assembly.take(index, *chunks[index], solved))
+               lambda index, solved: assembly.take(*chunks[index], solved))
 
 
 def _where(shape, pin, node, axial):
@@ -207,7 +207,7 @@ def _warn(assembly, shape, axial, stacklevel):
         warnings.warn(f"{count} {what} (first: {_where(shape, pin, node, axial)}: {text})",
                       WARNING_CATEGORIES[kind], stacklevel=stacklevel + 1)
     if assembly.errors:
-        pin, node, text = assembly.errors[0]
+        pin, node, text = min(assembly.errors, key=lambda error: (error[0], error[1] or 0))
         warnings.warn(f"{len(assembly.errors)} {what} failed (first: "
                       f"{_where(shape, pin, node, axial)}: {text}); their results stop where "
                       "the fault came", CaseErrorWarning, stacklevel=stacklevel + 1)

@@ -158,11 +158,16 @@ def assembly_rods(rows=34, columns=34, nodes=24):
 
 
 @CLUSTER_WARNINGS
-def test_a_cluster_gives_the_local_numbers(cluster):
+def test_a_cluster_gives_the_local_numbers_and_warnings(cluster):
     nodes = assembly_rods(10, 10, 6)
-    local = rodheat.map(QLIN=nodes, physics="modern")
-    remote = rodheat.map(QLIN=nodes, physics="modern", client=cluster, chunk=7)
+    nodes[8, 2] = nodes[3, 4] = 26  # unusual heat rates, warned about
+    with pytest.warns(rodheat.UnusualInputWarning) as local_warnings:
+        local = rodheat.map(QLIN=nodes, physics="modern")
+    with pytest.warns(rodheat.UnusualInputWarning) as remote_warnings:
+        remote = rodheat.map(QLIN=nodes, physics="modern", client=cluster, chunk=7)
     assert local.identical(remote)
+    assert [str(w.message) for w in local_warnings] == [str(w.message) for w in remote_warnings]
+    assert "12 nodes (first: row 4, column 5, node 1: " in str(local_warnings[0].message)
 
 
 @CLUSTER_WARNINGS
