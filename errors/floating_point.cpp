@@ -233,12 +233,16 @@ double judged_by_value(double value) {
 
 double real_power(double x, double y) {
   check_operands(x, y);
+  // A kept power passed every test below when it was kept, and those tests
+  // depend on its arguments alone. (A zero base is never kept.)
+  if (x != 0) {
+    if (const double* kept = recent_powers.find(x, y)) return *kept;
+  }
   const bool whole_exponent = std::trunc(y) == y;
   if (x < 0 && !whole_exponent) arithmetic_error(6201, kPowerDomain);
   if (x == 0 && y < 0) arithmetic_error(6202, kPowerSingularity);
   if (y == 0) return 1.0;
   if (x == 0) return 0.0;
-  if (const double* kept = recent_powers.find(x, y)) return *kept;
   const double result = std::pow(x, y);
   if (std::isinf(result)) arithmetic_error(6203, kPowerOverflow);
   recent_powers.keep(x, y, result);

@@ -54,17 +54,15 @@ Single gas_conductivity(WorkingStore& w, Single TGAP) {
   if (w.physics.gas_conductivity == GasConductivity::classic) return KGAS(w, TGAP);
   // The classic floor of the mole fractions, so that every stage sees the same ones.
   raise_absent_gases(w);
-  const double T = kelvin_of_fahrenheit(TGAP);
-  const double k_he = helium_conductivity(T);
-  const double k_xe = xenon_conductivity(T);
+  const HeliumXenon gases = helium_xenon(kelvin_of_fahrenheit(TGAP));
   // The pure gases and their coefficients, kept in the store as KGAS keeps its own.
   w.XMHE = kHeliumMolarMass;
   w.XMXE = kXenonMolarMass;
-  w.XKHE = judged_by_value(k_he * kBtuPerWatt);
-  w.XKXE = judged_by_value(k_xe * kBtuPerWatt);
-  w.PSIHX = judged_by_value(brokaw_coefficient(k_he, k_xe, kHeliumMolarMass, kXenonMolarMass));
-  w.PSIXH = judged_by_value(brokaw_coefficient(k_xe, k_he, kXenonMolarMass, kHeliumMolarMass));
-  return judged_by_value(brokaw_mixture_conductivity(T, w.XHE, w.XXE) * kBtuPerWatt);
+  w.XKHE = judged_by_value(gases.k_he * kBtuPerWatt);
+  w.XKXE = judged_by_value(gases.k_xe * kBtuPerWatt);
+  w.PSIHX = judged_by_value(gases.psi_hx);
+  w.PSIXH = judged_by_value(gases.psi_xh);
+  return judged_by_value(brokaw_mixture_conductivity(gases, w.XHE, w.XXE) * kBtuPerWatt);
 }
 
 Single gap_conductance(const WorkingStore& w, Single conductance) {

@@ -49,12 +49,19 @@ double brokaw_coefficient(double k_i, double k_j, double M_i, double M_j) {
   return phi * (1 + 2.41 * (M_i - M_j) * (M_i - 0.142 * M_j) / (mass_sum * mass_sum));
 }
 
-double brokaw_mixture_conductivity(double T, double XHE, double XXE) {
+HeliumXenon helium_xenon(double T) {
   const double k_he = helium_conductivity(T);
   const double k_xe = xenon_conductivity(T);
-  const double psi_hx = brokaw_coefficient(k_he, k_xe, kHeliumMolarMass, kXenonMolarMass);
-  const double psi_xh = brokaw_coefficient(k_xe, k_he, kXenonMolarMass, kHeliumMolarMass);
-  return k_he * XHE / (XHE + psi_hx * XXE) + k_xe * XXE / (XXE + psi_xh * XHE);
+  return {k_he, k_xe, brokaw_coefficient(k_he, k_xe, kHeliumMolarMass, kXenonMolarMass),
+          brokaw_coefficient(k_xe, k_he, kXenonMolarMass, kHeliumMolarMass)};
+}
+
+double brokaw_mixture_conductivity(const HeliumXenon& g, double XHE, double XXE) {
+  return g.k_he * XHE / (XHE + g.psi_hx * XXE) + g.k_xe * XXE / (XXE + g.psi_xh * XHE);
+}
+
+double brokaw_mixture_conductivity(double T, double XHE, double XXE) {
+  return brokaw_mixture_conductivity(helium_xenon(T), XHE, XXE);
 }
 
 double melting_temperature(double burnup, double gadolinia_percent) {

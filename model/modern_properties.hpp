@@ -36,8 +36,19 @@ inline constexpr double kXenonMolarMass = 131.3;
 // conductivities and molar masses.
 double brokaw_coefficient(double k_i, double k_j, double M_i, double M_j);
 
-// Helium-xenon mixture conductivity (W/m-K) at T (K) by Brokaw's rule, for
-// mole fractions of which neither is zero.
+// The pure gases at one temperature and their Brokaw coefficients.
+struct HeliumXenon {
+  double k_he;    // W/m-K
+  double k_xe;    // W/m-K
+  double psi_hx;  // helium with xenon
+  double psi_xh;  // xenon with helium
+};
+HeliumXenon helium_xenon(double T);
+
+// Helium-xenon mixture conductivity (W/m-K) by Brokaw's rule, for mole
+// fractions of which neither is zero: from the pure gases at the
+// temperature, or at T (K).
+double brokaw_mixture_conductivity(const HeliumXenon& gases, double XHE, double XXE);
 double brokaw_mixture_conductivity(double T, double XHE, double XXE);
 
 // UO2 melting temperature (K) at a burnup (GWd/tU) and Gd2O3 content (wt %).
