@@ -43,7 +43,7 @@ void append_rod(std::string& out, const RodInput& rod, UnitSystem units) {
     const std::optional<double> value = rod_value(rod, i);
     if (!value) continue;
     append_key(out, kRodQuantities[i].name);
-    append_json_float(out, shown_double(kRodQuantities[i].kind, *value, units));
+    append_json_float(out, shown_rod_quantity(kRodQuantities[i].kind, *value, units));
     out += ',';
   }
   append_key(out, "shape");

@@ -47,7 +47,7 @@ void append_rod(std::string& out, const RodInput& rod, UnitSystem units) {
     out += "    ";
     append_left(out, quantity.name, kNameWidth);
     append_left(out, quantity.label, kLabelWidth);
-    append_number(out, shown_double(quantity.kind, *value, units));
+    append_number(out, shown_rod_quantity(quantity.kind, *value, units));
     const std::string_view unit = unit_name(quantity.kind, units);
     if (!unit.empty()) (out += "  ") += unit;
     out += '\n';

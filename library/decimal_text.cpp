@@ -1,5 +1,6 @@
 #include "library/decimal_text.hpp"
 
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -13,13 +14,12 @@ std::string shortest_text(float value) {
   return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
-float to_digits(double value, int digits) {
-  char text[40];
-  char* const end =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits).ptr;
-  float rounded = 0;
-  std::from_chars(text, end, rounded);
-  return rounded;
+double shortest_text_value(float value) {
+  char text[32];
+  char* const end = std::to_chars(text, text + sizeof text, value).ptr;
+  double read = 0;
+  std::from_chars(text, end, read);
+  return read;
 }
 
 std::optional<double> parse_double(std::string_view text) {
@@ -39,10 +39,8 @@ std::string shortest_text(float value) {
   }
 }
 
-float to_digits(double value, int digits) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.*g", digits, value);
-  return std::strtof(text, nullptr);
+double shortest_text_value(float value) {
+  return std::strtod(shortest_text(value).c_str(), nullptr);
 }
 
 std::optional<double> parse_double(std::string_view text) {
@@ -56,5 +54,20 @@ std::optional<double> parse_double(std::string_view text) {
 }
 
 #endif
+
+double decimal_value(std::uint64_t digits, int exponent) {
+  static constexpr std::array<double, 23> kExactPowers = {
+      1E0,  1E1,  1E2,  1E3,  1E4,  1E5,  1E6,  1E7,  1E8,  1E9,  1E10, 1E11,
+      1E12, 1E13, 1E14, 1E15, 1E16, 1E17, 1E18, 1E19, 1E20, 1E21, 1E22};
+  constexpr std::uint64_t kExactDigits = std::uint64_t{1} << 53;
+  const int places = exponent < 0 ? -exponent : exponent;
+  if (digits < kExactDigits && places < static_cast<int>(kExactPowers.size())) {
+    const double whole = static_cast<double>(digits);
+    return exponent < 0 ? whole / kExactPowers[places] : whole * kExactPowers[places];
+  }
+  char text[48];
+  std::snprintf(text, sizeof text, "%llue%d", static_cast<unsigned long long>(digits), exponent);
+  return std::strtod(text, nullptr);
+}
 
 }  // namespace rodheat

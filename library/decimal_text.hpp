@@ -4,6 +4,7 @@
 // numbers are the same on every target.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,9 +14,13 @@ namespace rodheat {
 // The shortest decimal that reads back to the float: "612.5", "0.1".
 std::string shortest_text(float value);
 
-// The float of a value rounded to `digits` significant decimal digits, as
-// "%.*g" writes it.
-float to_digits(double value, int digits);
+// The double that the decimal `digits` times ten to the `exponent` spells,
+// exactly as reading its text gives it: by one exact multiplication or
+// division where the digits and the power of ten are both exact doubles.
+double decimal_value(std::uint64_t digits, int exponent);
+
+// The double that the shortest text of the float reads as.
+double shortest_text_value(float value);
 
 // The double a whole text spells (as from_chars reads it: no sign '+', no
 // spaces); nullopt for anything else.

@@ -1,9 +1,12 @@
 #include "rodheat/quantities.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "library/decimal_text.hpp"
 
@@ -302,29 +305,98 @@ double from_units(QuantityKind kind, double value, UnitSystem units) {
   return value / si_scale(kind);
 }
 
+namespace {
+
+// The decimals of few significant digits near a converted value, each as the
+// double its text reads as, for the search of the fewest digits that give
+// the model float back.
+class NearDecimals {
+ public:
+  explicit NearDecimals(double value)
+      : negative_(value < 0), magnitude_(std::fabs(value)), decade_(decade_of(magnitude_)) {}
+
+  // The decimals of `digits` significant digits just below and just above
+  // the value, the nearer first, for `take` to accept; the first accepted.
+  template <typename Take>
+  std::optional<double> first_taken(int digits, Take take) const {
+    const int exponent = decade_ - digits + 1;
+    const double scaled = scaled_by_ten(magnitude_, -exponent);
+    const double below = std::floor(scaled);
+    const bool above_nearer = scaled - below > 0.5;
+    for (const double digits_value :
+         {above_nearer ? below + 1 : below, above_nearer ? below : below + 1}) {
+      if (digits_value <= 0) continue;
+      const double decimal = decimal_value(static_cast<std::uint64_t>(digits_value), exponent);
+      const double candidate = negative_ ? -decimal : decimal;
+      if (take(candidate)) return candidate;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  static double scaled_by_ten(double value, int power) {
+    static constexpr std::array<double, 23> kPowers = {
+        1E0,  1E1,  1E2,  1E3,  1E4,  1E5,  1E6,  1E7,  1E8,  1E9,  1E10, 1E11,
+        1E12, 1E13, 1E14, 1E15, 1E16, 1E17, 1E18, 1E19, 1E20, 1E21, 1E22};
+    const int places = power < 0 ? -power : power;
+    const double ten_to_places =
+        places < static_cast<int>(kPowers.size()) ? kPowers[places] : std::pow(10.0, places);
+    return power >= 0 ? value * ten_to_places : value / ten_to_places;
+  }
+
+  // The power of ten of the leading digit: from the binary exponent, then
+  // corrected by a comparison.
+  static int decade_of(double magnitude) {
+    int binary_exponent = 0;
+    std::frexp(magnitude, &binary_exponent);
+    int decade = static_cast<int>(std::floor((binary_exponent - 1) * 0.30102999566398120));
+    if (scaled_by_ten(magnitude, -decade) < 1) --decade;
+    if (scaled_by_ten(magnitude, -decade) >= 10) ++decade;
+    return decade;
+  }
+
+  bool negative_;
+  double magnitude_;
+  int decade_;
+};
+
+}  // namespace
+
 float shown_value(QuantityKind kind, float model_value, UnitSystem units) {
   const double converted = to_units(kind, model_value, units);
-  if (units == UnitSystem::us || !std::isfinite(converted)) return model_value;
-  // The converted value to the fewest significant digits that still give the
-  // model float back: 0.42 in reads 10.668 mm, not the noise of 10.667999,
-  // and a shown value given back as an input is the same case.
-  // Most values need 6 to 8 digits: the search starts at 6 and walks down
-  // while fewer still give the float back, or up until one does.
-  const auto gives_back = [&](float shown) {
+  if (units == UnitSystem::us || !std::isfinite(converted) || converted == 0) {
+    return static_cast<float>(converted);
+  }
+  // The converted value to the fewest significant digits whose text, typed
+  // in, gives the model float back: 0.42 in reads 10.668 mm, not the noise
+  // of 10.667999, and a shown value given back as an input is the same case.
+  // The shown float is written as its shortest text; up to 6 digits that is
+  // the decimal itself, with more it is checked as written.
+  const auto gives_back = [&](double shown) {
     return static_cast<float>(from_units(kind, shown, units)) == model_value;
   };
+  const auto shows_back = [&](int digits) {
+    return [&gives_back, digits](double shown) {
+      return gives_back(shown) &&
+             (digits <= 6 || gives_back(shortest_text_value(static_cast<float>(shown))));
+    };
+  };
+  // Most values need 6 to 8 digits: the search starts at 6 and walks down
+  // while fewer still give the float back, or up until one does.
+  const NearDecimals near(converted);
   int digits = 6;
-  float shown = to_digits(converted, digits);
-  if (gives_back(shown)) {
-    for (float fewer = 0; digits > 1 && gives_back(fewer = to_digits(converted, digits - 1));
-         --digits) {
+  std::optional<double> shown = near.first_taken(digits, shows_back(digits));
+  if (shown) {
+    while (digits > 1) {
+      const std::optional<double> fewer = near.first_taken(digits - 1, shows_back(digits - 1));
+      if (!fewer) break;
       shown = fewer;
+      --digits;
     }
-    return shown;
+    return static_cast<float>(*shown);
   }
   while (++digits < std::numeric_limits<float>::max_digits10) {
-    shown = to_digits(converted, digits);
-    if (gives_back(shown)) return shown;
+    if ((shown = near.first_taken(digits, shows_back(digits)))) return static_cast<float>(*shown);
   }
   return static_cast<float>(converted);
 }

@@ -6,6 +6,10 @@ float shown_double(QuantityKind kind, double model_value, UnitSystem units) {
   return static_cast<float>(to_units(kind, model_value, units));
 }
 
+float shown_rod_quantity(QuantityKind kind, double model_value, UnitSystem units) {
+  return shown_value(kind, static_cast<float>(model_value), units);
+}
+
 std::array<RodColumn, kSliceNumberCount> slice_number_columns() {
   std::array<RodColumn, kSliceNumberCount> columns = {{
       {"z", QuantityKind::length},

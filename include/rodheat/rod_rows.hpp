@@ -47,4 +47,8 @@ std::array<std::optional<float>, kSummaryNumberCount> summary_numbers(const RodS
 // then rounded to float.
 float shown_double(QuantityKind kind, double model_value, UnitSystem units);
 
+// A rod quantity as the output shows it: its float, shown as shown_value
+// shows a model float (550 F reads 287.77778 C, which gives 550 back).
+float shown_rod_quantity(QuantityKind kind, double model_value, UnitSystem units);
+
 }  // namespace rodheat
