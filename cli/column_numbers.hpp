@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "rodheat/quantities.hpp"
 
@@ -25,16 +26,27 @@ constexpr std::size_t fuel_column(std::size_t column) {
   return kEveryInputCount + kResultColumnCount + column;
 }
 
-// Keeps the text of the last value written in each column. One per thread.
+// Keeps the text of the last value written in each column, by the model
+// float it shows: a repeated number is neither shown (shown_value's digit
+// search, in SI) nor converted to text again. One per thread.
 class ColumnNumbers {
  public:
-  // Appends the shortest decimal of `value` (as append_float does).
-  void append(std::string& out, std::size_t column, float value);
+  struct Shown {
+    float value;            // shown_value of the model float
+    std::string_view text;  // its shortest decimal (as append_float writes it)
+  };
+  Shown shown(std::size_t column, QuantityKind kind, float model_value, UnitSystem units);
+
+  // Appends the text of the shown value.
+  void append(std::string& out, std::size_t column, QuantityKind kind, float model_value,
+              UnitSystem units);
 
  private:
   struct Kept {
-    std::uint32_t bits = 0;
+    std::uint32_t bits = 0;  // of the model float
+    UnitSystem units = UnitSystem::us;
     std::uint8_t size = 0;  // 0: nothing kept yet
+    float value = 0;
     std::array<char, 31> text;
   };
   std::array<Kept, kNumberColumns> kept_{};

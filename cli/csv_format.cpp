@@ -46,7 +46,7 @@ class CsvFormat final : public CaseFormat {
       if (kInputQuantities[i].kind == QuantityKind::flag) {
         append_input(inputs, outcome.input, i, units_);
       } else {
-        numbers.append(inputs, i, input_in_units(outcome.input, i, units_));
+        numbers.append(inputs, i, kInputQuantities[i].kind, model_input(outcome.input, i), units_);
       }
     }
     ((inputs += ',') += interior_name(outcome.input.physics.interior)) += ',';
@@ -68,9 +68,7 @@ class CsvFormat final : public CaseFormat {
       const auto row = result_row(outcome.result, model);
       for (std::size_t c = 0; c < kResultColumnCount; ++c) {
         out += ',';
-        if (row[c])
-          numbers.append(out, kInputCount + c,
-                         shown_value(kResultColumns[c].kind, *row[c], units_));
+        if (row[c]) numbers.append(out, kInputCount + c, kResultColumns[c].kind, *row[c], units_);
       }
       if (fuel_columns_) append_fuel_results(out, fuel_row(outcome.result, model), numbers);
       remarks.clear();
@@ -89,7 +87,7 @@ class CsvFormat final : public CaseFormat {
     out += gas_conductivity_name(input.physics.gas_conductivity);
     for (std::size_t i = kInputCount; i < kEveryInputCount; ++i) {
       out += ',';
-      numbers.append(out, input_column(i), input_in_units(input, i, units_));
+      numbers.append(out, input_column(i), input_quantity(i).kind, model_input(input, i), units_);
     }
   }
 
@@ -99,7 +97,7 @@ class CsvFormat final : public CaseFormat {
     for (std::size_t c = 0; c < kFuelColumnCount; ++c) {
       out += ',';
       if (row[c]) {
-        numbers.append(out, fuel_column(c), shown_value(kFuelColumns[c].kind, *row[c], units_));
+        numbers.append(out, fuel_column(c), kFuelColumns[c].kind, *row[c], units_);
       }
     }
   }

@@ -32,10 +32,12 @@ void append_key(std::string& out, std::string_view key) {
 
 // Values are written through the thread's ColumnNumbers (column: the input's
 // position, or kInputCount plus the result column's).
-void append_number(std::string& out, std::size_t column, float value) {
+void append_number(std::string& out, std::size_t column, QuantityKind kind, float model_value,
+                   UnitSystem units) {
   thread_local ColumnNumbers numbers;
-  if (std::isfinite(value)) {
-    numbers.append(out, column, value);
+  const ColumnNumbers::Shown shown = numbers.shown(column, kind, model_value, units);
+  if (std::isfinite(shown.value)) {
+    out += shown.text;
   } else {
     out += "null";
   }
@@ -92,8 +94,8 @@ class JsonFormat final : public CaseFormat {
     if (fuel_columns_) {
       append_key(out, "TMELT");
       if (outcome.result.TMELT) {
-        append_number(out, fuel_column(0),
-                      shown_value(QuantityKind::temperature, *outcome.result.TMELT, units_));
+        append_number(out, fuel_column(0), QuantityKind::temperature, *outcome.result.TMELT,
+                      units_);
       } else {
         out += "null";
       }
@@ -118,7 +120,7 @@ class JsonFormat final : public CaseFormat {
       if (kInputQuantities[i].kind == QuantityKind::flag) {
         append_input(out, input, i, units_);
       } else {
-        append_number(out, i, input_in_units(input, i, units_));
+        append_number(out, i, kInputQuantities[i].kind, model_input(input, i), units_);
       }
     }
     if (fuel_columns_) append_opt_in_inputs(out, input);
@@ -152,7 +154,7 @@ class JsonFormat final : public CaseFormat {
     for (std::size_t i = kInputCount; i < kEveryInputCount; ++i) {
       out += ',';
       append_key(out, input_quantity(i).name);
-      append_number(out, input_column(i), input_in_units(input, i, units_));
+      append_number(out, input_column(i), input_quantity(i).kind, model_input(input, i), units_);
     }
   }
 
@@ -174,7 +176,7 @@ class JsonFormat final : public CaseFormat {
     for (std::size_t c = 1; c < kFuelColumnCount; ++c) {
       out += ',';
       append_key(out, kFuelColumns[c].name);
-      append_number(out, fuel_column(c), shown_value(kFuelColumns[c].kind, *row[c], units_));
+      append_number(out, fuel_column(c), kFuelColumns[c].kind, *row[c], units_);
     }
     const std::vector<float>& profile = result.pellet[static_cast<std::size_t>(model)]->profile;
     if (profile.empty()) return;
@@ -206,12 +208,10 @@ class JsonFormat final : public CaseFormat {
     }
     out += '{';
     append_key(out, "TCO");
-    append_number(out, kInputCount + kTCO,
-                  shown_value(QuantityKind::temperature, result.cladding->TCO, units_));
+    append_number(out, kInputCount + kTCO, QuantityKind::temperature, result.cladding->TCO, units_);
     out += ',';
     append_key(out, "TCI");
-    append_number(out, kInputCount + kTCI,
-                  shown_value(QuantityKind::temperature, result.cladding->TCI, units_));
+    append_number(out, kInputCount + kTCI, QuantityKind::temperature, result.cladding->TCI, units_);
     out += "},";
   }
 
@@ -229,7 +229,7 @@ class JsonFormat final : public CaseFormat {
       if (!first) out += ',';
       first = false;
       append_key(out, kResultColumns[c].name);
-      append_number(out, kInputCount + c, shown_value(kResultColumns[c].kind, *row[c], units_));
+      append_number(out, kInputCount + c, kResultColumns[c].kind, *row[c], units_);
     }
     if (fuel_columns_) append_pellet(out, result, model);
     out += "},";

@@ -20,9 +20,12 @@ void append_json_float(std::string& out, float value) {
   }
 }
 
+float model_input(const CaseInput& input, std::size_t index) {
+  return static_cast<float>(input_value(input, index));
+}
+
 float input_in_units(const CaseInput& input, std::size_t index, UnitSystem units) {
-  return shown_value(input_quantity(index).kind, static_cast<float>(input_value(input, index)),
-                     units);
+  return shown_value(input_quantity(index).kind, model_input(input, index), units);
 }
 
 void append_input(std::string& out, const CaseInput& input, std::size_t index, UnitSystem units) {

@@ -16,6 +16,9 @@ void append_float(std::string& out, float value);
 // JSON has no infinity or NaN.
 void append_json_float(std::string& out, float value);
 
+// The model float of input `index` (of input_quantity).
+float model_input(const CaseInput& input, std::size_t index);
+
 // The value of input `index` (of input_quantity) in `units`.
 float input_in_units(const CaseInput& input, std::size_t index, UnitSystem units);
 
