@@ -47,9 +47,13 @@ double trapezoid_average(const InteriorPoints& points) {
 std::vector<float> radial_profile(const WorkingStore& w, double TSURF, double factor,
                                   std::size_t points) {
   if (points < 2) return {};
-  // From the surface inwards, as the interior solves them; written centre first.
-  std::vector<double> fractions(points);
-  std::vector<double> temperatures(points);
+  // From the surface inwards, as the interior solves them; written centre
+  // first. The working lists are the thread's, kept from case to case, so
+  // that only the profile itself is allocated.
+  thread_local std::vector<double> fractions;
+  thread_local std::vector<double> temperatures;
+  fractions.resize(points);
+  temperatures.resize(points);
   for (std::size_t i = 0; i < points; ++i) {
     fractions[i] = static_cast<double>(points - 1 - i) / static_cast<double>(points - 1);
   }
