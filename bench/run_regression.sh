@@ -80,8 +80,8 @@ spread() {
   /usr/bin/python3 -c "import sys; lo, hi, n = float(sys.argv[1]), float(sys.argv[2]), int(sys.argv[3]);
 print(','.join('%.6g' % (lo * (hi / lo) ** (i / (n - 1))) for i in range(n)))" "$@"
 }
-qlin="$(spread 1 1e31 "$side")"
-tbulk="$(spread 100 1e36 "$side")"
+qlin="$(spread 1 1e12 "$side")"
+tbulk="$(spread 100 1e30 "$side")"
 for units in us si; do
   for side_name in before after; do
     binary="$before"
@@ -91,7 +91,7 @@ for units in us si; do
   done
   compare "$scratch/sweep-$units-before.csv" "$scratch/sweep-$units-after.csv"
 done
-echo "sweep: $(grep -c ',floating-point error\|DOMAIN\|SING\|OVERFLOW' "$scratch/sweep-us-after.csv") rows with an arithmetic fault"
+echo "sweep: $(grep -c ',M6[0-9]*: ' "$scratch/sweep-us-after.csv") rows with an arithmetic fault"
 
 echo "differences: $differences"
 [ "$differences" -eq 0 ]

@@ -115,4 +115,24 @@ report sweep-1e5-every-core classic-deck-1e5 run-deck-1e5-every-core
 awk -v sweep="$(wall_of sweep-1e5-every-core)" -v deck="$(wall_of classic-deck-1e5)" 'BEGIN {
     printf "sweep %.2f times faster than the classic deck run\n", deck / sweep
   }'
+echo
+echo "== the 10^5 cases in SI units against US units, 1 job (best of $runs, interleaved)"
+# The same rods given in SI (the US values converted), so that neither sweep
+# warns of unusual inputs; the SI sweep shows every number in SI.
+si_base=(--qlin 26.246719 --hfilm 31230.448 --tbulk 304.44444 --dpel 9.144 --drod 10.668
+  --clthk 0.6096 --xhe 0.9 --xxe 0.1 --fdf 1 --pcon 0 --iss 0 --alpha 1 --emfuel 0.8
+  --emclad 0.8 --empc 0.5 --hmeyer 50000 --rpel 1.016 --rclad 0.508 --gap 0.1524)
+si_axis() { /usr/bin/python3 -c "import sys; f = float(sys.argv[3])
+print(','.join('%.9g' % ((float(sys.argv[1]) + i * 1e-3 * float(sys.argv[4])) * f) for i in range(int(sys.argv[2]))))" "$@"; }
+si_grid=(--vary "QLIN=$(si_axis 7.5 1000 3.2808399 1)" --vary "HFILM=$(si_axis 5000 100 5.678263341 1000)")
+for _ in $(seq "$runs"); do
+  measure sweep-1e5-us "$rodheat" sweep "${base[@]}" "${grid_1e5[@]}" --format csv --jobs 1 \
+    -o "$scratch/sweep.csv"
+  measure sweep-1e5-si "$rodheat" sweep --units si "${si_base[@]}" "${si_grid[@]}" --format csv \
+    --jobs 1 -o "$scratch/sweep.csv"
+done
+report sweep-1e5-us sweep-1e5-si
+awk -v us="$(cut -d' ' -f2 "$scratch/best.sweep-1e5-us")" \
+  -v si="$(cut -d' ' -f2 "$scratch/best.sweep-1e5-si")" \
+  'BEGIN { printf "SI sweep %.2f times the US sweep (user time)\n", si / us }'
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
