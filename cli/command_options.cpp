@@ -203,6 +203,7 @@ OptionCase option_case(const CaseOptions& case_options, const OutputOptions& out
     }
   }
   apply_physics_options(output_options, named.input);
+  named.input.warning_units = units;
   return {std::move(named), units};
 }
 

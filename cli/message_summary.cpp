@@ -6,8 +6,10 @@ namespace {
 // The cases whose lines are shown before only counts are kept.
 constexpr std::size_t kCasesShown = 10;
 
-constexpr std::array<const char*, 4> kKindNames = {"non-convergence", "wide gap", "melting",
-                                                   "unusual input"};
+// By WarningKind.
+constexpr std::array<const char*, 7> kKindNames = {
+    "non-convergence",       "wide gap",     "melting",      "unusual input",
+    "input beyond validity", "unused input", "absent output"};
 
 }  // namespace
 

@@ -27,7 +27,7 @@ class MessageSummary {
   std::string closing(std::size_t cases) const;
 
  private:
-  static constexpr std::size_t kKindCount = 4;
+  static constexpr std::size_t kKindCount = 7;
   bool quiet_;
   std::size_t shown_cases_ = 0;
   std::size_t withheld_cases_ = 0;

@@ -1,6 +1,8 @@
 // The rod as one JSON document: {"title": ..., "units": {...}, "rod": {...},
-// "summary": [...], "slices": [...], "warnings": [...]}. The rod's quantities
-// with its shape ("flat", "cosine" or [[z/L, power], ...]); a summary object
+// "case": {...}, "physics": {...}, "summary": [...], "slices": [...],
+// "warnings": [...]}. The rod's quantities with its shape ("flat", "cosine"
+// or [[z/L, power], ...]); the inputs of the base case that every slice
+// shares, and the physics options by name; a summary object
 // per gap model; a slice object per slice and gap model with the numbers that
 // apply to the model, its warnings and its error (null, or {"number": 6103,
 // "text": ...}). "slices" is left out with the summary alone.
@@ -27,6 +29,12 @@ void append_units(std::string& out, UnitSystem units) {
   out += '{';
   for (const InputQuantity& quantity : kRodQuantities) {
     append_unit(out, quantity.name, quantity.kind, units);
+  }
+  for (std::size_t i = 0; i < kEveryInputCount; ++i) {
+    const InputQuantity& quantity = input_quantity(i);
+    if (quantity.name != "QLIN" && quantity.name != "TBULK" && quantity.name != "BURNUP") {
+      append_unit(out, quantity.name, quantity.kind, units);
+    }
   }
   for (const RodColumn& column : slice_number_columns()) {
     append_unit(out, column.name, column.kind, units);
@@ -60,6 +68,25 @@ void append_rod(std::string& out, const RodInput& rod, UnitSystem units) {
       out += ']';
     }
     out += ']';
+  }
+  out += "},";
+}
+
+void append_base_case(std::string& out, const RodInput& rod, UnitSystem units) {
+  append_key(out, "case");
+  out += '{';
+  for (const std::size_t i : base_case_inputs(rod)) {
+    if (out.back() != '{') out += ',';
+    append_key(out, input_quantity(i).name);
+    append_input(out, rod.slice, i, units);
+  }
+  out += "},";
+  append_key(out, "physics");
+  out += '{';
+  for (std::size_t o = 0; o < kPhysicsOptionCount; ++o) {
+    if (o > 0) out += ',';
+    append_key(out, kPhysicsOptions[o].name);
+    append_json_string(out, physics_choice(rod.slice.physics, o));
   }
   out += "},";
 }
@@ -140,6 +167,7 @@ std::string rod_json(const RodDocument& document) {
   out += ',';
   append_units(out, document.units);
   append_rod(out, document.rod, document.units);
+  append_base_case(out, document.rod, document.units);
   append_summary(out, document);
   if (!document.summary_only) append_slices(out, document);
   append_key(out, "warnings");

@@ -1,7 +1,10 @@
-// The rod for reading on a terminal: its quantities, the summary per gap
-// model, then a line per slice with the coolant, the cladding and each gap
-// model's pellet surface and centre temperatures, and the warnings.
+// The rod for reading on a terminal: its quantities, the inputs of the base
+// case and the physics, the summary per gap model, then a line per slice with
+// its burnup and melting point, the coolant, the cladding and each gap model's
+// pellet surface and centre temperatures, and the warnings.
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "cli/number_text.hpp"
 #include "cli/rod_document.hpp"
@@ -10,13 +13,16 @@ namespace rodheat::cli {
 namespace {
 
 constexpr std::size_t kNameWidth = 8;
-constexpr std::size_t kLabelWidth = 48;
+constexpr std::size_t kQuantityWidth = 14;  // FUEL_K_FACTOR and a blank
+constexpr std::size_t kLabelWidth = 47;
 constexpr std::size_t kValueWidth = 12;
 
 // Positions in the numbers of a slice row.
 constexpr std::size_t kZ = 0;
 constexpr std::size_t kQLIN = 1;
 constexpr std::size_t kTBULK = 2;
+constexpr std::size_t kBURNUP = 3;
+constexpr std::size_t kTMELT = kSliceLeadCount + kResultColumnCount;
 constexpr std::size_t kTCO = kSliceLeadCount + result_column("TCO");
 constexpr std::size_t kTCI = kSliceLeadCount + result_column("TCI");
 constexpr std::size_t kTS = kSliceLeadCount + result_column("TS");
@@ -32,10 +38,27 @@ void append_left(std::string& out, std::string_view text, std::size_t width) {
   if (text.size() < width) out.append(width - text.size(), ' ');
 }
 
-void append_number(std::string& out, std::optional<float> value) {
+void append_number(std::string& out, std::optional<float> value, std::size_t width = kValueWidth) {
   std::string text;
   if (value) append_float(text, *value);
-  append_right(out, text, kValueWidth);
+  append_right(out, text, width);
+}
+
+// A column as wide as its values, or wider by two blanks than its name.
+std::size_t column_width(std::string_view name) {
+  return std::max(kValueWidth, name.size() + 2);
+}
+
+// A quantity's line: its name, label, value as shown in `units` and unit.
+void append_quantity(std::string& out, const InputQuantity& quantity, float shown,
+                     UnitSystem units) {
+  out += "    ";
+  append_left(out, quantity.name, kQuantityWidth);
+  append_left(out, quantity.label, kLabelWidth);
+  append_number(out, shown);
+  const std::string_view unit = unit_name(quantity.kind, units);
+  if (!unit.empty()) (out += "  ") += unit;
+  out += '\n';
 }
 
 void append_rod(std::string& out, const RodInput& rod, UnitSystem units) {
@@ -44,26 +67,51 @@ void append_rod(std::string& out, const RodInput& rod, UnitSystem units) {
     const std::optional<double> value = rod_value(rod, i);
     const InputQuantity& quantity = kRodQuantities[i];
     if (!value || (quantity.name == "PEAKING" && rod.shape.kind != ShapeKind::cosine)) continue;
-    out += "    ";
-    append_left(out, quantity.name, kNameWidth);
-    append_left(out, quantity.label, kLabelWidth);
-    append_number(out, shown_rod_quantity(quantity.kind, *value, units));
-    const std::string_view unit = unit_name(quantity.kind, units);
-    if (!unit.empty()) (out += "  ") += unit;
-    out += '\n';
+    append_quantity(out, quantity, shown_rod_quantity(quantity.kind, *value, units), units);
   }
-  out += "    shape   " + std::string(shape_name(rod.shape.kind)) + '\n';
+  out += "    ";
+  append_left(out, "shape", kQuantityWidth);
+  out += std::string(shape_name(rod.shape.kind)) + '\n';
+}
+
+// The inputs every slice shares, then the physics they are solved with.
+void append_base_case(std::string& out, const RodInput& rod, UnitSystem units) {
+  out += "  base case (every slice)\n";
+  for (const std::size_t i : base_case_inputs(rod)) {
+    if (input_quantity(i).kind == QuantityKind::flag) {
+      out += "    ";
+      append_left(out, input_quantity(i).name, kQuantityWidth);
+      append_left(out, input_quantity(i).label, kLabelWidth);
+      append_right(out, std::to_string(rod.slice.ISS), kValueWidth);
+      out += '\n';
+      continue;
+    }
+    const QuantityKind kind = input_quantity(i).kind;
+    const auto model_value = static_cast<float>(input_value(rod.slice, i));
+    append_quantity(out, input_quantity(i), shown_value(kind, model_value, units), units);
+  }
+  out += "  physics\n";
+  for (std::size_t o = 0; o < kPhysicsOptionCount; ++o) {
+    out += "    ";
+    append_left(out, kPhysicsOptions[o].name, kQuantityWidth + kLabelWidth - kValueWidth);
+    out += std::string(physics_choice(rod.slice.physics, o)) + '\n';
+  }
 }
 
 void append_summary(std::string& out, const RodResult& result, UnitSystem units) {
   out += "  summary";
   out.append(kNameWidth + 2 + 16 - 9, ' ');
-  for (const RodColumn& column : kSummaryColumns) append_right(out, column.name, kValueWidth);
+  for (const RodColumn& column : kSummaryColumns) {
+    append_right(out, column.name, column_width(column.name));
+  }
   out += '\n';
   for (const RodSummary& summary : result.summary) {
     out += "    ";
     append_left(out, model_title(summary.model), kNameWidth + 16 - 2);
-    for (const auto& value : summary_numbers(summary, units)) append_number(out, value);
+    const auto numbers = summary_numbers(summary, units);
+    for (std::size_t c = 0; c < kSummaryNumberCount; ++c) {
+      append_number(out, numbers[c], column_width(kSummaryColumns[c].name));
+    }
     out += '\n';
   }
   out += "    (temperatures " + std::string(unit_name(QuantityKind::temperature, units)) +
@@ -72,26 +120,28 @@ void append_summary(std::string& out, const RodResult& result, UnitSystem units)
 
 void append_slices(std::string& out, const RodResult& result, UnitSystem units) {
   out += "  slices";
-  const std::array<std::string_view, 5> lead = {"z", "QLIN", "TBULK", "TCO", "TCI"};
+  const auto columns = slice_number_columns();
+  constexpr std::array<std::size_t, 7> kShared = {kZ, kQLIN, kTBULK, kBURNUP, kTMELT, kTCO, kTCI};
   out.append(kNameWidth - 6 + 4, ' ');
-  for (const std::string_view name : lead) append_right(out, name, kValueWidth);
+  for (const std::size_t c : kShared) append_right(out, columns[c].name, kValueWidth);
+  std::vector<std::string> model_columns;
   for (const RodSummary& summary : result.summary) {
     const std::string title(model_title(summary.model));
-    append_right(out, "TS " + title, kValueWidth + 8);
-    append_right(out, "TO " + title, kValueWidth + 8);
+    model_columns.push_back("TS " + title);
+    model_columns.push_back("TO " + title);
   }
+  for (const std::string& name : model_columns) append_right(out, name, column_width(name));
   out += '\n';
   for (const RodSlice& slice : result.slices) {
     out += "    ";
     append_left(out, std::to_string(slice.number), kNameWidth);
     const auto shared = slice_numbers(slice, GapModel::dean, units);
-    for (const std::size_t c : {kZ, kQLIN, kTBULK, kTCO, kTCI}) append_number(out, shared[c]);
+    for (const std::size_t c : kShared) append_number(out, shared[c]);
+    std::size_t k = 0;
     for (const RodSummary& summary : result.summary) {
       const auto numbers = slice_numbers(slice, summary.model, units);
-      out.append(8, ' ');
-      append_number(out, numbers[kTS]);
-      out.append(8, ' ');
-      append_number(out, numbers[kTO]);
+      append_number(out, numbers[kTS], column_width(model_columns[k++]));
+      append_number(out, numbers[kTO], column_width(model_columns[k++]));
     }
     out += '\n';
   }
@@ -104,6 +154,7 @@ std::string rod_table(const RodDocument& document) {
   if (!document.title.empty()) out += " (" + std::string(document.title) + ")";
   out += '\n';
   append_rod(out, document.rod, document.units);
+  append_base_case(out, document.rod, document.units);
   append_summary(out, document.result, document.units);
   if (!document.summary_only) append_slices(out, document.result, document.units);
   for (const std::string& line : rod_warning_lines(document.result, document.units)) {

@@ -66,7 +66,10 @@ int run_command(const RunOptions& options) {
   }
   const UnitSystem units = command_units(options.output, first_units);
   apply_settings(options.set, units, all);
-  for (NamedCase& named : all) apply_physics_options(options.output, named.input);
+  for (NamedCase& named : all) {
+    apply_physics_options(options.output, named.input);
+    named.input.warning_units = units;
+  }
   const CaseSource cases{all.size(), [&all](std::size_t i) { return all[i].input; },
                          [&all](std::size_t i) { return std::string_view(all[i].title); },
                          [&sources](std::size_t i) { return sources[i]; }};

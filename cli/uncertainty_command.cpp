@@ -53,10 +53,19 @@ void write_samples(const std::string& path, const std::string& case_file,
 }
 
 // A line on standard error for the runs that failed.
-void report_failures(const UncertaintyResult& result) {
-  if (result.failed == 0) return;
-  write_standard_error("rodheat: " + std::to_string(result.failed) +
-                       " runs ended with an arithmetic fault; their outputs are left out\n");
+// The study's warnings (unless --quiet) and its failed runs on standard error.
+void report_messages(const UncertaintyResult& result, bool quiet) {
+  std::string messages;
+  if (!quiet) {
+    for (const CaseWarning& warning : result.warnings) {
+      messages += "rodheat: warning: " + warning.text + '\n';
+    }
+  }
+  if (result.failed > 0) {
+    messages += "rodheat: " + std::to_string(result.failed) +
+                " runs ended with an arithmetic fault; their outputs are left out\n";
+  }
+  write_standard_error(messages);
 }
 
 int uncertainty_command(const UncertaintyOptions& options) {
@@ -71,6 +80,7 @@ int uncertainty_command(const UncertaintyOptions& options) {
   apply_physics_options(options.output, nominal.input);
   const UncertaintySettings settings = study_settings(options, file.units);
   const UnitSystem units = command_units(options.output, file.units);
+  nominal.input.warning_units = units;
 
   UncertaintyResult result;
   try {
@@ -87,7 +97,7 @@ int uncertainty_command(const UncertaintyOptions& options) {
   const OutputFormat format = output_format(options.output, out.is_terminal());
   out.write(uncertainty_document(format, {nominal.title, settings, result}));
   out.finish();
-  report_failures(result);
+  report_messages(result, options.output.quiet);
   return result.failed > 0 ? 1 : 0;
 }
 

@@ -42,25 +42,52 @@ std::string_view output_unit(const UncertaintyResult& result, std::size_t o) {
   return unit_name(output_column(result.outputs[o]).kind, result.units);
 }
 
-std::optional<double> upper_limit(const OutputSummary& s) {
-  return s.upper_95_95;
-}
-
-// The summary statistics by column name, in the order written.
-constexpr std::array<std::string_view, 9> kSummaryColumns = {
-    "count", "mean", "std", "p05", "p50", "p95", "upper_95_95", "wilks_rank", "unit"};
+// The summary statistics by column name, in the order written: the numbers,
+// then the side whose 95/95 limit matters and the unit.
+constexpr std::array<std::string_view, 11> kSummaryColumns = {
+    "count",       "mean",        "std",        "p05",  "p50", "p95",
+    "lower_95_95", "upper_95_95", "wilks_rank", "side", "unit"};
+constexpr std::size_t kSummaryNumbers = 9;
 constexpr std::array<std::string_view, 7> kSensitivityColumns = {
     "spearman", "S1", "S1_low", "S1_high", "ST", "ST_low", "ST_high"};
 
-std::array<double, 8> summary_values(const OutputSummary& s) {
+std::array<double, kSummaryNumbers> summary_values(const OutputSummary& s) {
   return {static_cast<double>(s.count),
           s.mean,
           s.std,
           s.p05,
           s.p50,
           s.p95,
-          upper_limit(s).value_or(std::nan("")),
+          s.lower_95_95.value_or(std::nan("")),
+          s.upper_95_95.value_or(std::nan("")),
           static_cast<double>(s.wilks_rank)};
+}
+
+bool any_sampling_noise(const UncertaintyResult& r) {
+  for (const InputSensitivity& s : r.sensitivity) {
+    if (s.sobol && shows_sampling_noise(*s.sobol)) return true;
+  }
+  return false;
+}
+
+// The text wrapped to lines of at most `width` characters after `indent`.
+std::string wrapped(std::string_view text, std::size_t width, std::string_view indent) {
+  std::string out, line;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view word = text.substr(start, end - start);
+    if (!line.empty() && line.size() + 1 + word.size() > width) {
+      ((out += indent) += line) += '\n';
+      line.clear();
+    }
+    if (!line.empty()) line += ' ';
+    line += word;
+    start = end + 1;
+  }
+  if (!line.empty()) ((out += indent) += line) += '\n';
+  return out;
 }
 
 std::array<double, 7> sensitivity_values(const InputSensitivity& s) {
@@ -104,22 +131,29 @@ std::string uncertainty_table(const StudyHeading& study) {
     out += "\n  summary\n    ";
     append_padded(out, "output", 8, false);
     append_padded(out, "model", 18, false);
-    for (std::size_t c = 0; c + 1 < kSummaryColumns.size(); ++c) {
+    for (std::size_t c = 0; c < kSummaryNumbers; ++c) {
       append_padded(out, kSummaryColumns[c], kWidth, true);
     }
-    out += "\n";
+    out += "  side\n";
     for (const OutputSummary& s : r.summary) {
       out += "    ";
       append_padded(out, output_name(r, s.output), 8, false);
       append_padded(out, model_title(s.model), 18, false);
       for (const double value : summary_values(s))
         append_padded(out, rounded_text(value), kWidth, true);
+      (out += "  ") += limit_side_name(s.side);
       const std::string_view unit = output_unit(r, s.output);
       if (!unit.empty()) (out += "  ") += unit;
       out += "\n";
     }
     if (r.summary.front().wilks_rank == 0) {
       out += "    (no 95/95 limit: Wilks' formula needs at least 59 samples)\n";
+    } else {
+      out += wrapped(
+          "(one-sided 95/95 limits by Wilks' formula: lower_95_95 is the wilks_rank-th "
+          "smallest run, upper_95_95 the wilks_rank-th largest; side is the one that matters: "
+          "upper for a temperature, lower for MARGIN, TMELT, a conductance or a ratio)",
+          88, "    ");
     }
   }
   out += "\n  sensitivity\n    ";
@@ -136,8 +170,11 @@ std::string uncertainty_table(const StudyHeading& study) {
     append_padded(out, input_name(r, s.input), 10, false);
     for (const double value : sensitivity_values(s))
       append_padded(out, rounded_text(value), kWidth, true);
+    if (s.sobol && shows_sampling_noise(*s.sobol)) out += "  (noise)";
     out += "\n";
   }
+  if (any_sampling_noise(r))
+    out += "\n" + wrapped("(noise): " + std::string(sobol_noise_note()), 88, "    ");
   return out;
 }
 
@@ -151,6 +188,7 @@ std::string uncertainty_csv(const StudyHeading& study) {
     ((out += model_name(s.model)) += ',') += output_name(r, s.output);
     out += ',';
     for (const double value : summary_values(s)) (out += ',') += number_text(value);
+    (out += ',') += limit_side_name(s.side);
     (out += ',') += output_unit(r, s.output);
     out.append(kSensitivityColumns.size(), ',');
     out += '\n';
@@ -249,6 +287,8 @@ std::string uncertainty_json(const StudyHeading& study) {
       out += ',';
       append_json_field(out, kSummaryColumns[c], values[c]);
     }
+    out += ',';
+    append_json_field(out, "side", limit_side_name(s.side));
     out += '}';
   }
   out += "],\n\"sensitivity\":[";
@@ -265,8 +305,17 @@ std::string uncertainty_json(const StudyHeading& study) {
       out += ',';
       append_json_field(out, kSensitivityColumns[c], values[c]);
     }
+    out += ",\"sampling_noise\":";
+    out += s.sobol && shows_sampling_noise(*s.sobol) ? "true" : "false";
     out += '}';
   }
+  out += "],\n\"warnings\":[";
+  for (std::size_t w = 0; w < r.warnings.size(); ++w) {
+    if (w > 0) out += ',';
+    append_json_string(out, r.warnings[w].text);
+  }
+  out += "],\n\"notes\":[";
+  if (any_sampling_noise(r)) append_json_string(out, sobol_noise_note());
   out += "]}\n";
   return out;
 }

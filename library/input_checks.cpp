@@ -4,6 +4,7 @@
 #include <string>
 
 #include "library/fuel_qualification.hpp"
+#include "library/unused_fuel_inputs.hpp"
 #include "rodheat/quantities.hpp"
 #include "rodheat/rodheat.hpp"
 #include "texts/fixed_texts.hpp"
@@ -11,8 +12,6 @@
 namespace rodheat {
 
 namespace {
-
-constexpr double kAbsoluteZero = -459.67;  // F
 
 void problem(std::vector<CaseError>& problems, std::string_view quantity, std::string_view text) {
   problems.push_back({0, std::string(quantity), std::string(quantity) + " " + std::string(text)});
@@ -83,14 +82,17 @@ std::optional<float> centre_temperature(const std::optional<Block>& block) {
   return block ? std::optional(block->TO) : std::nullopt;
 }
 
-// "DROD 0.01654 in lies outside its usual range 0.15 to 1.2 in: check the units".
-std::string unusual_text(const UsualRange& range, float value) {
+// "DROD 0.01654 in lies outside its usual range 0.15 to 1.2 in: check the
+// units", in the units the warnings speak.
+std::string unusual_text(const UsualRange& range, float value, UnitSystem units) {
   const std::size_t index = *find_input(range.name);
-  const std::string unit(unit_name(kInputQuantities[index].kind, UnitSystem::us));
+  const QuantityKind kind = input_quantity(index).kind;
+  const std::string unit(unit_name(kind, units));
   char text[160];
-  std::snprintf(text, sizeof text, "%s %.6g %s %s %.6g to %.6g %s: %s", range.name.data(),
-                double(value), unit.c_str(), kUnusualRange.data(), range.low, range.high,
-                unit.c_str(), kCheckTheUnits.data());
+  std::snprintf(text, sizeof text, "%s %s %.6g to %.6g %s: %s",
+                input_text(index, value, units).c_str(), kUnusualRange.data(),
+                to_units(kind, range.low, units), to_units(kind, range.high, units), unit.c_str(),
+                kCheckTheUnits.data());
   return text;
 }
 
@@ -98,7 +100,8 @@ void warn_unusual_inputs(const CaseInput& input, CaseResult& result) {
   for (const UsualRange& range : usual_ranges()) {
     const float value = input_value(input, *find_input(range.name));
     if (value < range.low || value > range.high) {
-      result.warnings.push_back({WarningKind::unusual_input, unusual_text(range, value)});
+      result.warnings.push_back(
+          {WarningKind::unusual_input, unusual_text(range, value, input.warning_units)});
     }
   }
 }
@@ -156,6 +159,7 @@ CaseResult solve_checked(const CaseInput& input) {
   for (CaseWarning& warning : model_warnings) word_non_convergence(warning);
   result.warnings.clear();
   warn_unusual_inputs(input, result);
+  for (CaseWarning& warning : unused_fuel_inputs(input)) result.warnings.push_back(warning);
   result.warnings.insert(result.warnings.end(), model_warnings.begin(), model_warnings.end());
   // A GAP written as exactly the rod's gap must not warn: each of the four
   // floats lies within half a float epsilon of its decimal, so the gap is

@@ -15,12 +15,13 @@ std::array<RodColumn, kSliceNumberCount> slice_number_columns() {
       {"z", QuantityKind::length},
       {"QLIN", QuantityKind::heat_rate},
       {"TBULK", QuantityKind::temperature},
+      {"BURNUP", QuantityKind::burnup},
   }};
   for (std::size_t c = 0; c < kResultColumnCount; ++c) {
     columns[kSliceLeadCount + c] = {kResultColumns[c].name, kResultColumns[c].kind};
   }
   for (std::size_t c = 0; c < kSlicePelletCount; ++c) {
-    const ResultColumn& pellet = kFuelColumns[c + 1];
+    const ResultColumn& pellet = kFuelColumns[c];
     columns[kSliceLeadCount + kResultColumnCount + c] = {pellet.name, pellet.kind};
   }
   return columns;
@@ -33,6 +34,7 @@ std::array<std::optional<float>, kSliceNumberCount> slice_numbers(const RodSlice
   numbers[0] = shown_double(QuantityKind::length, slice.z, units);
   numbers[1] = shown_value(QuantityKind::heat_rate, slice.input.QLIN, units);
   numbers[2] = shown_value(QuantityKind::temperature, slice.input.TBULK, units);
+  numbers[3] = slice.input.fuel.BURNUP;
   const auto results = result_row(slice.result, model);
   for (std::size_t c = 0; c < kResultColumnCount; ++c) {
     if (results[c]) {
@@ -41,12 +43,25 @@ std::array<std::optional<float>, kSliceNumberCount> slice_numbers(const RodSlice
   }
   const auto pellet = fuel_row(slice.result, model);
   for (std::size_t c = 0; c < kSlicePelletCount; ++c) {
-    if (pellet[c + 1]) {
+    if (pellet[c]) {
       numbers[kSliceLeadCount + kResultColumnCount + c] =
-          shown_value(kFuelColumns[c + 1].kind, *pellet[c + 1], units);
+          shown_value(kFuelColumns[c].kind, *pellet[c], units);
     }
   }
   return numbers;
+}
+
+std::vector<std::size_t> base_case_inputs(const RodInput& rod) {
+  const std::size_t count = uses_fuel_physics(rod.slice) ? kEveryInputCount : kInputCount;
+  std::vector<std::size_t> inputs;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string_view name = input_quantity(i).name;
+    if (name == "QLIN" || name == "TBULK" || (name == "BURNUP" && rod.burnup_follows_power)) {
+      continue;
+    }
+    inputs.push_back(i);
+  }
+  return inputs;
 }
 
 std::array<std::optional<float>, kSummaryNumberCount> summary_numbers(const RodSummary& summary,

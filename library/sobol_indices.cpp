@@ -6,6 +6,7 @@
 #include "library/random_streams.hpp"
 #include "library/thread_team.hpp"
 #include "rodheat/uncertainty.hpp"
+#include "texts/fixed_texts.hpp"
 
 namespace rodheat {
 
@@ -45,6 +46,14 @@ PointIndices indices_of_rows(const std::vector<double>& fA, const std::vector<do
 }
 
 }  // namespace
+
+bool shows_sampling_noise(const SobolEstimate& estimate) {
+  return estimate.first < 0 || estimate.first > estimate.total;
+}
+
+std::string_view sobol_noise_note() {
+  return kSobolNoiseNote;
+}
 
 std::vector<SobolEstimate> jansen_indices(const std::vector<double>& fA,
                                           const std::vector<double>& fB,

@@ -48,6 +48,15 @@ void check_something_left(const Distribution& d, const std::string& name) {
   if (!(high > low)) throw SpreadError(name + ": its bounds leave none of the distribution");
 }
 
+// The value a relative width is a fraction of, in `units`: the value itself,
+// or for a temperature its distance from absolute zero (K or R), so that
+// "10%" means the same spread in any units.
+double relative_base(QuantityKind kind, double model_value, UnitSystem units) {
+  const double value = to_units(kind, model_value, units);
+  if (kind != QuantityKind::temperature) return std::fabs(value);
+  return value - to_units(kind, kAbsoluteZero, units);
+}
+
 }  // namespace
 
 std::optional<DistributionShape> parse_distribution_shape(std::string_view text) {
@@ -68,11 +77,11 @@ Distribution resolve_spread(const SpreadEntry& entry, const CaseInput& nominal) 
   const InputQuantity& quantity = input_quantity(entry.quantity);
   const std::string name = quantity_name(entry.quantity);
   if (quantity.kind == QuantityKind::flag) throw SpreadError(name + ": a flag cannot be uncertain");
-  const double nominal_value =
-      to_units(quantity.kind, input_value(nominal, entry.quantity), entry.units);
-  double centre = nominal_value;
-  double width =
-      entry.width.relative ? std::fabs(nominal_value) * entry.width.value : entry.width.value;
+  const double model_nominal = input_value(nominal, entry.quantity);
+  double centre = to_units(quantity.kind, model_nominal, entry.units);
+  double width = entry.width.relative
+                     ? relative_base(quantity.kind, model_nominal, entry.units) * entry.width.value
+                     : entry.width.value;
   if (entry.range) {
     const auto [low, high] = *entry.range;
     if (!(low <= high)) throw SpreadError(name + ": the uniform range must be [low, high]");

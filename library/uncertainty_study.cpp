@@ -8,6 +8,7 @@
 
 #include "library/random_streams.hpp"
 #include "library/thread_team.hpp"
+#include "library/unused_fuel_inputs.hpp"
 #include "rodheat/parallel.hpp"
 #include "rodheat/table_size.hpp"
 #include "rodheat/uncertainty.hpp"
@@ -221,7 +222,8 @@ void keep_outputs(const CaseInput& input, const CaseResult& result,
   }
 }
 
-OutputSummary summarise(GapModel model, std::size_t output, std::vector<double> values) {
+OutputSummary summarise(GapModel model, std::size_t output, std::size_t column,
+                        std::vector<double> values) {
   OutputSummary s{model,
                   output,
                   values.size(),
@@ -231,10 +233,13 @@ OutputSummary summarise(GapModel model, std::size_t output, std::vector<double> 
                   sample_quantile(values, 0.5),
                   sample_quantile(values, 0.95),
                   wilks_rank(values.size()),
-                  std::nullopt};
+                  std::nullopt,
+                  std::nullopt,
+                  limit_side(column)};
   if (s.wilks_rank > 0) {
-    std::sort(values.begin(), values.end(), std::greater<>());
-    s.upper_95_95 = values[s.wilks_rank - 1];
+    std::sort(values.begin(), values.end());
+    s.lower_95_95 = values[s.wilks_rank - 1];
+    s.upper_95_95 = values[values.size() - s.wilks_rank];
   }
   return s;
 }
@@ -346,7 +351,9 @@ OutputStatistics output_statistics(const StudyRuns& study, const UncertaintySett
                                    const StopRequest* stop) {
   OutputStatistics statistics;
   const PairedSamples paired = paired_samples(study, result, m, o);
-  if (!paired.output.empty()) statistics.summary = summarise(kGapModels[m], o, paired.output);
+  if (!paired.output.empty()) {
+    statistics.summary = summarise(kGapModels[m], o, study.columns[o], paired.output);
+  }
   std::optional<std::vector<SobolEstimate>> sobol;
   if (study.saltelli) sobol = sobol_indices(study, m, o, settings.seed, stop);
   if (paired.output.empty() && !sobol) return statistics;
@@ -399,6 +406,43 @@ StudyPlan study_plan(const CaseInput& nominal, const UncertaintySettings& settin
   return plan;
 }
 
+// "Dean and Ross/Stoute": the titles of the gap models of the slots.
+std::string model_titles(const std::vector<std::size_t>& slots) {
+  std::string titles;
+  for (std::size_t k = 0; k < slots.size(); ++k) {
+    if (k > 0) titles += k + 1 == slots.size() ? " and " : ", ";
+    titles += model_title(kGapModels[slots[k]]);
+  }
+  return titles;
+}
+
+// An output asked for that no run gave under some of the gap models (another
+// model's column, or the Weisman/McDonald block a closed gap lacks) is left
+// out of their statistics: said by name.
+void warn_absent_outputs(const StudyRuns& study, const std::vector<std::size_t>& model_slots,
+                         std::size_t runs, UncertaintyResult& result) {
+  for (std::size_t o = 0; o < study.columns.size(); ++o) {
+    std::vector<std::size_t> absent;
+    for (const std::size_t m : model_slots) {
+      bool given = false;
+      for (std::size_t run = 0; run < runs && !given; ++run) {
+        given = std::isfinite(output_of(study, run, m, o));
+      }
+      if (!given) absent.push_back(m);
+    }
+    if (absent.empty()) continue;
+    const std::string name(output_column(study.columns[o]).name);
+    const std::string text =
+        absent.size() == model_slots.size()
+            ? name +
+                  " has no value in any run: left out of the study (an output of another "
+                  "gap model, or of the Weisman/McDonald model, which a closed gap lacks)"
+            : name + " has no value under " + model_titles(absent) +
+                  ": left out of their statistics (an output of another gap model)";
+    result.warnings.push_back({WarningKind::absent_output, text});
+  }
+}
+
 }  // namespace
 
 StudyOutputs solve_study_runs(const CaseInput& nominal, const StudyRunValues& runs,
@@ -429,6 +473,16 @@ StudyOutputs solve_study_runs(const CaseInput& nominal, const StudyRunValues& ru
 std::size_t check_uncertainty(const CaseInput& nominal, const UncertaintySettings& settings,
                               unsigned jobs) {
   return study_plan(nominal, settings, jobs).size.runs;
+}
+
+LimitSide limit_side(std::size_t column) {
+  const ResultColumn& output = output_column(column);
+  const bool hotter_is_worse = output.kind == QuantityKind::temperature && output.name != "TMELT";
+  return hotter_is_worse ? LimitSide::upper : LimitSide::lower;
+}
+
+std::string_view limit_side_name(LimitSide side) {
+  return side == LimitSide::upper ? "upper" : "lower";
 }
 
 std::vector<std::string> default_uncertainty_outputs(const CaseInput& nominal) {
@@ -493,6 +547,8 @@ UncertaintyResult run_uncertainty(const CaseInput& nominal, const UncertaintySet
   }
   add_sample_tables(study, units, result, model_slots);
   add_statistics(study, settings, model_slots, jobs, stop, result);
+  result.warnings = unused_fuel_inputs(nominal, inputs.quantities);
+  warn_absent_outputs(study, model_slots, runs, result);
   return result;
 }
 

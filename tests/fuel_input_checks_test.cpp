@@ -71,12 +71,42 @@ TEST(FuelInputChecks, ValuesBeyondQualificationWarn) {
   };
   for (const Unqualified& unqualified : cases) {
     CaseInput input;
+    input.physics.fuel_conductivity = FuelConductivity::nfi;  // which uses all three
     unqualified.change(input);
     const CaseResult result = solve_checked(input);
     EXPECT_FALSE(result.error);
     ASSERT_EQ(result.warnings.size(), 1u) << unqualified.named;
     EXPECT_EQ(result.warnings.front().kind, WarningKind::outside_validity);
     EXPECT_TRUE(result.warnings.front().text.starts_with(unqualified.named));
+  }
+}
+
+// The classic fuel conductivity is that of fresh fuel: BURNUP, GADOLINIA or
+// DENSITY given under it changes no temperature, and is warned about by name;
+// under the nfi conductivity, which uses them, there is no such warning.
+TEST(FuelInputChecks, AFuelInputTheClassicConductivityIgnoresIsNamed) {
+  const Unqualified cases[] = {
+      {[](CaseInput& c) { c.fuel.BURNUP = 40; },
+       "BURNUP 40 GWd/tU is ignored by the classic fuel conductivity (fresh fuel): the "
+       "temperatures are those of fresh fuel and only TMELT and MARGIN follow it; choose the nfi "
+       "fuel conductivity to take it into account"},
+      {[](CaseInput& c) { c.fuel.GADOLINIA = 5; }, "GADOLINIA 5 wt % is ignored"},
+      {[](CaseInput& c) { c.fuel.DENSITY = 0.92f; },
+       "DENSITY 0.92 is ignored by the classic fuel conductivity (fresh fuel): the temperatures "
+       "are those of fresh fuel; choose"},
+  };
+  for (const Unqualified& given : cases) {
+    CaseInput input;
+    given.change(input);
+    const CaseResult classic = solve_checked(input);
+    ASSERT_EQ(classic.warnings.size(), 1u) << given.named;
+    EXPECT_EQ(classic.warnings.front().kind, WarningKind::unused_input);
+    EXPECT_TRUE(classic.warnings.front().text.starts_with(given.named))
+        << classic.warnings.front().text;
+    // The temperatures are those of fresh fuel.
+    EXPECT_EQ(classic.dean->TO, solve_checked(CaseInput{}).dean->TO);
+    input.physics.fuel_conductivity = FuelConductivity::nfi;
+    EXPECT_TRUE(solve_checked(input).warnings.empty()) << given.named;
   }
 }
 

@@ -63,6 +63,22 @@ TEST(InputChecks, TheReferenceRodAndItsEdgesPass) {
   EXPECT_TRUE(impossible_inputs(input).empty());
 }
 
+// An unusual input is worded in the units the case was given in.
+TEST(PlausibilityWarnings, AnUnusualInputSpeaksTheUnitsOfTheCase) {
+  CaseInput input;
+  input.TBULK = 1076;  // 580 C taken for F
+  const char* expected[] = {
+      "TBULK 1076 F lies outside its usual range 32 to 1000 F: check the units",
+      "TBULK 580 C lies outside its usual range 0 to 537.778 C: check the units"};
+  for (const UnitSystem units : {UnitSystem::us, UnitSystem::si}) {
+    input.warning_units = units;
+    const CaseResult result = solve_checked(input);
+    ASSERT_FALSE(result.warnings.empty());
+    EXPECT_EQ(result.warnings.front().kind, WarningKind::unusual_input);
+    EXPECT_EQ(result.warnings.front().text, expected[units == UnitSystem::si]);
+  }
+}
+
 TEST(PlausibilityWarnings, AGapWiderThanTheRodLeavesIsAWarning) {
   CaseInput input;
   input.GAP = 0.013f;  // the rod leaves 0.42 - 0.048 - 0.36 = 0.012 in

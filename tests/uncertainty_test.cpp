@@ -77,6 +77,19 @@ TEST(SpreadResolution, GivesTheDistributionInTheModelUnits) {
   }
 }
 
+// "10%" of a temperature is taken of the absolute temperature: 10 % of
+// 580 F = 1039.67 R is 103.967 F, and of 304.444 C = 577.594 K is 57.759 K,
+// the same 103.967 F; a US and an SI file give the same sigma.
+TEST(SpreadResolution, APercentageOfATemperatureIsOfTheAbsoluteTemperature) {
+  const CaseInput nominal;
+  for (const UnitSystem units : {UnitSystem::us, UnitSystem::si}) {
+    const SpreadEntry entry{input("TBULK"), DistributionShape::normal, {0.1, true}, {}, {}, units};
+    const Distribution d = resolve_spread(entry, nominal);
+    EXPECT_NEAR(d.width, 103.967, 1e-9);
+    EXPECT_NEAR(d.centre, 580, 1e-9);
+  }
+}
+
 TEST(SpreadResolution, RefusesSpreadsThatLeaveNothing) {
   const CaseInput nominal;
   SpreadEntry outside = normal("QLIN", 0.3);
@@ -217,6 +230,73 @@ TEST(UncertaintyStudy, StudiesTheFuelColumnsAndDefaultsToThemWithTheFuelPhysics)
 
 // A GAP of 0.001 in with a sigma of 0.001 in is negative in a sixth of the
 // draws: those are refused by the input checks and drawn again.
+// Both one-sided 95/95 limits are order statistics of the Wilks rank, and
+// each output is marked with the side that bounds it conservatively.
+TEST(UncertaintyStudy, GivesBothLimitsAndTheSideThatMatters) {
+  UncertaintySettings settings;
+  settings.spread = {normal("QLIN", 0.3)};
+  settings.samples = 200;  // Wilks: the 5th largest and the 5th smallest
+  settings.outputs = {"TO", "MARGIN", "TMELT", "HGAPM1"};
+  const UncertaintyResult result = run_uncertainty(CaseInput{}, settings, UnitSystem::us, 1);
+  const LimitSide expected[] = {LimitSide::upper, LimitSide::lower, LimitSide::lower,
+                                LimitSide::lower};
+  for (const OutputSummary& s : result.summary) {
+    std::vector<double> values;
+    const std::size_t m = s.model == GapModel::dean ? 0 : s.model == GapModel::ross_stoute ? 1 : 2;
+    for (std::size_t k = 0; k < settings.samples; ++k) {
+      const double value = result.sample_outputs[(k * result.models.size() + m) * 4 + s.output];
+      if (!std::isnan(value)) values.push_back(value);
+    }
+    if (values.empty()) continue;
+    std::sort(values.begin(), values.end());
+    ASSERT_EQ(s.wilks_rank, 5u);
+    EXPECT_EQ(*s.lower_95_95, values[4]);
+    EXPECT_EQ(*s.upper_95_95, values[values.size() - 5]);
+    EXPECT_EQ(s.side, expected[s.output]) << output_column(result.outputs[s.output]).name;
+  }
+  // The margin's lower limit lies below its 5th percentile, the centre's upper above its 95th.
+  EXPECT_LT(*result.summary[1].lower_95_95, result.summary[1].p05);
+  EXPECT_GT(*result.summary[0].upper_95_95, result.summary[0].p95);
+}
+
+// Outputs a gap model or a closed gap lacks are named, as are spread fuel
+// inputs that the classic fuel conductivity ignores.
+TEST(UncertaintyStudy, SaysWhatItLeavesOutOrIgnores) {
+  UncertaintySettings settings;
+  settings.spread = {normal("QLIN", 0.3), normal("BURNUP", 5)};
+  settings.samples = 20;
+  settings.outputs = {"TO", "HGAPM3"};
+  CaseInput nominal;
+  nominal.fuel.BURNUP = 30;
+  const auto texts = [&](const CaseInput& input) {
+    std::vector<std::string> found;
+    for (const CaseWarning& w : run_uncertainty(input, settings, UnitSystem::us, 1).warnings) {
+      found.push_back(std::string(w.kind == WarningKind::absent_output ? "absent: " : "unused: ") +
+                      w.text);
+    }
+    return found;
+  };
+  const std::vector<std::string> open = texts(nominal);
+  ASSERT_EQ(open.size(), 2u);
+  EXPECT_TRUE(open[0].starts_with("unused: the spread of BURNUP is ignored")) << open[0];
+  EXPECT_TRUE(open[1].starts_with("absent: HGAPM3 has no value under Dean and Ross/Stoute"))
+      << open[1];
+  CaseInput closed = nominal;
+  closed.PCON = 1000;
+  closed.physics.fuel_conductivity = FuelConductivity::nfi;
+  settings.outputs = {"TSW"};
+  const std::vector<std::string> shut = texts(closed);
+  ASSERT_EQ(shut.size(), 1u);
+  EXPECT_TRUE(shut[0].starts_with("absent: TSW has no value in any run")) << shut[0];
+}
+
+TEST(SobolNoise, IsAFirstOrderIndexBelowZeroOrAboveTheTotal) {
+  EXPECT_TRUE(shows_sampling_noise({-0.01, -0.2, 0.1, 0.3, 0.2, 0.4}));
+  EXPECT_TRUE(shows_sampling_noise({0.5, 0.4, 0.6, 0.45, 0.3, 0.6}));
+  EXPECT_FALSE(shows_sampling_noise({0.2, 0.1, 0.3, 0.3, 0.2, 0.4}));
+  EXPECT_NE(sobol_noise_note().find("0 <= S1 <= ST"), std::string_view::npos);
+}
+
 TEST(UncertaintyStudy, DrawsAgainWhatTheInputChecksRefuse) {
   CaseInput nominal;
   nominal.GAP = 0.001f;

@@ -159,6 +159,21 @@ inline constexpr std::string_view kGadoliniaBeyondQualification =
     "GADOLINIA above 10 wt %, beyond the range of the fuel correlations";
 inline constexpr std::string_view kDensityBelowQualification =
     "DENSITY below 0.9, beyond the range of the fuel correlations";
+// After "BURNUP 40 GWd/tU": a fuel input the classic fuel conductivity ignores.
+inline constexpr std::string_view kIgnoredByClassicFuel =
+    "is ignored by the classic fuel conductivity (fresh fuel): the temperatures are those of "
+    "fresh fuel";
+inline constexpr std::string_view kOnlyMeltingFollows = " and only TMELT and MARGIN follow it";
+inline constexpr std::string_view kChooseNfiFuel =
+    "; choose the nfi fuel conductivity to take it into account";
+
+// ---- Uncertainty studies -----------------------------------------------------
+
+inline constexpr std::string_view kSobolNoiseNote =
+    "S1 below 0 or above ST is sampling noise of a finite Sobol design, not a property of the "
+    "rod: the true indices satisfy 0 <= S1 <= ST. Read such an index by its bootstrap 95 % "
+    "interval (S1_low to S1_high), which takes in the possible values, and give more Sobol rows "
+    "to narrow it.";
 
 // ---- Report templates -------------------------------------------------------
 

@@ -20,8 +20,6 @@
 
 namespace rodheat {
 
-enum class UnitSystem { us, si };
-
 // The kind of a quantity fixes its units and its conversion.
 enum class QuantityKind {
   heat_rate,               // kW/ft, kW/m

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "rodheat/quantities.hpp"
 #include "rodheat/rod.hpp"
@@ -18,11 +19,12 @@ struct RodColumn {
   QuantityKind kind;
 };
 
-// The numbers of a slice row after `slice`: z, QLIN, TBULK, then every result
-// column of kResultColumns and the pellet temperatures TAVG, TEFF and MARGIN
-// (the text column `model` comes between TBULK and the results).
-inline constexpr std::size_t kSliceLeadCount = 3;
-inline constexpr std::size_t kSlicePelletCount = kFuelColumnCount - 1;  // all but TMELT
+// The numbers of a slice row after `slice`: z, QLIN, TBULK and BURNUP (the
+// slice's own inputs), then every result column of kResultColumns and the
+// fuel columns TMELT, TAVG, TEFF and MARGIN (the text column `model` comes
+// between BURNUP and the results).
+inline constexpr std::size_t kSliceLeadCount = 4;
+inline constexpr std::size_t kSlicePelletCount = kFuelColumnCount;
 inline constexpr std::size_t kSliceNumberCount =
     kSliceLeadCount + kResultColumnCount + kSlicePelletCount;
 std::array<RodColumn, kSliceNumberCount> slice_number_columns();
@@ -42,6 +44,12 @@ inline constexpr std::array<RodColumn, kSummaryNumberCount> kSummaryColumns = {{
 }};
 std::array<std::optional<float>, kSummaryNumberCount> summary_numbers(const RodSummary& summary,
                                                                       UnitSystem units);
+
+// The inputs of the base case that every slice shares, as the outputs show
+// them beside the rod: all but QLIN and TBULK, which each slice has of its
+// own, and BURNUP, which it has of its own when it follows the power; the
+// opt-in inputs only when the case uses the fuel physics.
+std::vector<std::size_t> base_case_inputs(const RodInput& rod);
 
 // A value of the model's units as the output shows it: converted in double,
 // then rounded to float.

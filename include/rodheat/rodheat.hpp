@@ -23,6 +23,9 @@
 
 namespace rodheat {
 
+// The model's English engineering units, or SI at the boundary.
+enum class UnitSystem { us, si };
+
 // The nineteen inputs of a case, in case-record order. The defaults are the
 // reference rod: a PWR-like Zircaloy rod at 6 kW/ft with a helium-filled open
 // gap of 0.006 in.
@@ -51,6 +54,9 @@ struct CaseInput {
   FuelInputs fuel;                  // used by the opt-in fuel physics only
   CorrelationFactors factors;       // 1: each correlation as it stands
   std::size_t profile_points = 21;  // radii of the radial profile (integral interior)
+  // The units the checked solve's warnings give values and ranges in; the
+  // inputs above are in the model's units whatever this says.
+  UnitSystem warning_units = UnitSystem::us;
 };
 
 struct CladdingResult {
@@ -111,6 +117,8 @@ enum class WarningKind {
   melting,           // a centre temperature at or above the UO2 melting point
   unusual_input,     // an input outside the usual range of its quantity
   outside_validity,  // an input outside the range where its correlation is qualified
+  unused_input,      // a fuel input given that the fuel conductivity in use ignores
+  absent_output,     // a study's output that a gap model or a closed gap does not have
 };
 
 // The three gap models, in the order they are solved.
@@ -179,6 +187,9 @@ std::vector<CaseError> impossible_inputs(const CaseInput& input);
 // for unirradiated UO2, MATPRO (NUREG/CR-6150, FMELT), in F.
 inline constexpr double kFuelMeltingTemperature = 5144.0;
 
+// Absolute zero, in F: the zero of the temperatures a relative spread is taken of.
+inline constexpr double kAbsoluteZero = -459.67;
+
 // The usual range of an input, in the model's units: a value outside it is
 // possible but more often a slip of units (a 0.42 mm rod, 580 C coolant
 // given as US values).
@@ -191,9 +202,11 @@ const std::vector<UsualRange>& usual_ranges();
 
 // The checked solve of the commands and the Python package: an impossible
 // input ends the case with its first problem as the error; otherwise the
-// inputs outside their usual ranges are warned about, the case is solved and
-// the plausibility warnings (a gap wider than the rod leaves, a centre at or
-// above melting) follow the model's own.
+// inputs outside their usual ranges are warned about (in warning_units), the
+// case is solved and the plausibility warnings (a gap wider than the rod
+// leaves, a centre at or above melting) follow the model's own. BURNUP,
+// GADOLINIA or DENSITY away from its default under the classic fuel
+// conductivity, which ignores them, is warned about by name.
 CaseResult solve_checked(const CaseInput& input);
 
 }  // namespace rodheat

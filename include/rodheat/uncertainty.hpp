@@ -11,9 +11,9 @@
 // draw that the input checks refuse is drawn again, and counted.
 //
 // The results per gap model and output: mean, standard deviation, 5th, 50th
-// and 95th percentiles, the one-sided 95/95 upper tolerance limit by Wilks'
-// formula, Spearman rank correlations of every uncertain input with the
-// output, and on request first-order and total Sobol indices (Saltelli's
+// and 95th percentiles, the one-sided 95/95 lower and upper tolerance limits
+// by Wilks' formula with the side that matters for the output, Spearman rank correlations of every
+// uncertain input with the output, and on request first-order and total Sobol indices (Saltelli's
 // design, Jansen's estimators) with bootstrap confidence intervals.
 #pragma once
 
@@ -43,7 +43,8 @@ std::optional<SamplingMethod> parse_sampling_method(std::string_view text);
 std::string_view sampling_method_name(SamplingMethod method);  // "random", "lhs"
 
 // A sigma or half-width as written: 0.3 (in the quantity's unit) or "10%"
-// (of the nominal value).
+// (of the nominal value; of a temperature, of its nominal absolute
+// temperature in K or R, so that the spread is the same in any units).
 struct SpreadWidth {
   double value;
   bool relative = false;  // value is a fraction of the nominal value
@@ -100,7 +101,8 @@ double sample_std(const std::vector<double>& values);  // with n - 1
 double sample_quantile(std::vector<double> values, double p);
 // The rank from the top whose order statistic is a one-sided 95/95 upper
 // tolerance limit of `count` values by Wilks' formula: the largest r with
-// P(Binomial(count, 0.05) >= r) >= 0.95; 0 below 59 values.
+// P(Binomial(count, 0.05) >= r) >= 0.95; 0 below 59 values. By symmetry the
+// same rank from the bottom gives the one-sided 95/95 lower limit.
 std::size_t wilks_rank(std::size_t count);
 // Spearman's rank correlation (ranks of ties averaged); NaN when either
 // sample is constant.
@@ -116,6 +118,12 @@ struct SobolEstimate {
   double total_low;
   double total_high;
 };
+
+// True when an estimate shows the sampling noise of a finite design: a
+// first-order index below 0 or above the total index, which the true indices
+// never are (0 <= S1 <= ST). sobol_noise_note() says so in words.
+bool shows_sampling_noise(const SobolEstimate& estimate);
+std::string_view sobol_noise_note();
 
 // Jansen's estimators from Saltelli's design: f(A) and f(B) of N rows each,
 // and for each input i f(AB_i), A with column i taken from B. The bootstrap
@@ -143,6 +151,14 @@ struct UncertaintySettings {
 // outputs show them only then); any output column may be chosen.
 std::vector<std::string> default_uncertainty_outputs(const CaseInput& nominal);
 
+// The side of an output's distribution whose one-sided 95/95 limit bounds it
+// conservatively: the upper for a temperature (hotter is worse), the lower
+// for everything else, whose smaller values make the fuel hotter or nearer
+// melting (MARGIN, the gap conductances, the gas conductivity, FCON, FAC).
+enum class LimitSide { lower, upper };
+LimitSide limit_side(std::size_t column);          // a position of output_column
+std::string_view limit_side_name(LimitSide side);  // "lower", "upper"
+
 struct OutputSummary {
   GapModel model;
   std::size_t output;  // position in UncertaintyResult::outputs
@@ -152,8 +168,13 @@ struct OutputSummary {
   double p05;
   double p50;
   double p95;
-  std::size_t wilks_rank;  // 0: fewer than 59 runs
+  // Both one-sided 95/95 limits are the order statistics of this rank: the
+  // wilks_rank-th smallest value and the wilks_rank-th largest. 0: fewer
+  // than 59 runs, and no limits.
+  std::size_t wilks_rank;
   std::optional<double> upper_95_95;
+  std::optional<double> lower_95_95;
+  LimitSide side;  // the limit that matters for the output
 };
 
 struct InputSensitivity {
@@ -182,6 +203,11 @@ struct UncertaintyResult {
 
   std::vector<OutputSummary> summary;         // by model, then output
   std::vector<InputSensitivity> sensitivity;  // by model, output, then input
+
+  // What the study could not do as asked, in words: an output a gap model
+  // or a closed gap does not have (absent_output), a spread fuel input the
+  // fuel conductivity ignores (unused_input).
+  std::vector<CaseWarning> warnings;
 };
 
 // Called now and then from the solving threads with the runs done so far

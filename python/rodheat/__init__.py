@@ -29,9 +29,10 @@ import importlib
 
 from . import _core, properties
 from ._case import Case
-from ._errors import (CaseErrorWarning, CaseFileError, ConvergenceWarning, InputError,
-                      MeltingWarning, ModelError, RodheatError, RodheatWarning, SaturationWarning,
-                      TableSizeError, UnusualInputWarning, ValidityWarning, WideGapWarning)
+from ._errors import (AbsentOutputWarning, CaseErrorWarning, CaseFileError, ConvergenceWarning,
+                      InputError, MeltingWarning, ModelError, RodheatError, RodheatWarning,
+                      SaturationWarning, TableSizeError, UnusedInputWarning, UnusualInputWarning,
+                      ValidityWarning, WideGapWarning)
 from ._quantities import (FUEL_MELTING_TEMPERATURE, FUEL_NAMES, INPUT_NAMES, MODEL_NAMES,
                           OPT_IN_NAMES, PHYSICS_NAMES, RESULT_NAMES, label_of,
                           melting_temperature, unit_of)
@@ -44,12 +45,13 @@ from ._uncertainty import UncertaintyResult, uncertainty
 __version__ = _core.version  # the version of the C++ library it was built on
 
 __all__ = [
-    "Block", "COLUMNS", "Case", "CaseErrorWarning", "CaseFileError", "ConvergenceWarning",
-    "DEFAULT_MAP_OUTPUTS",
+    "AbsentOutputWarning", "Block", "COLUMNS", "Case", "CaseErrorWarning", "CaseFileError",
+    "ConvergenceWarning", "DEFAULT_MAP_OUTPUTS",
     "FUEL_COLUMNS", "FUEL_MELTING_TEMPERATURE", "FUEL_NAMES", "INPUT_NAMES", "InputError",
     "MODEL_NAMES", "MeltingWarning", "ModelError", "OPT_IN_NAMES", "PHYSICS_NAMES",
     "RESULT_NAMES", "ROD_NAMES", "Result", "Rod", "RodheatError", "RodheatWarning",
-    "SaturationWarning", "TableSizeError", "UncertaintyResult", "UnusualInputWarning",
+    "SaturationWarning", "TableSizeError", "UncertaintyResult", "UnusedInputWarning",
+    "UnusualInputWarning",
     "ValidityWarning", "WideGapWarning", "label_of", "melting_temperature", "properties",
     "map", "read_cases", "rod", "solve", "solve_many", "sweep", "uncertainty", "unit_of",
 ]

@@ -66,6 +66,16 @@ class ValidityWarning(RodheatWarning):
     """An opt-in input beyond the range where its correlation is qualified."""
 
 
+class UnusedInputWarning(RodheatWarning):
+    """BURNUP, GADOLINIA or DENSITY given, but the fuel conductivity in use
+    (classic: fresh fuel) ignores it; choose ``fuel_conductivity="nfi"``."""
+
+
+class AbsentOutputWarning(RodheatWarning):
+    """An output of a study that a gap model or a closed gap does not have
+    (``HGAPM3`` under Dean, ``TSW`` for a closed gap): left out of the study."""
+
+
 class CaseErrorWarning(RodheatWarning):
     """Cases of a sweep or ``solve_many`` failed; their rows carry the error."""
 
@@ -77,6 +87,8 @@ WARNING_CATEGORIES = {
     "wide_gap": WideGapWarning,
     "unusual_input": UnusualInputWarning,
     "outside_validity": ValidityWarning,
+    "unused_input": UnusedInputWarning,
+    "absent_output": AbsentOutputWarning,
 }
 
 

@@ -25,8 +25,9 @@ _ROD_WARNING_CATEGORIES = {**WARNING_CATEGORIES, "saturation": SaturationWarning
 @dataclasses.dataclass(frozen=True)
 class Rod:
     """A solved rod in `units`: ``slices``, a DataFrame with one row per slice
-    and gap model (slice, z at mid-height, QLIN, TBULK, model, then the
-    slice's results, warnings and error); ``summary``, one row per gap model
+    and gap model (slice, z at mid-height, QLIN, TBULK, BURNUP, model, then
+    the slice's results with TMELT, TAVG, TEFF and MARGIN, warnings and
+    error), as ``rodheat rod`` writes them; ``summary``, one row per gap model
     (model, TOUTLET, TO_PEAK, Z_TO_PEAK, TCI_PEAK, Z_TCI_PEAK); the rod
     quantities in ``inputs`` with its ``shape``; the base ``case``; and the
     rod's ``warnings``, each slice's named by its slice."""

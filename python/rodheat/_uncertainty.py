@@ -4,6 +4,7 @@ each gap model with their sensitivity to each input."""
 
 import dataclasses
 import os
+import warnings
 
 import numpy as np
 import pandas as pd
@@ -11,14 +12,17 @@ import pandas as pd
 from . import _core
 from ._case import Case
 from ._cluster import run_chunks
-from ._errors import CaseFileError
+from ._errors import WARNING_CATEGORIES, CaseFileError
 from ._quantities import MODEL_NAMES, input_index, physics_choice, unit_system
 from ._solve import read_cases
 from ._values import jobs_count, real_number, whole_number
 
-SUMMARY_COLUMNS = ("model", "output", "count", "mean", "std", "p05", "p50", "p95", "upper_95_95",
-                   "wilks_rank")
-SOBOL_COLUMNS = ("S1", "S1_low", "S1_high", "ST", "ST_low", "ST_high")
+SUMMARY_COLUMNS = ("model", "output", "count", "mean", "std", "p05", "p50", "p95", "lower_95_95",
+                   "upper_95_95", "wilks_rank", "side")
+SOBOL_COLUMNS = ("S1", "S1_low", "S1_high", "ST", "ST_low", "ST_high", "sampling_noise")
+
+# Why S1 can come out below 0 or above ST, in words.
+SOBOL_NOISE_NOTE = _core.sobol_noise_note
 
 
 @dataclasses.dataclass(frozen=True)
@@ -28,14 +32,23 @@ class UncertaintyResult:
     - ``samples``: one row per sample and gap model: ``sample`` (from 1),
       ``model``, the uncertain inputs as the cases took them, the outputs;
     - ``summary``: one row per gap model and output: ``count``, ``mean``,
-      ``std``, ``p05``, ``p50``, ``p95``, ``upper_95_95`` (the one-sided 95/95
-      upper tolerance limit by Wilks' formula; NaN below 59 samples) and the
-      ``wilks_rank`` it is taken at, counted from the top;
+      ``std``, ``p05``, ``p50``, ``p95``, the one-sided 95/95 tolerance limits
+      by Wilks' formula ``lower_95_95`` and ``upper_95_95`` (NaN below 59
+      samples), the ``wilks_rank`` both are taken at (the lower counted from
+      the bottom, the upper from the top), and ``side``, the limit that
+      matters: "upper" for a temperature, "lower" for MARGIN, TMELT, a
+      conductance or a ratio (``limits_95_95`` has just that limit);
     - ``sensitivity``: one row per gap model, output and uncertain input:
       Spearman's rank correlation, and with Sobol indices ``S1`` and ``ST``
-      with their 95 % bootstrap intervals (``_low``, ``_high``);
+      with their 95 % bootstrap intervals (``_low``, ``_high``) and
+      ``sampling_noise``, true where S1 < 0 or S1 > ST: the true indices
+      satisfy 0 <= S1 <= ST, so such a value is the noise of a finite design;
+      read it by its interval and give more Sobol rows (``SOBOL_NOISE_NOTE``);
     - ``redrawn``: draws the input checks refused and that were drawn again;
-      ``failed``: runs that ended with an arithmetic fault.
+      ``failed``: runs that ended with an arithmetic fault;
+    - ``warnings``: what the study could not do as asked (an output a gap
+      model or a closed gap lacks, a spread fuel input the classic fuel
+      conductivity ignores), each also given as a warning when it ran.
     """
 
     case: Case
@@ -48,6 +61,17 @@ class UncertaintyResult:
     seed: int
     method: str
     sobol_runs: int
+    warnings: tuple = ()
+
+    @property
+    def limits_95_95(self):
+        """The 95/95 limit that matters per gap model and output: ``model``,
+        ``output``, ``side`` and ``limit_95_95``."""
+        summary = self.summary
+        lower = summary["side"] == "lower"
+        limit = summary["upper_95_95"].where(~lower, summary["lower_95_95"])
+        return pd.DataFrame({"model": summary["model"], "output": summary["output"],
+                             "side": summary["side"], "limit_95_95": limit})
 
 
 def _width(value, name):
@@ -124,8 +148,8 @@ def _samples_frame(solved):
 
 
 def _summary_frame(solved):
-    rows = [(*record[:8], np.nan if record[8] is None else record[8], record[9])
-            for record in solved["summary"]]
+    rows = [(*record[:8], *(np.nan if limit is None else limit for limit in record[8:10]),
+             *record[10:]) for record in solved["summary"]]
     return pd.DataFrame(rows, columns=list(SUMMARY_COLUMNS))
 
 
@@ -134,7 +158,7 @@ def _sensitivity_frame(solved, with_sobol):
     for model, output, name, spearman, sobol in solved["sensitivity"]:
         row = [model, output, name, spearman]
         if with_sobol:
-            row += list(sobol) if sobol is not None else [np.nan] * len(SOBOL_COLUMNS)
+            row += list(sobol) if sobol is not None else [np.nan] * 6 + [False]
         rows.append(row)
     columns = ["model", "output", "input", "spearman", *(SOBOL_COLUMNS if with_sobol else ())]
     return pd.DataFrame(rows, columns=columns)
@@ -250,6 +274,8 @@ def uncertainty(case=None, /, *, spread=None, samples=None, seed=None, method=No
                                                                                chunk))
     except _core.SpreadError as error:
         raise ValueError(str(error)) from None
+    for kind, text in solved["warnings"]:
+        warnings.warn(text, WARNING_CATEGORIES[kind], stacklevel=2)
     frames = [_samples_frame(solved), _summary_frame(solved),
               _sensitivity_frame(solved, with_sobol=counts["sobol"] > 0)]
     for frame in frames:
@@ -257,7 +283,8 @@ def uncertainty(case=None, /, *, spread=None, samples=None, seed=None, method=No
     return UncertaintyResult(case=case, units=system.name, samples=frames[0], summary=frames[1],
                              sensitivity=frames[2], redrawn=solved["redrawn"],
                              failed=solved["failed"], seed=counts["seed"],
-                             method=chosen["method"], sobol_runs=solved["sobol_runs"])
+                             method=chosen["method"], sobol_runs=solved["sobol_runs"],
+                             warnings=tuple(text for _, text in solved["warnings"]))
 
 
-__all__ = ["UncertaintyResult", "uncertainty"]
+__all__ = ["SOBOL_NOISE_NOTE", "UncertaintyResult", "uncertainty"]

@@ -293,29 +293,34 @@ def axial(rod, ax=None):
 def uncertainty(result, output="TO", ax=None, bins=50):
     """The distribution of `output` in a ``rodheat.uncertainty`` result: a
     histogram per gap model, its 5th, 50th and 95th percentiles as dotted
-    lines and the 95/95 upper tolerance limit (where there are 59 samples or
-    more) as a dashed line, in the model's colour."""
+    lines and the 95/95 tolerance limit that matters for the output (where
+    there are 59 samples or more: the upper for a temperature, the lower for
+    MARGIN, TMELT, a conductance or a ratio) as a dashed line, in the model's
+    colour."""
     figure, ax = _axes(ax)
     summary = result.summary.set_index(["model", "output"])
+    side = "upper"
     for model in MODEL_NAMES:
         values = result.samples.loc[result.samples["model"] == model, output].dropna()
         if values.empty:
             continue
         stats = summary.loc[(model, output)]
+        side = stats["side"]
+        limit = stats[f"{side}_95_95"]
         label = f"{MODEL_LABELS[model]}: 5-95 % {stats['p05']:.4g}-{stats['p95']:.4g}"
-        if stats["upper_95_95"] == stats["upper_95_95"]:  # not NaN
-            label += f", 95/95 {stats['upper_95_95']:.4g}"
+        if limit == limit:  # not NaN
+            label += f", {side} 95/95 {limit:.4g}"
         _counts, _edges, patches = ax.hist(values.to_numpy(), bins=bins, histtype="step",
                                            label=label)
         colour = patches[0].get_edgecolor()
         for quantile in ("p05", "p50", "p95"):
             ax.axvline(stats[quantile], color=colour, linestyle=":", linewidth=1)
-        if stats["upper_95_95"] == stats["upper_95_95"]:
-            ax.axvline(stats["upper_95_95"], color=colour, linestyle="--", linewidth=1.5)
+        if limit == limit:
+            ax.axvline(limit, color=colour, linestyle="--", linewidth=1.5)
     ax.set_xlabel(_axis_label(output, result.units))
     ax.set_ylabel("samples")
     ax.set_title(f"{result.samples['sample'].max()} samples: dotted 5th, 50th, 95th "
-                 "percentiles, dashed 95/95 limit")
+                 f"percentiles, dashed {side} 95/95 limit")
     _legend(ax)
     return figure
 

@@ -20,13 +20,14 @@ PhysicsOptions physics_of(const PhysicsChoice& choice) {
 }
 
 CaseInput case_input(const InputValues& values, const PhysicsChoice& physics,
-                     std::size_t profile_points) {
+                     std::size_t profile_points, UnitSystem warning_units) {
   CaseInput input;
   for (std::size_t i = 0; i < kEveryInputCount; ++i) {
     set_input_value(input, i, model_input(i, values[i], UnitSystem::us));
   }
   input.physics = physics_of(physics);
   input.profile_points = profile_points;
+  input.warning_units = warning_units;
   return input;
 }
 

@@ -22,9 +22,9 @@ using PhysicsChoice = std::tuple<InteriorMethod, RadiationForm, FuelConductivity
 PhysicsOptions physics_of(const PhysicsChoice& choice);
 
 // The case of its values in the model's units, in input_quantity order, with
-// the radii of its radial profile.
+// the radii of its radial profile and the units its warnings speak.
 CaseInput case_input(const InputValues& values, const PhysicsChoice& physics,
-                     std::size_t profile_points);
+                     std::size_t profile_points, UnitSystem warning_units = UnitSystem::us);
 
 // An input given in `units` in the model's units.
 double model_input(std::size_t index, double value, UnitSystem units);

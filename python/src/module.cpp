@@ -96,7 +96,7 @@ py::object result_block(const CaseResult& result, GapModel model, bool cladding,
 
 py::dict solve_one(const InputValues& values, const PhysicsChoice& physics, UnitSystem units,
                    std::size_t profile_points) {
-  const CaseInput input = case_input(values, physics, profile_points);
+  const CaseInput input = case_input(values, physics, profile_points, units);
   CaseResult result;
   {
     py::gil_scoped_release unlocked;
@@ -151,7 +151,7 @@ py::dict solve_grid(const InputValues& base, const PhysicsChoice& physics, const
   for (auto& [index, values] : model_columns(axes, std::nullopt, units)) {
     grid_axes.push_back({index, std::move(values)});
   }
-  const CaseInput base_input = case_input(base, physics, 0);
+  const CaseInput base_input = case_input(base, physics, 0, units);
   const SweepGrid grid(base_input, std::move(grid_axes));
   return solve_frame(
       grid.size(), jobs, units, fuel_columns_of(base_input, axes),
@@ -182,7 +182,7 @@ py::dict solve_columns(const InputValues& base, const PhysicsChoice& base_physic
                        const InputArrays& arrays, const CodeArray& interiors,
                        const CodeArray& radiations, std::size_t count, UnitSystem input_units,
                        UnitSystem units, unsigned jobs, const py::object& progress) {
-  const CaseInput base_input = case_input(base, base_physics, 0);
+  const CaseInput base_input = case_input(base, base_physics, 0, units);
   const auto columns = model_columns(arrays, count, input_units);
   const auto physics = case_physics(base_input.physics, interiors, radiations, count);
   return solve_frame(

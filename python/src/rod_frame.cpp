@@ -19,28 +19,19 @@ double shown(QuantityKind kind, double model_value, UnitSystem units) {
   return static_cast<float>(to_units(kind, model_value, units));
 }
 
+// The rows of the slices as the commands write them (rod_rows), a column each.
 py::dict slice_columns(const RodResult& result, UnitSystem units) {
-  py::list number, z, qlin, tbulk, model_names, warnings, errors;
-  std::array<py::list, kResultColumnCount> results;
-  std::array<py::list, kFuelColumnCount> pellet;  // TMELT unused: the slices share it
+  py::list number, model_names, warnings, errors;
+  std::array<py::list, kSliceNumberCount> numbers;
   const double nan = std::numeric_limits<double>::quiet_NaN();
   for (const RodSlice& slice : result.slices) {
     for (const GapModel model : kGapModels) {
       if (!has_model_row(slice.input, model)) continue;
       number.append(slice.number);
-      z.append(shown(QuantityKind::length, slice.z, units));
-      qlin.append(shown_value(QuantityKind::heat_rate, slice.input.QLIN, units));
-      tbulk.append(shown_value(QuantityKind::temperature, slice.input.TBULK, units));
       model_names.append(model_name(model));
-      const auto row = result_row(slice.result, model);
-      for (std::size_t c = 0; c < kResultColumnCount; ++c) {
-        results[c].append(row[c] ? double(shown_value(kResultColumns[c].kind, *row[c], units))
-                                 : nan);
-      }
-      const auto fuel = fuel_row(slice.result, model);
-      for (std::size_t c = 1; c < kFuelColumnCount; ++c) {
-        pellet[c].append(fuel[c] ? double(shown_value(kFuelColumns[c].kind, *fuel[c], units))
-                                 : nan);
+      const auto row = slice_numbers(slice, model, units);
+      for (std::size_t c = 0; c < kSliceNumberCount; ++c) {
+        numbers[c].append(row[c] ? double(*row[c]) : nan);
       }
       warnings.append(warnings_line(slice.result.warnings, model));
       errors.append(slice.result.error ? py::object(py::str(error_text(slice.result)))
@@ -49,15 +40,10 @@ py::dict slice_columns(const RodResult& result, UnitSystem units) {
   }
   py::dict columns;
   columns["slice"] = number;
-  columns["z"] = z;
-  columns["QLIN"] = qlin;
-  columns["TBULK"] = tbulk;
-  columns["model"] = model_names;
-  for (std::size_t c = 0; c < kResultColumnCount; ++c) {
-    columns[py::str(std::string(kResultColumns[c].name))] = results[c];
-  }
-  for (std::size_t c = 1; c < kFuelColumnCount; ++c) {
-    columns[py::str(std::string(kFuelColumns[c].name))] = pellet[c];
+  const auto names = slice_number_columns();
+  for (std::size_t c = 0; c < kSliceNumberCount; ++c) {
+    if (c == kSliceLeadCount) columns["model"] = model_names;
+    columns[py::str(std::string(names[c].name))] = numbers[c];
   }
   columns["warnings"] = warnings;
   columns["error"] = errors;
@@ -118,9 +104,9 @@ py::dict rod_quantities(const RodInput& rod, UnitSystem units) {
 }  // namespace
 
 RodInput rod_input(const InputValues& base, const PhysicsChoice& physics, const RodValues& values,
-                   const RodProfile& profile) {
+                   const RodProfile& profile, UnitSystem warning_units) {
   RodInput rod;
-  rod.slice = case_input(base, physics, 0);
+  rod.slice = case_input(base, physics, 0, warning_units);
   for (std::size_t i = 0; i < kRodQuantityCount && i < values.size(); ++i) {
     if (values[i]) set_rod_value(rod, i, *values[i]);
   }
@@ -138,7 +124,7 @@ RodInput rod_input(const InputValues& base, const PhysicsChoice& physics, const 
 py::dict solve_rod_frame(const InputValues& base, const PhysicsChoice& physics,
                          const RodValues& values, const RodProfile& profile, UnitSystem units,
                          unsigned jobs) {
-  const RodInput rod = rod_input(base, physics, values, profile);
+  const RodInput rod = rod_input(base, physics, values, profile, units);
   RodResult result;
   run_watched([&](const StopRequest& stopped) { result = solve_rod(rod, jobs, &stopped); });
   py::dict out;

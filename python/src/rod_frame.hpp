@@ -11,6 +11,7 @@
 
 #include "case_values.hpp"
 #include "rodheat/rod.hpp"
+#include "rodheat/rod_rows.hpp"
 
 namespace rodheat::python {
 
@@ -19,8 +20,9 @@ namespace rodheat::python {
 using RodValues = std::vector<std::optional<double>>;
 
 // Solves the rod of a base case and returns a dict:
-//   "slices"    column name -> list: slice, z, QLIN, TBULK, model, every
-//               result column (NaN where it does not apply), warnings, error
+//   "slices"    column name -> list: slice, z, QLIN, TBULK, BURNUP, model,
+//               every result column and TMELT, TAVG, TEFF, MARGIN (NaN where
+//               it does not apply), warnings, error
 //               (None when none); a row per slice and gap model
 //   "summary"   column name -> list: model, TOUTLET, TO_PEAK, Z_TO_PEAK,
 //               TCI_PEAK, Z_TCI_PEAK (NaN without a peak); a row per gap model
@@ -37,9 +39,10 @@ struct RodProfile {
   bool burnup_follows_power;
 };
 // The rod of a base case, the rod quantities given (None keeps the default)
-// and the profile's shape; ValueError for a shape that is none.
+// and the profile's shape, its warnings in `warning_units`; ValueError for a
+// shape that is none.
 RodInput rod_input(const InputValues& base, const PhysicsChoice& physics, const RodValues& values,
-                   const RodProfile& profile);
+                   const RodProfile& profile, UnitSystem warning_units = UnitSystem::us);
 pybind11::dict solve_rod_frame(const InputValues& base, const PhysicsChoice& physics,
                                const RodValues& values, const RodProfile& profile, UnitSystem units,
                                unsigned jobs);

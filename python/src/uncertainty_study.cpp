@@ -11,6 +11,7 @@
 
 #include "case_values.hpp"
 #include "rodheat/uncertainty.hpp"
+#include "warning_kinds.hpp"
 #include "watched_work.hpp"
 
 namespace py = pybind11;
@@ -50,8 +51,8 @@ py::list summary_records(const UncertaintyResult& r) {
   py::list records;
   for (const OutputSummary& s : r.summary) {
     records.append(py::make_tuple(model_name(s.model), output_column(r.outputs[s.output]).name,
-                                  s.count, s.mean, s.std, s.p05, s.p50, s.p95, s.upper_95_95,
-                                  s.wilks_rank));
+                                  s.count, s.mean, s.std, s.p05, s.p50, s.p95, s.lower_95_95,
+                                  s.upper_95_95, s.wilks_rank, limit_side_name(s.side)));
   }
   return records;
 }
@@ -62,8 +63,8 @@ py::list sensitivity_records(const UncertaintyResult& r) {
     py::object sobol = py::none();
     if (s.sobol) {
       const SobolEstimate& e = *s.sobol;
-      sobol =
-          py::make_tuple(e.first, e.first_low, e.first_high, e.total, e.total_low, e.total_high);
+      sobol = py::make_tuple(e.first, e.first_low, e.first_high, e.total, e.total_low, e.total_high,
+                             shows_sampling_noise(e));
     }
     records.append(py::make_tuple(model_name(s.model), output_column(r.outputs[s.output]).name,
                                   input_quantity(r.inputs[s.input]).name, s.spearman, sobol));
@@ -94,6 +95,11 @@ py::dict result_dict(const UncertaintyResult& r) {
   out["redrawn"] = r.redrawn;
   out["failed"] = r.failed;
   out["sobol_runs"] = r.sobol_runs;
+  py::list warnings;
+  for (const CaseWarning& warning : r.warnings) {
+    warnings.append(py::make_tuple(warning_kind_name(warning.kind), warning.text));
+  }
+  out["warnings"] = warnings;
   return out;
 }
 
@@ -165,7 +171,7 @@ py::dict uncertainty(const InputValues& base, const PhysicsChoice& physics,
   settings.method = method;
   settings.sobol = sobol;
   settings.outputs = outputs;
-  const CaseInput nominal = case_input(base, physics, 0);
+  const CaseInput nominal = case_input(base, physics, 0, units);
   UncertaintyResult result;
   run_watched([&](const StopRequest& stopped) {
     result =
@@ -203,6 +209,7 @@ void define_uncertainty(py::module_& m) {
       .value("lhs", SamplingMethod::latin_hypercube);
   py::register_exception<SpreadError>(m, "SpreadError", PyExc_ValueError);
   m.def("parse_sampling_method", &parse_sampling_method, arg("text"));
+  m.attr("sobol_noise_note") = std::string(sobol_noise_note());
   m.def("parse_spread_width", [](const std::string& text) -> std::optional<py::tuple> {
     const std::optional<SpreadWidth> width = parse_spread_width(text);
     if (!width) return std::nullopt;

@@ -9,7 +9,7 @@
 
 namespace rodheat::python {
 
-inline constexpr std::size_t kWarningKindCount = 5;
+inline constexpr std::size_t kWarningKindCount = 7;
 
 constexpr std::string_view warning_kind_name(WarningKind kind) {
   switch (kind) {
@@ -23,6 +23,10 @@ constexpr std::string_view warning_kind_name(WarningKind kind) {
       return "unusual_input";
     case WarningKind::outside_validity:
       return "outside_validity";
+    case WarningKind::unused_input:
+      return "unused_input";
+    case WarningKind::absent_output:
+      return "absent_output";
   }
   return "non_convergence";
 }

@@ -63,6 +63,10 @@ def test_in_a_table_a_failed_case_is_its_error_column():
     # The kept regression run tests/regression/heat_rate_300_interior_loops_at_their_limit.
     ({"QLIN": 300}, rodheat.ConvergenceWarning, "Dean: centre temperature TO did not converge"),
     ({"RPEL": 0.5}, rodheat.UnusualInputWarning, "RPEL 0.5 .* check the units"),
+    # Under the classic fuel conductivity, that of fresh fuel, burnup changes no temperature.
+    ({"BURNUP": 40}, rodheat.UnusedInputWarning,
+     "BURNUP 40 GWd/tU is ignored by the classic fuel conductivity"),
+    ({"DENSITY": 0.92}, rodheat.UnusedInputWarning, "DENSITY 0.92 is ignored"),
 ])
 def test_warnings_have_their_categories_and_stay_in_the_result(inputs, category, text):
     with pytest.warns(category, match=text):
@@ -70,6 +74,15 @@ def test_warnings_have_their_categories_and_stay_in_the_result(inputs, category,
     assert any(re.search(text, warning) for warning in result.warnings)
     assert issubclass(category, rodheat.RodheatWarning)
     assert issubclass(rodheat.RodheatWarning, UserWarning)
+
+
+def test_an_unusual_input_warns_in_the_units_it_was_given_in():
+    with pytest.warns(rodheat.UnusualInputWarning,
+                      match="TBULK 1076 F lies outside its usual range 32 to 1000 F"):
+        rodheat.solve(TBULK=1076)
+    with pytest.warns(rodheat.UnusualInputWarning,
+                      match="TBULK 580 C lies outside its usual range 0 to 537.778 C"):
+        rodheat.solve(TBULK=580, units="si")
 
 
 def test_a_table_warns_once_per_kind():

@@ -25,9 +25,9 @@ def close_figures():
 
 def test_the_default_rod_has_its_slices_and_summary():
     rod = rodheat.rod()
-    assert list(rod.slices.columns) == ["slice", "z", "QLIN", "TBULK", "model",
-                                        *rodheat.RESULT_NAMES, "TAVG", "TEFF", "MARGIN",
-                                        "warnings", "error"]
+    assert list(rod.slices.columns) == ["slice", "z", "QLIN", "TBULK", "BURNUP", "model",
+                                        *rodheat.RESULT_NAMES, "TMELT", "TAVG", "TEFF",
+                                        "MARGIN", "warnings", "error"]
     # The least margin to melting lies where the centre is hottest; TMELT of
     # fresh UO2 is 3113.15 K, 5144.0 F.
     margin_and_peak = (rod.summary["MARGIN_MIN"] + rod.summary["TO_PEAK"]).to_numpy()

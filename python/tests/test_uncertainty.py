@@ -38,7 +38,8 @@ def test_tables_of_a_study():
     assert len(samples) == 80 * 3
     assert samples["GAP"].between(0.005, 0.007).all()
     assert list(study.summary.columns) == ["model", "output", "count", "mean", "std", "p05",
-                                           "p50", "p95", "upper_95_95", "wilks_rank"]
+                                           "p50", "p95", "lower_95_95", "upper_95_95",
+                                           "wilks_rank", "side"]
     assert list(study.summary["model"]) == list(rodheat.MODEL_NAMES)
     dean = samples.loc[samples["model"] == "dean", "TO"]
     row = study.summary.iloc[0]
@@ -47,6 +48,7 @@ def test_tables_of_a_study():
     # The library's percentiles interpolate as pandas does.
     assert row["p95"] == pytest.approx(dean.quantile(0.95), rel=1e-12)
     assert row["upper_95_95"] == dean.sort_values().iloc[-1]  # 80 samples: the largest
+    assert row["lower_95_95"] == dean.sort_values().iloc[0]  # and the smallest
     assert set(study.sensitivity.columns) >= {"spearman", "S1", "S1_low", "ST", "ST_high"}
     assert study.sobol_runs == 10 * 5
 
@@ -85,6 +87,53 @@ def test_spread_forms_and_units_give_the_same_draws():
     si = rodheat.uncertainty(spread={"GAP": ("uniform", 0.0127)}, samples=20, units="si")
     assert si.samples["GAP"].between(0.1397 - 1e-6, 0.1651 + 1e-6).all()
     assert si.summary["mean"].iloc[0] < 1500  # C
+
+
+def test_a_margin_is_bounded_by_its_lower_9595_limit():
+    study = rodheat.uncertainty(spread={"QLIN": ("normal", 0.3)}, samples=200,
+                                outputs=["TO", "MARGIN"])
+    summary = study.summary.set_index(["model", "output"])
+    assert (summary.xs("TO", level="output")["side"] == "upper").all()
+    assert (summary.xs("MARGIN", level="output")["side"] == "lower").all()
+    margins = study.samples.loc[study.samples["model"] == "dean", "MARGIN"].sort_values()
+    # 200 samples: Wilks' rank 5, the fifth smallest margin.
+    assert summary.loc[("dean", "MARGIN"), "lower_95_95"] == margins.iloc[4]
+    limits = study.limits_95_95.set_index(["model", "output"])["limit_95_95"]
+    assert limits[("dean", "MARGIN")] == summary.loc[("dean", "MARGIN"), "lower_95_95"]
+    assert limits[("dean", "TO")] == summary.loc[("dean", "TO"), "upper_95_95"]
+
+
+def test_a_percentage_of_a_temperature_gives_the_same_sigma_in_either_units():
+    us = rodheat.uncertainty(spread={"TBULK": ("normal", "5%")}, samples=300)
+    si = rodheat.uncertainty(spread={"TBULK": ("normal", "5%")}, samples=300, units="si")
+    # The same draws: the SI sample is the US one converted (to float precision).
+    np.testing.assert_allclose((us.samples["TBULK"] - 32) / 1.8, si.samples["TBULK"], rtol=1e-6)
+    # 5 % of 580 F = 1039.67 R is 51.98 F.
+    assert us.samples["TBULK"].std() == pytest.approx(51.98, rel=0.15)
+
+
+def test_what_a_study_leaves_out_or_ignores_is_a_warning():
+    with pytest.warns(rodheat.AbsentOutputWarning, match="HGAPM3 has no value under Dean and "
+                      "Ross/Stoute"):
+        study = rodheat.uncertainty(spread={"QLIN": ("normal", 0.3)}, samples=20,
+                                    outputs=["TO", "HGAPM3"])
+    assert set(study.summary["output"]) == {"TO", "HGAPM3"}
+    with pytest.warns(rodheat.AbsentOutputWarning, match="TSW has no value in any run"):
+        rodheat.uncertainty(rodheat.Case(PCON=1000), spread={"QLIN": ("normal", 0.3)},
+                            samples=20, outputs=["TSW", "TO"])
+    with pytest.warns(rodheat.UnusedInputWarning, match="the spread of BURNUP is ignored"):
+        study = rodheat.uncertainty(spread={"BURNUP": ("uniform", 0, 40)}, samples=20)
+    assert study.warnings and "BURNUP" in study.warnings[0]
+
+
+def test_sobol_noise_is_marked_and_explained():
+    study = rodheat.uncertainty(spread={"QLIN": ("normal", 0.3), "RPEL": ("normal", 1)},
+                                samples=0, sobol=30)
+    table = study.sensitivity
+    noise = (table["S1"] < 0) | (table["S1"] > table["ST"])
+    assert noise.any()
+    assert (table["sampling_noise"] == noise).all()
+    assert "0 <= S1 <= ST" in rodheat._uncertainty.SOBOL_NOISE_NOTE
 
 
 def test_small_studies_have_no_9595_limit():

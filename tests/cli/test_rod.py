@@ -22,8 +22,8 @@ def test_csv_has_a_row_per_slice_and_gap_model(rodheat):
     run = rodheat("rod", "--format", "csv")
     assert run.status == 0, run.stderr
     rows = run.csv()
-    assert list(rows[0]) == ["slice", "z", "QLIN", "TBULK", "model", *RESULTS, "TAVG", "TEFF",
-                             "MARGIN", "warnings", "error"]
+    assert list(rows[0]) == ["slice", "z", "QLIN", "TBULK", "BURNUP", "model", *RESULTS, "TMELT",
+                             "TAVG", "TEFF", "MARGIN", "warnings", "error"]
     # The margin to melting is TMELT - TO, TMELT of fresh UO2 being 3113.15 K (5144.0 F).
     for row in rows:
         assert float(row["MARGIN"]) == pytest.approx(5144.0 - float(row["TO"]), abs=0.01)

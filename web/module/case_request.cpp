@@ -43,6 +43,7 @@ val model_rows(const CaseInput& input, const CaseResult& result, UnitSystem unit
 CaseInput case_of(const val& request) {
   const UnitSystem units = units_of_request(request);
   CaseInput input;
+  input.warning_units = units;
   const val values = request["values"];
   for (std::size_t i = 0; i < kEveryInputCount; ++i) {
     const val value = values[std::string(input_quantity(i).name)];

@@ -35,8 +35,10 @@ val summary_entry(const UncertaintyResult& result, const OutputSummary& s) {
   entry.set("p05", number_or_null(s.p05));
   entry.set("p50", number_or_null(s.p50));
   entry.set("p95", number_or_null(s.p95));
+  entry.set("lower_95_95", s.lower_95_95 ? number_or_null(*s.lower_95_95) : val::null());
   entry.set("upper_95_95", s.upper_95_95 ? number_or_null(*s.upper_95_95) : val::null());
   entry.set("wilksRank", static_cast<double>(s.wilks_rank));
+  entry.set("side", text(limit_side_name(s.side)));
   return entry;
 }
 
@@ -48,6 +50,7 @@ val sobol_entry(const SobolEstimate& e) {
   entry.set("total", number_or_null(e.total));
   entry.set("totalLow", number_or_null(e.total_low));
   entry.set("totalHigh", number_or_null(e.total_high));
+  entry.set("samplingNoise", shows_sampling_noise(e));
   return entry;
 }
 
@@ -99,6 +102,9 @@ val study_answer(const UncertaintyResult& result) {
                return sensitivity_entry(result, s);
              }));
   answer.set("samples", sample_values(result));
+  answer.set("warnings",
+             array_of(result.warnings, [](const CaseWarning& w) { return text(w.text); }));
+  answer.set("sobolNoiseNote", text(sobol_noise_note()));
   return answer;
 }
 

@@ -97,6 +97,17 @@ async function assertSameAsCommand(page, args) {
   return compared;
 }
 
+test('the page warns as the commands do: a fuel input the physics ignores, an unusual input in SI', async () => {
+  const { page, errors } = await openPage();
+  await typeInto(page, { BURNUP: 40 });
+  await assertSameAsCommand(page, ['--BURNUP', '40']);
+  assert.match(await page.textContent('#case-warnings'), /BURNUP 40 GWd\/tU is ignored by the classic fuel conductivity/);
+  await afterSolve(page, () => page.check('input[name="units"][value="si"]'));
+  await typeInto(page, { TBULK: 580 });
+  assert.match(await page.textContent('#case-warnings'), /TBULK 580 C lies outside its usual range 0 to 537\.778 C/);
+  assert.deepEqual(errors, []);
+});
+
 test('the reference rod shows the values of rodheat solve, in under 1 MB', async () => {
   const { page, errors, bytes } = await openPage();
   // The cladding's two results and each model's own: 8, 9 and 9.
@@ -407,12 +418,20 @@ test('the uncertainty study shows the numbers of rodheat uncertainty, and its hi
   await runStudy(page);
   const expected = commandStudy(studyTable);
   const summary = new Map(await studyCells(page, 'study-summary', 'statistic'));
-  const statistics = ['count', 'mean', 'std', 'p05', 'p50', 'p95', 'upper_95_95'];
-  assert.equal(summary.size, 3 * statistics.length);
+  const statistics = ['count', 'mean', 'std', 'p05', 'p50', 'p95', 'lower_95_95', 'upper_95_95'];
+  // The numbers, and the side whose 95/95 limit matters (a text cell).
+  assert.equal(summary.size, 3 * (statistics.length + 1));
   for (const entry of expected.summary) {
     for (const statistic of statistics) {
       assert.equal(Number(summary.get(`${entry.model} ${statistic}`)), entry[statistic], `${entry.model} ${statistic}`);
     }
+    assert.equal(await page.$eval(`#study-summary td[data-model="${entry.model}"][data-statistic="side"]`, (c) => c.textContent), entry.side);
+  }
+  // The histogram marks each model's percentiles and its 95/95 limit that matters (TO: the upper).
+  const marks = JSON.parse(await page.$eval('#study-histogram', (chart) => chart.dataset.marks));
+  for (const [i, entry] of expected.summary.entries()) {
+    assert.deepEqual([marks[i].p05, marks[i].p50, marks[i].p95, marks[i].side, marks[i].limit],
+      [entry.p05, entry.p50, entry.p95, 'upper', entry.upper_95_95]);
   }
   const sensitivity = await page.$$eval('#study-sensitivity td[data-model]', (cells) =>
     cells.map((c) => [`${c.dataset.model} ${c.dataset.input} ${c.dataset.measure}`, c.dataset.value]),
@@ -425,6 +444,17 @@ test('the uncertainty study shows the numbers of rodheat uncertainty, and its hi
     assert.equal(Number(measures.get(`${key} first`)), entry.S1, `${key} S1`);
     assert.equal(Number(measures.get(`${key} total`)), entry.ST, `${key} ST`);
   }
+  // Sampling noise (S1 below 0 or above ST) is marked and explained beside the table,
+  // with the bootstrap intervals shown.
+  const noisy = expected.sensitivity.filter((entry) => entry.sampling_noise);
+  assert.equal(await page.isVisible('#study-notes'), noisy.length > 0);
+  if (noisy.length > 0) assert.match(await page.textContent('#study-notes'), /0 <= S1 <= ST/);
+  for (const entry of noisy) {
+    const cell = `#study-sensitivity td[data-model="${entry.model}"][data-input="${entry.input}"][data-measure="first"]`;
+    assert.ok((await page.textContent(cell)).endsWith(' *'), `${entry.model} ${entry.input} marked`);
+  }
+  const intervals = await page.$$eval('#study-sensitivity td[data-interval]', (cells) => cells.length);
+  assert.equal(intervals, 3 * 2 * 2);
   // Every sample of every model is in the histogram, and its outlines are drawn.
   assert.equal(await page.$eval('#study-histogram', (chart) => Number(chart.dataset.counted)), 3 * 200);
   const pixels = await page.$eval('#study-histogram canvas', (canvas) => {

@@ -1,0 +1,59 @@
+#include "library/unused_fuel_inputs.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string_view>
+
+#include "rodheat/quantities.hpp"
+#include "texts/fixed_texts.hpp"
+
+namespace rodheat {
+
+namespace {
+
+struct FuelInput {
+  std::string_view name;
+  bool moves_melting;  // TMELT follows it whatever the conductivity
+};
+constexpr std::array<FuelInput, 3> kFreshFuelIgnores = {
+    {{"BURNUP", true}, {"GADOLINIA", true}, {"DENSITY", false}}};
+
+}  // namespace
+
+std::string input_text(std::size_t index, double model_value, UnitSystem units) {
+  const QuantityKind kind = input_quantity(index).kind;
+  char value[32];
+  std::snprintf(value, sizeof value, "%.6g",
+                double(shown_value(kind, static_cast<float>(model_value), units)));
+  std::string text = std::string(input_quantity(index).name) + " " + value;
+  const std::string_view unit = unit_name(kind, units);
+  if (!unit.empty()) (text += " ") += unit;
+  return text;
+}
+
+std::vector<CaseWarning> unused_fuel_inputs(const CaseInput& input,
+                                            const std::vector<std::size_t>& spread) {
+  std::vector<CaseWarning> warnings;
+  if (input.physics.fuel_conductivity != FuelConductivity::classic) return warnings;
+  const CaseInput fresh;
+  for (const FuelInput& fuel : kFreshFuelIgnores) {
+    const std::size_t index = *find_input(fuel.name);
+    const double value = input_value(input, index);
+    std::string text;
+    if (std::find(spread.begin(), spread.end(), index) != spread.end()) {
+      text = "the spread of " + std::string(fuel.name);
+    } else if (value != input_value(fresh, index)) {
+      text = input_text(index, value, input.warning_units);
+    } else {
+      continue;
+    }
+    text += " " + std::string(kIgnoredByClassicFuel);
+    if (fuel.moves_melting) text += kOnlyMeltingFollows;
+    text += kChooseNfiFuel;
+    warnings.push_back({WarningKind::unused_input, std::move(text)});
+  }
+  return warnings;
+}
+
+}  // namespace rodheat
