@@ -72,6 +72,34 @@ def test_table_shows_the_summary_before_the_slices(rodheat):
     assert "Weisman/McDonald" in run.stdout
 
 
+def test_the_outputs_say_what_rod_they_are(rodheat):
+    args = ["rod", "--slices", "3", "--BURNUP", "30", "--burnup-follows-power", "--GAP", "0.005",
+            "--fuel-conductivity", "nfi"]
+    document = rodheat(*args, "--format", "json").json()
+    assert document["physics"] == {"interior": "classic", "radiation": "classic",
+                                   "fuel_conductivity": "nfi", "cladding_conductivity": "classic",
+                                   "gas_conductivity": "classic"}
+    # The base case's shared inputs; QLIN, TBULK and (following the power) BURNUP are each slice's.
+    assert document["case"]["GAP"] == 0.005 and document["case"]["HFILM"] == 5000
+    assert not {"QLIN", "TBULK", "BURNUP"} & set(document["case"])
+    # Each slice's burnup is the rod's times its relative power, and its TMELT follows it:
+    # 3113.15 K - 5 K per 10 GWd/tU (FRAPCON-4), in F.
+    rows = rodheat(*args, "--format", "csv").csv()
+    for row in rows:
+        relative = float(row["QLIN"]) / 5.5
+        assert float(row["BURNUP"]) == pytest.approx(30 * relative, rel=1e-6)
+        kelvin = 3113.15 - 0.5 * float(row["BURNUP"])
+        assert float(row["TMELT"]) == pytest.approx(kelvin * 1.8 - 459.67, abs=1e-3)
+    # The table's heading names the physics and the base case, and keeps its columns apart.
+    table = rodheat(*args, "--format", "table").stdout
+    assert "fuel_conductivity" in table and "nfi" in table and "base case" in table
+    heading = next(line for line in table.splitlines() if line.startswith("  summary"))
+    assert heading.split()[-2:] == ["MARGIN_MIN", "Z_MARGIN_MIN"]
+    summary = table.splitlines()[table.splitlines().index(heading) + 1]
+    # Each number ends under the end of its name.
+    assert summary.rstrip().endswith(" 72") and len(summary.rstrip()) == len(heading.rstrip())
+
+
 @pytest.mark.parametrize("form", ["csv", "json", "table"])
 def test_output_is_the_same_for_one_and_two_jobs(rodheat, form):
     one = rodheat("rod", "--format", form, "--jobs", "1", "--slices", "50")
