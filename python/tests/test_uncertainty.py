@@ -191,3 +191,20 @@ def test_plots_draw_on_the_axes_given():
     figure = rodheat.plot.sensitivity(spearman_only)
     assert figure.axes[0].get_ylabel() == "Spearman rank correlation"
     plt.close(figure)
+
+
+def test_the_histogram_draws_the_9595_limit_that_matters():
+    import matplotlib.pyplot as plt
+    import rodheat.plot
+
+    study = rodheat.uncertainty(spread={"QLIN": ("normal", 0.3)}, samples=100,
+                                outputs=["TO", "MARGIN"])
+    summary = study.summary.set_index(["model", "output"])
+    for output, side in (("TO", "upper"), ("MARGIN", "lower")):
+        figure = rodheat.plot.uncertainty(study, output=output)
+        dashed = [line.get_xdata()[0] for line in figure.axes[0].get_lines()
+                  if line.get_linestyle() == "--"]
+        assert dashed == [summary.loc[(model, output), f"{side}_95_95"]
+                          for model in rodheat.MODEL_NAMES]
+        assert f"dashed {side} 95/95 limit" in figure.axes[0].get_title()
+        plt.close(figure)
