@@ -387,10 +387,12 @@ async function setStudy(page, spreads, draws) {
   }
 }
 
+// Runs the study and waits for the page to show it: the next count of
+// studies shown (a page has no data-studies before its first).
 async function runStudy(page) {
-  const count = await page.evaluate(() => document.getElementById('uncertainty').dataset.studies ?? '0');
+  const count = await page.evaluate(() => Number(document.getElementById('uncertainty').dataset.studies ?? 0));
   await page.click('#study-run');
-  await page.waitForFunction((n) => document.getElementById('uncertainty').dataset.studies !== n, count);
+  await page.waitForSelector(`#uncertainty[data-studies="${count + 1}"]`, { state: 'attached' });
 }
 
 // The exact numbers of the page's study cells, keyed as `key` names them.
