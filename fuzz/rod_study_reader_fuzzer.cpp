@@ -7,39 +7,18 @@
 // unsolved. Every reading must end with the file's data or its error, and
 // what is solved must be finite (rod_and_study_fault).
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "support/fuzz_cases.hpp"
 #include "support/temp_dir.hpp"
 
-namespace {
-
-std::string g_scratch;
-
-void remove_scratch() {
-  std::error_code ignored;
-  std::filesystem::remove_all(g_scratch, ignored);
-}
-
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "rodheat-fuzz-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) abort();
-  g_scratch = pattern;
-  std::atexit(remove_scratch);
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace rodheat::testing;
-  const std::string path = g_scratch + "/rod.toml";
+  const std::string path = process_temp_dir().file("rod.toml");
   write_file(path, std::string_view(reinterpret_cast<const char*>(data), size));
   if (!rod_and_study_fault(path).empty()) abort();
   return 0;

@@ -20,6 +20,10 @@ class TempDir {
   std::string path_;
 };
 
+// One temporary directory for the whole process (a fuzzing run, say),
+// removed when the process exits.
+const TempDir& process_temp_dir();
+
 // Whole-file helpers for test fixtures; read_file returns "<absent>" for a
 // file that does not exist.
 void write_file(const std::string& path, std::string_view bytes);
