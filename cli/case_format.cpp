@@ -18,16 +18,16 @@ std::optional<OutputFormat> parse_output_format(std::string_view text) {
 }
 
 std::unique_ptr<CaseFormat> make_case_format(OutputFormat format, UnitSystem units,
-                                             bool with_source, bool fuel_columns) {
+                                             bool with_source, ColumnSet columns) {
   switch (format) {
     case OutputFormat::table:
-      return make_table_format(units, fuel_columns);
+      return make_table_format(units, columns);
     case OutputFormat::csv:
-      return make_csv_format(units, with_source, fuel_columns);
+      return make_csv_format(units, with_source, columns);
     case OutputFormat::json:
-      return make_json_format(units, fuel_columns);
+      return make_json_format(units, columns);
   }
-  return make_csv_format(units, with_source, fuel_columns);
+  return make_csv_format(units, with_source, columns);
 }
 
 }  // namespace rodheat::cli

@@ -40,15 +40,16 @@ class CaseFormat {
 };
 
 // with_source: every case names the file it came from (a "source" column
-// after "title", a "source" field, a "from" line). With fuel_columns, every
-// case also shows its correlation choices, the opt-in inputs, TMELT and each
-// gap model's TAVG, TEFF and MARGIN (and, in JSON, the radial profile of the
-// integral interior); without, the outputs are those of the classic physics
-// alone.
-std::unique_ptr<CaseFormat> make_table_format(UnitSystem units, bool fuel_columns);
-std::unique_ptr<CaseFormat> make_csv_format(UnitSystem units, bool with_source, bool fuel_columns);
-std::unique_ptr<CaseFormat> make_json_format(UnitSystem units, bool fuel_columns);
+// after "title", a "source" field, a "from" line). With the fuel columns,
+// every case also shows its correlation choices, the opt-in inputs, TMELT and
+// each gap model's TAVG, TEFF and MARGIN (and, in JSON, the radial profile of
+// the integral interior); with the built columns also the built inputs and
+// options; with the classic columns, the outputs are those of the classic
+// physics alone.
+std::unique_ptr<CaseFormat> make_table_format(UnitSystem units, ColumnSet columns);
+std::unique_ptr<CaseFormat> make_csv_format(UnitSystem units, bool with_source, ColumnSet columns);
+std::unique_ptr<CaseFormat> make_json_format(UnitSystem units, ColumnSet columns);
 std::unique_ptr<CaseFormat> make_case_format(OutputFormat format, UnitSystem units,
-                                             bool with_source, bool fuel_columns);
+                                             bool with_source, ColumnSet columns);
 
 }  // namespace rodheat::cli

@@ -34,6 +34,19 @@ std::string reference_value(std::size_t index) {
   return " (" + units + "reference rod " + value + ")";
 }
 
+// The help's group of the input at a position.
+std::string input_group(std::size_t index) {
+  switch (input_column_set(index)) {
+    case ColumnSet::classic:
+      return "Case inputs (US units unless --units si)";
+    case ColumnSet::fuel:
+      return "Opt-in fuel inputs and correlation factors";
+    case ColumnSet::built:
+      break;
+  }
+  return "The rod as built and the textbook modes";
+}
+
 // A preset parses whatever the cladding flag; the flag only picks its cladding line.
 std::optional<PhysicsOptions> parse_preset(std::string_view text) {
   return parse_physics_preset(text, 0);
@@ -48,10 +61,10 @@ void add_correlation_options(CLI::App& command, OutputOptions& options) {
       ->check(reads_with(parse_preset, "classic, modern"));
   command
       .add_option("--fuel-conductivity", options.fuel_conductivity,
-                  "Fuel conductivity: classic (fresh fuel), or nfi (modified NFI model: "
-                  "burnup, gadolinia, density; qualified to 62 GWd/tU)")
-      ->type_name("classic|nfi")
-      ->check(reads_with(parse_fuel_conductivity, "classic, nfi"));
+                  "Fuel conductivity: classic (fresh fuel), nfi (modified NFI model: "
+                  "burnup, gadolinia, density; qualified to 62 GWd/tU), or constant (FUEL_K)")
+      ->type_name("classic|nfi|constant")
+      ->check(reads_with(parse_fuel_conductivity, "classic, nfi, constant"));
   command
       .add_option("--cladding-conductivity", options.cladding_conductivity,
                   "Cladding conductivity: classic, or matpro (MATPRO Zircaloy-4; not with ISS 1)")
@@ -62,6 +75,12 @@ void add_correlation_options(CLI::App& command, OutputOptions& options) {
                   "Gap gas conductivity: classic, or brokaw (Brokaw's He-Xe mixture rule)")
       ->type_name("classic|brokaw")
       ->check(reads_with(parse_gas_conductivity, "classic, brokaw"));
+  command
+      .add_option("--gap-conductance", options.gap_conductance,
+                  "Gap conductance: classic (each gap model's own), or fixed (HGAP_FIXED for "
+                  "every gap model, with no loop)")
+      ->type_name("classic|fixed")
+      ->check(reads_with(parse_gap_conductance, "classic, fixed"));
   command
       .add_option("--profile-points", options.profile_points,
                   "Radii of the radial profile of the integral interior (JSON \"profile\")")
@@ -133,6 +152,9 @@ void apply_physics_options(const OutputOptions& options, CaseInput& input) {
   if (!options.gas_conductivity.empty()) {
     input.physics.gas_conductivity = *parse_gas_conductivity(options.gas_conductivity);
   }
+  if (!options.gap_conductance.empty()) {
+    input.physics.gap_conductance = *parse_gap_conductance(options.gap_conductance);
+  }
   input.profile_points = options.profile_points;
   if (!options.interior.empty()) input.physics.interior = *parse_interior(options.interior);
   if (!options.radiation.empty()) input.physics.radiation = *parse_radiation(options.radiation);
@@ -160,11 +182,7 @@ void add_case_options(CLI::App& command, CaseOptions& options) {
     CLI::Option* option = quantity.kind == QuantityKind::flag
                               ? command.add_option(names, options.iss, description)
                               : command.add_option(names, options.values[i], description);
-    option
-        ->group(i < kInputCount ? "Case inputs (US units unless --units si)"
-                                : "Opt-in fuel inputs and correlation factors")
-        ->type_name("VALUE")
-        ->check(not_empty());
+    option->group(input_group(i))->type_name("VALUE")->check(not_empty());
     options.given[i] = option;
   }
 }
@@ -178,9 +196,10 @@ CaseFile read_command_file(const std::string& path, const OutputOptions& options
   }
 }
 
-bool fuel_columns_for(const std::vector<NamedCase>& cases) {
-  return std::any_of(cases.begin(), cases.end(),
-                     [](const NamedCase& named) { return uses_fuel_physics(named.input); });
+ColumnSet columns_for(const std::vector<NamedCase>& cases) {
+  ColumnSet columns = ColumnSet::classic;
+  for (const NamedCase& named : cases) columns = std::max(columns, column_set(named.input));
+  return columns;
 }
 
 OptionCase option_case(const CaseOptions& case_options, const OutputOptions& output_options) {

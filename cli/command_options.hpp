@@ -37,6 +37,7 @@ struct OutputOptions {
   std::string fuel_conductivity;      // empty: as the case has it
   std::string cladding_conductivity;  // empty: as the case has it
   std::string gas_conductivity;       // empty: as the case has it
+  std::string gap_conductance;        // empty: as the case has it
   std::size_t profile_points = 21;    // radii of the radial profile
 };
 
@@ -85,7 +86,7 @@ struct OptionCase {
 
 // True when any case of a run uses the opt-in fuel physics: its outputs then
 // carry the opt-in columns.
-bool fuel_columns_for(const std::vector<NamedCase>& cases);
+ColumnSet columns_for(const std::vector<NamedCase>& cases);
 
 // The first case of the --case file (or the reference rod), with every input
 // given on the command line in place of its value and the physics chosen.

@@ -11,10 +11,10 @@
 namespace rodheat::cli {
 
 // Exit status 1 when a case failed, 0 otherwise (jobs 0: every core). The
-// output may not replace any of the input files. With fuel_columns the
+// output may not replace any of the input files. With the fuel or built columns the
 // outputs carry the opt-in columns.
 int write_command_output(const CaseSource& cases, const OutputOptions& options, UnitSystem units,
                          unsigned jobs, const std::vector<std::string>& input_files,
-                         bool fuel_columns);
+                         ColumnSet columns);
 
 }  // namespace rodheat::cli

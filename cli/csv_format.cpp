@@ -4,6 +4,7 @@
 // correlation choices and opt-in inputs follow the physics, and kFuelColumns
 // the result columns. A cell stays empty where a quantity
 // does not apply to the model or its block was not finished.
+#include <cmath>
 #include <string_view>
 
 #include "cli/case_format.hpp"
@@ -17,16 +18,24 @@ namespace {
 
 class CsvFormat final : public CaseFormat {
  public:
-  CsvFormat(UnitSystem units, bool with_source, bool fuel_columns)
-      : units_(units), with_source_(with_source), fuel_columns_(fuel_columns) {}
+  CsvFormat(UnitSystem units, bool with_source, ColumnSet columns)
+      : units_(units),
+        with_source_(with_source),
+        columns_(columns),
+        fuel_columns_(columns != ColumnSet::classic) {}
 
   void begin(std::string& out) const override {
     out += with_source_ ? "case,title,source,model" : "case,title,model";
     for (const InputQuantity& quantity : kInputQuantities) (out += ',') += quantity.name;
     out += ",interior,radiation";
     if (fuel_columns_) {
-      out += ",fuel_conductivity,cladding_conductivity,gas_conductivity";
-      for (const InputQuantity& quantity : kOptInInputQuantities) (out += ',') += quantity.name;
+      for (std::size_t option = kFirstCorrelationOption; option < shown_option_count(columns_);
+           ++option) {
+        (out += ',') += kPhysicsOptions[option].name;
+      }
+      for (std::size_t i = kInputCount; i < shown_input_count(columns_); ++i) {
+        (out += ',') += input_quantity(i).name;
+      }
     }
     for (const ResultColumn& column : kResultColumns) (out += ',') += column.name;
     if (fuel_columns_) {
@@ -82,12 +91,16 @@ class CsvFormat final : public CaseFormat {
 
  private:
   void append_fuel_inputs(std::string& out, const CaseInput& input, ColumnNumbers& numbers) const {
-    ((out += ',') += fuel_conductivity_name(input.physics.fuel_conductivity)) += ',';
-    (out += cladding_conductivity_name(input.physics.cladding_conductivity)) += ',';
-    out += gas_conductivity_name(input.physics.gas_conductivity);
-    for (std::size_t i = kInputCount; i < kEveryInputCount; ++i) {
+    for (std::size_t option = kFirstCorrelationOption; option < shown_option_count(columns_);
+         ++option) {
+      (out += ',') += physics_choice(input.physics, option);
+    }
+    for (std::size_t i = kInputCount; i < shown_input_count(columns_); ++i) {
       out += ',';
-      numbers.append(out, input_column(i), input_quantity(i).kind, model_input(input, i), units_);
+      const float value = model_input(input, i);
+      if (!std::isnan(value)) {  // empty: TWALL not given
+        numbers.append(out, input_column(i), input_quantity(i).kind, value, units_);
+      }
     }
   }
 
@@ -112,13 +125,14 @@ class CsvFormat final : public CaseFormat {
 
   UnitSystem units_;
   bool with_source_;
+  ColumnSet columns_;
   bool fuel_columns_;
 };
 
 }  // namespace
 
-std::unique_ptr<CaseFormat> make_csv_format(UnitSystem units, bool with_source, bool fuel_columns) {
-  return std::make_unique<CsvFormat>(units, with_source, fuel_columns);
+std::unique_ptr<CaseFormat> make_csv_format(UnitSystem units, bool with_source, ColumnSet columns) {
+  return std::make_unique<CsvFormat>(units, with_source, columns);
 }
 
 }  // namespace rodheat::cli

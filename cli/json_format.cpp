@@ -57,7 +57,8 @@ bool block_finished(const CaseResult& result, GapModel model) {
 
 class JsonFormat final : public CaseFormat {
  public:
-  JsonFormat(UnitSystem units, bool fuel_columns) : units_(units), fuel_columns_(fuel_columns) {}
+  JsonFormat(UnitSystem units, ColumnSet columns)
+      : units_(units), columns_(columns), fuel_columns_(columns != ColumnSet::classic) {}
 
   void begin(std::string& out) const override {
     out += "{\"units\":{";
@@ -138,7 +139,8 @@ class JsonFormat final : public CaseFormat {
 
   // The units of the opt-in inputs and of kFuelColumns, each followed by ','.
   void append_fuel_units(std::string& out) const {
-    for (const InputQuantity& quantity : kOptInInputQuantities) {
+    for (std::size_t i = kInputCount; i < shown_input_count(columns_); ++i) {
+      const InputQuantity& quantity = input_quantity(i);
       append_key(out, quantity.name);
       append_json_string(out, unit_name(quantity.kind, units_));
       out += ',';
@@ -151,23 +153,20 @@ class JsonFormat final : public CaseFormat {
   }
 
   void append_opt_in_inputs(std::string& out, const CaseInput& input) const {
-    for (std::size_t i = kInputCount; i < kEveryInputCount; ++i) {
+    for (std::size_t i = kInputCount; i < shown_input_count(columns_); ++i) {
       out += ',';
       append_key(out, input_quantity(i).name);
       append_number(out, input_column(i), input_quantity(i).kind, model_input(input, i), units_);
     }
   }
 
-  static void append_correlations(std::string& out, const PhysicsOptions& physics) {
-    out += ',';
-    append_key(out, "fuel_conductivity");
-    append_json_string(out, fuel_conductivity_name(physics.fuel_conductivity));
-    out += ',';
-    append_key(out, "cladding_conductivity");
-    append_json_string(out, cladding_conductivity_name(physics.cladding_conductivity));
-    out += ',';
-    append_key(out, "gas_conductivity");
-    append_json_string(out, gas_conductivity_name(physics.gas_conductivity));
+  void append_correlations(std::string& out, const PhysicsOptions& physics) const {
+    for (std::size_t option = kFirstCorrelationOption; option < shown_option_count(columns_);
+         ++option) {
+      out += ',';
+      append_key(out, kPhysicsOptions[option].name);
+      append_json_string(out, physics_choice(physics, option));
+    }
   }
 
   // TAVG, TEFF, MARGIN and the profile of a gap model's finished block.
@@ -187,8 +186,7 @@ class JsonFormat final : public CaseFormat {
     out += '[';
     for (std::size_t i = 0; i < profile.size(); ++i) {
       if (i > 0) out += ',';
-      append_json_float(out,
-                        static_cast<float>(static_cast<double>(i) / double(profile.size() - 1)));
+      append_json_float(out, static_cast<float>(profile_fraction(result.record, i, profile.size())));
     }
     out += "],";
     append_key(out, "T");
@@ -268,13 +266,14 @@ class JsonFormat final : public CaseFormat {
   }
 
   UnitSystem units_;
+  ColumnSet columns_;
   bool fuel_columns_;
 };
 
 }  // namespace
 
-std::unique_ptr<CaseFormat> make_json_format(UnitSystem units, bool fuel_columns) {
-  return std::make_unique<JsonFormat>(units, fuel_columns);
+std::unique_ptr<CaseFormat> make_json_format(UnitSystem units, ColumnSet columns) {
+  return std::make_unique<JsonFormat>(units, columns);
 }
 
 }  // namespace rodheat::cli

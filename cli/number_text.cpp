@@ -35,7 +35,12 @@ void append_input(std::string& out, const CaseInput& input, std::size_t index, U
     out.append(text.data(), end);
     return;
   }
-  append_float(out, input_in_units(input, index, units));
+  const float value = input_in_units(input, index, units);
+  if (std::isnan(value)) {
+    out += "none";  // TWALL not given
+  } else {
+    append_float(out, value);
+  }
 }
 
 }  // namespace rodheat::cli

@@ -22,7 +22,7 @@ float model_input(const CaseInput& input, std::size_t index);
 // The value of input `index` (of input_quantity) in `units`.
 float input_in_units(const CaseInput& input, std::size_t index, UnitSystem units);
 
-// Appends that value; ISS as an integer.
+// Appends that value; ISS as an integer, TWALL not given as "none".
 void append_input(std::string& out, const CaseInput& input, std::size_t index, UnitSystem units);
 
 }  // namespace rodheat::cli

@@ -74,7 +74,7 @@ int run_command(const RunOptions& options) {
                          [&all](std::size_t i) { return std::string_view(all[i].title); },
                          [&sources](std::size_t i) { return sources[i]; }};
   return write_command_output(cases, options.output, units, options.jobs, options.files,
-                              fuel_columns_for(all));
+                              columns_for(all));
 }
 
 }  // namespace

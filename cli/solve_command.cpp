@@ -17,7 +17,7 @@ int solve_command(const SolveOptions& options) {
   const CaseSource cases{1, [&one](std::size_t) { return one.named.input; },
                          [&one](std::size_t) { return std::string_view(one.named.title); }};
   return write_command_output(cases, options.output, one.units, 1, {options.case_options.case_file},
-                              uses_fuel_physics(one.named.input));
+                              column_set(one.named.input));
 }
 
 }  // namespace

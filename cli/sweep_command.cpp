@@ -19,11 +19,14 @@ struct SweepOptions {
   unsigned jobs = 0;
 };
 
-// The sweep's cases use the opt-in physics when its base case does or an axis
-// varies an opt-in input.
-bool varies_fuel_physics(const SweepGrid& grid) {
-  const auto opt_in = [](const SweepAxis& axis) { return axis.quantity >= kInputCount; };
-  return uses_fuel_physics(grid.case_at(0)) || std::ranges::any_of(grid.axes(), opt_in);
+// The sweep's columns: those of its base case, and those that show each
+// input an axis varies.
+ColumnSet sweep_columns(const SweepGrid& grid) {
+  ColumnSet columns = column_set(grid.case_at(0));
+  for (const SweepAxis& axis : grid.axes()) {
+    columns = std::max(columns, input_column_set(axis.quantity));
+  }
+  return columns;
 }
 
 int sweep_command(const SweepOptions& options) {
@@ -32,7 +35,7 @@ int sweep_command(const SweepOptions& options) {
   const CaseSource cases{grid.size(), [&grid](std::size_t i) { return grid.case_at(i); },
                          [&base](std::size_t) { return std::string_view(base.named.title); }};
   return write_command_output(cases, options.output, base.units, options.jobs,
-                              {options.case_options.case_file}, varies_fuel_physics(grid));
+                              {options.case_options.case_file}, sweep_columns(grid));
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ void append_unit(std::string& out, std::string_view unit) {
 
 class TableFormat final : public CaseFormat {
  public:
-  TableFormat(UnitSystem units, bool fuel_columns) : units_(units), fuel_columns_(fuel_columns) {}
+  TableFormat(UnitSystem units, ColumnSet columns)
+      : units_(units), columns_(columns), fuel_columns_(columns != ColumnSet::classic) {}
 
   void begin(std::string&) const override {}
 
@@ -66,7 +67,7 @@ class TableFormat final : public CaseFormat {
  private:
   void append_inputs(std::string& out, const CaseInput& input) const {
     std::string value;
-    const std::size_t inputs = fuel_columns_ ? kEveryInputCount : kInputCount;
+    const std::size_t inputs = shown_input_count(columns_);
     for (std::size_t i = 0; i < inputs; ++i) {
       const InputQuantity& quantity = input_quantity(i);
       append_row_start(out, quantity.name, quantity.label);
@@ -78,13 +79,11 @@ class TableFormat final : public CaseFormat {
     out += kIndent;
     out += "physics: interior " + std::string(interior_name(input.physics.interior)) +
            ", radiation " + std::string(radiation_name(input.physics.radiation));
-    if (fuel_columns_) {
-      out += ", fuel conductivity " +
-             std::string(fuel_conductivity_name(input.physics.fuel_conductivity)) +
-             ", cladding conductivity " +
-             std::string(cladding_conductivity_name(input.physics.cladding_conductivity)) +
-             ", gas conductivity " +
-             std::string(gas_conductivity_name(input.physics.gas_conductivity));
+    for (std::size_t option = kFirstCorrelationOption; option < shown_option_count(columns_);
+         ++option) {
+      std::string name(kPhysicsOptions[option].name);
+      std::replace(name.begin(), name.end(), '_', ' ');
+      out += ", " + name + " " + std::string(physics_choice(input.physics, option));
     }
     out += '\n';
   }
@@ -129,13 +128,14 @@ class TableFormat final : public CaseFormat {
   }
 
   UnitSystem units_;
+  ColumnSet columns_;
   bool fuel_columns_;
 };
 
 }  // namespace
 
-std::unique_ptr<CaseFormat> make_table_format(UnitSystem units, bool fuel_columns) {
-  return std::make_unique<TableFormat>(units, fuel_columns);
+std::unique_ptr<CaseFormat> make_table_format(UnitSystem units, ColumnSet columns) {
+  return std::make_unique<TableFormat>(units, columns);
 }
 
 }  // namespace rodheat::cli

@@ -35,13 +35,31 @@ void add_opt_in_problems(std::vector<CaseError>& problems, const CaseInput& inpu
   }
 }
 
+// The hole, the wall temperature and the textbook modes' values.
+void add_built_problems(std::vector<CaseError>& problems, const CaseInput& input) {
+  const BuiltInputs& built = input.built;
+  if (built.HOLE < 0) problem(problems, "HOLE", kNegative);
+  if (input.DPEL > 0 && built.HOLE >= input.DPEL) problem(problems, "HOLE", kHoleTooLarge);
+  if (built.HOLE > 0 && input.physics.interior != InteriorMethod::integral) {
+    problem(problems, "HOLE", kHoleNeedsIntegral);
+  }
+  if (built.TWALL <= kAbsoluteZero) problem(problems, "TWALL", kBelowAbsoluteZero);
+  if (built.FUEL_K <= 0) problem(problems, "FUEL_K", kNotPositive);
+  if (built.HGAP_FIXED <= 0) problem(problems, "HGAP_FIXED", kNotPositive);
+}
+
+// TWALL's none, NaN, is the one value not finite that an input may take.
+bool is_given_finite(const CaseInput& input, std::size_t index) {
+  const double value = input_value(input, index);
+  return std::isfinite(value) || (input_quantity(index).name == "TWALL" && std::isnan(value));
+}
+
 }  // namespace
 
 std::vector<CaseError> impossible_inputs(const CaseInput& input) {
   std::vector<CaseError> problems;
   for (std::size_t i = 0; i < kEveryInputCount; ++i) {
-    if (!std::isfinite(input_value(input, i)))
-      problem(problems, input_quantity(i).name, kNotFinite);
+    if (!is_given_finite(input, i)) problem(problems, input_quantity(i).name, kNotFinite);
   }
   if (!problems.empty()) return problems;
 
@@ -72,6 +90,7 @@ std::vector<CaseError> impossible_inputs(const CaseInput& input) {
   if (input.EMCLAD <= 0 || input.EMCLAD > 1) problem(problems, "EMCLAD", kEmissivityOutOfRange);
   if (input.ISS != 0 && input.ISS != 1) problem(problems, "ISS", kCladdingFlag);
   add_opt_in_problems(problems, input);
+  add_built_problems(problems, input);
   return problems;
 }
 
@@ -135,6 +154,15 @@ void warn_outside_validity(CaseResult& result, const FuelInputs& fuel) {
   }
 }
 
+// The film's inputs away from the reference rod's beside a given TWALL.
+void warn_if_film_unused(const CaseInput& input, CaseResult& result) {
+  const CaseInput reference;
+  if (has_wall_temperature(input.built) &&
+      (input.HFILM != reference.HFILM || input.TBULK != reference.TBULK)) {
+    result.warnings.push_back({WarningKind::unusual_input, std::string(kFilmNotUsed)});
+  }
+}
+
 }  // namespace
 
 std::vector<std::string_view> beyond_fuel_qualification(float burnup, float gadolinia,
@@ -160,6 +188,7 @@ CaseResult solve_checked(const CaseInput& input) {
   result.warnings.clear();
   warn_unusual_inputs(input, result);
   for (CaseWarning& warning : unused_fuel_inputs(input)) result.warnings.push_back(warning);
+  warn_if_film_unused(input, result);
   result.warnings.insert(result.warnings.end(), model_warnings.begin(), model_warnings.end());
   // A GAP written as exactly the rod's gap must not warn: each of the four
   // floats lies within half a float epsilon of its decimal, so the gap is

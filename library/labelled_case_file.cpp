@@ -20,13 +20,14 @@ void apply_choice(const std::string& path, const toml::key& key, const toml::nod
   choice = *chosen;
 }
 
-// The keys choosing a correlation; they apply after a `physics` preset.
+// The keys choosing a correlation or the gap conductance; they apply after a
+// `physics` preset.
 bool apply_correlation(const std::string& path, const toml::key& key, const toml::node& node,
                        CaseInput& input) {
   const std::string_view name = key.str();
   PhysicsOptions& physics = input.physics;
   if (name == "fuel_conductivity") {
-    apply_choice(path, key, node, parse_fuel_conductivity, "\"classic\" or \"nfi\"",
+    apply_choice(path, key, node, parse_fuel_conductivity, "\"classic\", \"nfi\" or \"constant\"",
                  physics.fuel_conductivity);
   } else if (name == "cladding_conductivity") {
     apply_choice(path, key, node, parse_cladding_conductivity, "\"classic\" or \"matpro\"",
@@ -34,10 +35,17 @@ bool apply_correlation(const std::string& path, const toml::key& key, const toml
   } else if (name == "gas_conductivity") {
     apply_choice(path, key, node, parse_gas_conductivity, "\"classic\" or \"brokaw\"",
                  physics.gas_conductivity);
+  } else if (name == "gap_conductance") {
+    apply_choice(path, key, node, parse_gap_conductance, "\"classic\" or \"fixed\"",
+                 physics.gap_conductance);
   } else {
     return false;
   }
   return true;
+}
+
+bool is_correlation_key(std::string_view name) {
+  return name.ends_with("_conductivity") || name == "gap_conductance";
 }
 
 // The preset of a table, once its inputs (ISS among them) are applied.
@@ -82,7 +90,7 @@ void apply_table(const std::string& path, UnitSystem units, const toml::table& t
                  CaseInput& input, std::string* title) {
   std::vector<std::size_t> seen;
   for (auto&& [key, node] : table) {
-    if (key.str() == "physics" || key.str().ends_with("_conductivity")) continue;
+    if (key.str() == "physics" || is_correlation_key(key.str())) continue;
     if (title != nullptr && key.str() == "title") {
       *title = string_of(path, key, node);
       continue;
@@ -99,7 +107,7 @@ void apply_table(const std::string& path, UnitSystem units, const toml::table& t
     apply_preset(path, toml::key("physics"), *preset, input);
   }
   for (auto&& [key, node] : table) {
-    if (key.str().ends_with("_conductivity") && !apply_correlation(path, key, node, input)) {
+    if (is_correlation_key(key.str()) && !apply_correlation(path, key, node, input)) {
       fail(path, key.source(), key.str(), "unknown quantity");
     }
   }

@@ -22,10 +22,14 @@ constexpr std::array<double, 8> kAreaWeights = {
     0.0506142681451881, 0.1111905172266872, 0.1568533229389436, 0.1813418916891810,
     0.1813418916891810, 0.1568533229389436, 0.1111905172266872, 0.0506142681451881};
 
+// An annular pellet's average is over its annulus, u from (r_h/R)^2 to 1.
 double exact_average(const WorkingStore& w, double TSURF, double factor) {
+  const double hole_area = hole_fraction(w) * hole_fraction(w);
   std::array<double, kAreaNodes.size()> fractions{};
   std::array<double, kAreaNodes.size()> temperatures{};
-  for (std::size_t i = 0; i < kAreaNodes.size(); ++i) fractions[i] = std::sqrt(kAreaNodes[i]);
+  for (std::size_t i = 0; i < kAreaNodes.size(); ++i) {
+    fractions[i] = std::sqrt(hole_area + (1 - hole_area) * kAreaNodes[i]);
+  }
   integral_pellet_temperatures(w, TSURF, factor, fractions, temperatures);
   double average = 0;
   for (std::size_t i = 0; i < kAreaNodes.size(); ++i) average += kAreaWeights[i] * temperatures[i];
@@ -44,24 +48,30 @@ double trapezoid_average(const InteriorPoints& points) {
   return average;
 }
 
-std::vector<float> radial_profile(const WorkingStore& w, double TSURF, double factor,
-                                  std::size_t points) {
+std::vector<float> radial_profile(const WorkingStore& w, const CaseInput& input, double TSURF,
+                                  double factor, std::size_t points) {
   if (points < 2) return {};
-  // From the surface inwards, as the interior solves them; written centre
-  // first. The working lists are the thread's, kept from case to case, so
-  // that only the profile itself is allocated.
+  // From the surface inwards to the centre or the hole's surface, as the
+  // interior solves them; written innermost first. The working lists are the
+  // thread's, kept from case to case, so that only the profile itself is
+  // allocated.
   thread_local std::vector<double> fractions;
   thread_local std::vector<double> temperatures;
   fractions.resize(points);
   temperatures.resize(points);
   for (std::size_t i = 0; i < points; ++i) {
-    fractions[i] = static_cast<double>(points - 1 - i) / static_cast<double>(points - 1);
+    fractions[i] = profile_fraction(input, points - 1 - i, points);
   }
   integral_pellet_temperatures(w, TSURF, factor, fractions, temperatures);
   return {temperatures.rbegin(), temperatures.rend()};
 }
 
 }  // namespace
+
+double profile_fraction(const CaseInput& input, std::size_t index, std::size_t points) {
+  const double hole = double(input.built.HOLE) / input.DPEL;
+  return hole + (1 - hole) * static_cast<double>(index) / static_cast<double>(points - 1);
+}
 
 double melting_point(const CaseInput& input) {
   return fahrenheit_of_kelvin(melting_temperature(input.fuel.BURNUP, input.fuel.GADOLINIA));
@@ -76,7 +86,7 @@ PelletTemperatures pellet_temperatures(const WorkingStore& w, const CaseInput& i
   // Rowlands' effective temperature for the Doppler feedback of a pellet.
   pellet.TEFF = static_cast<float>(4.0 / 9 * points.TS + 5.0 / 9 * points.TO);
   pellet.MARGIN = static_cast<float>(melting_point(input) - points.TO);
-  if (integral) pellet.profile = radial_profile(w, points.TS, factor, input.profile_points);
+  if (integral) pellet.profile = radial_profile(w, input, points.TS, factor, input.profile_points);
   return pellet;
 }
 

@@ -120,6 +120,7 @@ double fuel_conductivity(FuelConductivity model, double T, double burnup, double
     return si_conductivity(
         nfi_fuel_conductivity(kelvin(T, units), burnup, gadolinia / 100, density), units);
   }
+  if (model == FuelConductivity::constant) return std::numeric_limits<double>::quiet_NaN();
   return model_conductivity(KFUEL(fahrenheit(T, units)), units);
 }
 

@@ -87,30 +87,97 @@ auto& opt_in_field(Input& input, std::size_t index) {
       return input.factors.FUEL_K_FACTOR;
     case 5:
       return input.factors.CLAD_K_FACTOR;
-    default:
+    case 6:
       return input.factors.GAP_H_FACTOR;
+    case 7:
+      return input.built.HOLE;
+    case 8:
+      return input.built.TWALL;
+    case 9:
+      return input.built.FUEL_K;
+    default:
+      return input.built.HGAP_FIXED;
   }
+}
+
+// Two input values alike, NaN (TWALL's none) alike to NaN.
+bool same_value(float a, float b) {
+  return a == b || (a != a && b != b);
 }
 
 }  // namespace
 
 const InputQuantity& input_quantity(std::size_t index) {
   if (index < kInputCount) return kInputQuantities[index];
-  return kOptInInputQuantities[index - kInputCount];
+  if (index < kInputCount + kOptInInputCount) return kOptInInputQuantities[index - kInputCount];
+  return kBuiltInputQuantities[index - kInputCount - kOptInInputCount];
+}
+
+namespace {
+
+// True when an input from position `first` up to `end` is away from its default.
+bool away_from_defaults(const CaseInput& input, std::size_t first, std::size_t end) {
+  const CaseInput defaults;
+  for (std::size_t i = first; i < end; ++i) {
+    if (!same_value(opt_in_field(input, i), opt_in_field(defaults, i))) return true;
+  }
+  return false;
+}
+
+// True when an option from position `first` up to `end` is not classic.
+bool opts_in(const PhysicsOptions& physics, std::size_t first, std::size_t end) {
+  for (std::size_t option = first; option < end; ++option) {
+    if (physics_choice(physics, option) != physics_choices(option).front()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool uses_built_physics(const CaseInput& input) {
+  return input.physics.fuel_conductivity == FuelConductivity::constant ||
+         opts_in(input.physics, kFirstBuiltOption, kPhysicsOptionCount) ||
+         away_from_defaults(input, kInputCount + kOptInInputCount, kEveryInputCount);
 }
 
 bool uses_fuel_physics(const CaseInput& input) {
-  const PhysicsOptions& physics = input.physics;
-  if (physics.fuel_conductivity != FuelConductivity::classic ||
-      physics.cladding_conductivity != CladdingConductivity::classic ||
-      physics.gas_conductivity != GasConductivity::classic) {
-    return true;
+  return opts_in(input.physics, kFirstCorrelationOption, kPhysicsOptionCount) ||
+         away_from_defaults(input, kInputCount, kEveryInputCount);
+}
+
+ColumnSet column_set(const CaseInput& input) {
+  if (uses_built_physics(input)) return ColumnSet::built;
+  return uses_fuel_physics(input) ? ColumnSet::fuel : ColumnSet::classic;
+}
+
+std::size_t shown_input_count(ColumnSet set) {
+  switch (set) {
+    case ColumnSet::classic:
+      return kInputCount;
+    case ColumnSet::fuel:
+      return kInputCount + kOptInInputCount;
+    case ColumnSet::built:
+      break;
   }
-  const CaseInput defaults;
-  for (std::size_t i = kInputCount; i < kEveryInputCount; ++i) {
-    if (opt_in_field(input, i) != opt_in_field(defaults, i)) return true;
+  return kEveryInputCount;
+}
+
+ColumnSet input_column_set(std::size_t index) {
+  if (index < shown_input_count(ColumnSet::classic)) return ColumnSet::classic;
+  if (index < shown_input_count(ColumnSet::fuel)) return ColumnSet::fuel;
+  return ColumnSet::built;
+}
+
+std::size_t shown_option_count(ColumnSet set) {
+  switch (set) {
+    case ColumnSet::classic:
+      return kFirstCorrelationOption;
+    case ColumnSet::fuel:
+      return kFirstBuiltOption;
+    case ColumnSet::built:
+      break;
   }
-  return false;
+  return kPhysicsOptionCount;
 }
 
 double input_value(const CaseInput& input, std::size_t index) {
@@ -201,10 +268,12 @@ std::array<std::optional<float>, kResultColumnCount> result_row(const CaseResult
     row[TCO] = result.cladding->TCO;
     row[TCI] = result.cladding->TCI;
   }
-  auto interior = [&row](const auto& block) {
-    row[T34] = block.T34;
-    row[T12] = block.T12;
-    row[T14] = block.T14;
+  // A point inside an annular pellet's hole (NaN) has no temperature.
+  const auto point = [](float T) { return T == T ? std::optional(T) : std::nullopt; };
+  auto interior = [&row, &point](const auto& block) {
+    row[T34] = point(block.T34);
+    row[T12] = point(block.T12);
+    row[T14] = point(block.T14);
     row[TO] = block.TO;
     row[XKMIX] = block.XKMIX;
   };
@@ -403,12 +472,13 @@ float shown_value(QuantityKind kind, float model_value, UnitSystem units) {
 
 namespace {
 
-// The choice of a two-way enumeration whose name, as `name` spells it, is the
-// text: the first (default) choice or `other`; nullopt for any other text.
-template <typename Choice>
+// The choice of an enumeration whose name, as `name` spells it, is the
+// text: the first (default) choice or one of the others; nullopt for any
+// other text.
+template <typename Choice, typename... Others>
 std::optional<Choice> parse_choice(std::string_view text, std::string_view (*name)(Choice),
-                                   Choice other) {
-  for (const Choice choice : {Choice{}, other}) {
+                                   Others... others) {
+  for (const Choice choice : {Choice{}, others...}) {
     if (same_name(text, name(choice))) return choice;
   }
   return std::nullopt;
@@ -433,7 +503,8 @@ std::optional<RadiationForm> parse_radiation(std::string_view text) {
 }
 
 std::optional<FuelConductivity> parse_fuel_conductivity(std::string_view text) {
-  return parse_choice(text, fuel_conductivity_name, FuelConductivity::nfi);
+  return parse_choice(text, fuel_conductivity_name, FuelConductivity::nfi,
+                      FuelConductivity::constant);
 }
 
 std::optional<CladdingConductivity> parse_cladding_conductivity(std::string_view text) {
@@ -444,8 +515,24 @@ std::optional<GasConductivity> parse_gas_conductivity(std::string_view text) {
   return parse_choice(text, gas_conductivity_name, GasConductivity::brokaw);
 }
 
+std::optional<GapConductance> parse_gap_conductance(std::string_view text) {
+  return parse_choice(text, gap_conductance_name, GapConductance::fixed);
+}
+
 std::string_view fuel_conductivity_name(FuelConductivity model) {
-  return model == FuelConductivity::nfi ? "nfi" : "classic";
+  switch (model) {
+    case FuelConductivity::nfi:
+      return "nfi";
+    case FuelConductivity::constant:
+      return "constant";
+    case FuelConductivity::classic:
+      break;
+  }
+  return "classic";
+}
+
+std::string_view gap_conductance_name(GapConductance mode) {
+  return mode == GapConductance::fixed ? "fixed" : "classic";
 }
 
 std::string_view cladding_conductivity_name(CladdingConductivity model) {

@@ -35,6 +35,9 @@ Single fuel_conductivity(const WorkingStore& w, Single T) {
   if (w.physics.fuel_conductivity == FuelConductivity::nfi) {
     return judged_by_value(CaseNfiConductivity(w, 1)(T));
   }
+  if (w.physics.fuel_conductivity == FuelConductivity::constant) {
+    return judged_by_value(scaled(w.built.FUEL_K, w.factors.FUEL_K_FACTOR));
+  }
   if (w.factors.FUEL_K_FACTOR == 1.0f) return KFUEL(T);
   return KFUEL(T) * w.factors.FUEL_K_FACTOR;
 }

@@ -8,6 +8,7 @@
 #include "errors/run_end.hpp"
 #include "model/cladding_stage.hpp"
 #include "model/dean_model.hpp"
+#include "model/fixed_gap_stage.hpp"
 #include "model/integral_interior_stage.hpp"
 #include "model/interior_stage.hpp"
 #include "model/ross_stoute_model.hpp"
@@ -36,22 +37,40 @@ void interior_with_factor(WorkingStore& w, WarningSink& warnings, Single TSURF,
   }
 }
 
+bool fixed_gap(const WorkingStore& w) {
+  return w.physics.gap_conductance == GapConductance::fixed;
+}
+
 void run_stages(WorkingStore& w, WarningSink& warnings, BlockSink& blocks) {
   const PhysicsOptions& physics = w.physics;
   cladding_stage(w, warnings);
 
-  dean_model(w, warnings, physics.radiation);
+  if (fixed_gap(w)) {
+    fixed_gap_stage(w, w.TSD, w.HGAPM1);
+  } else {
+    dean_model(w, warnings, physics.radiation);
+  }
   interior(w, warnings, w.TSD, physics.interior);
   blocks.dean_finished(w);
 
-  ross_stoute_model(w, warnings);
+  if (fixed_gap(w)) {
+    fixed_gap_stage(w, w.TSR, w.HGAPM2);
+  } else {
+    ross_stoute_model(w, warnings);
+  }
   interior(w, warnings, w.TSR, physics.interior);
   blocks.ross_stoute_finished(w);
 
-  // Only an open gap has a Weisman/McDonald block.
+  // Only an open gap has a Weisman/McDonald block. A fixed conductance has
+  // no conductivity factor.
   if (w.PCON <= 0) {
-    weisman_mcdonald_model(w, warnings);
-    interior_with_factor(w, warnings, w.TSW, physics.interior);
+    if (fixed_gap(w)) {
+      fixed_gap_stage(w, w.TSW, w.HGAPM3);
+      interior(w, warnings, w.TSW, physics.interior);
+    } else {
+      weisman_mcdonald_model(w, warnings);
+      interior_with_factor(w, warnings, w.TSW, physics.interior);
+    }
     blocks.weisman_mcdonald_finished(w);
   }
 }

@@ -1,6 +1,7 @@
 // The model stages of one case, in their fixed order: the cladding stage, then
 // each gap model followed by its interior stage. The Weisman/McDonald model
-// runs only for an open gap (PCON 0 or less).
+// runs only for an open gap (PCON 0 or less). With gap_conductance = fixed
+// each gap model is the fixed gap stage.
 #pragma once
 
 #include "errors/floating_point.hpp"

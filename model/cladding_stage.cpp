@@ -12,8 +12,12 @@ namespace rodheat {
 void cladding_stage(WorkingStore& w, WarningSink& sink) {
   w.QPRIME = w.FDF * w.QLIN * 3414;  // 3414 BTU/hr per kW
   w.PI = 3.14159f;
-  // The film carries the whole heat rate from the rod's outer surface into the coolant.
-  w.TCO = w.QPRIME / (w.DROD / 12 * w.PI * w.HFILM) + w.TBULK;
+  if (has_wall_temperature(w.built)) {
+    w.TCO = w.built.TWALL;  // given in place of the film
+  } else {
+    // The film carries the whole heat rate from the rod's outer surface into the coolant.
+    w.TCO = w.QPRIME / (w.DROD / 12 * w.PI * w.HFILM) + w.TBULK;
+  }
   w.XKC = cladding_conductivity(w, w.TCO);
   // Conduction through the cylindrical wall, with the conductivity taken again
   // at the wall's mean temperature until it settles. The TCI of the last pass

@@ -1,5 +1,6 @@
 #include "model/integral_interior_stage.hpp"
 
+#include <algorithm>
 #include <array>
 #include <boost/math/special_functions/bessel.hpp>
 #include <cmath>
@@ -16,7 +17,7 @@ namespace {
 
 // The case's source shape at a radius fraction.
 double case_source_shape(const WorkingStore& w, double fraction) {
-  return source_shape(w.fuel.KAPPA * (w.DPEL / 2.0), fraction);
+  return source_shape(w.fuel.KAPPA * (w.DPEL / 2.0), hole_fraction(w), fraction);
 }
 
 // q'/(4 PI) with q' = QLIN 3414 BTU/hr-ft (QLIN alone, without FDF, as in the
@@ -37,6 +38,16 @@ void classic_fuel_temperatures(const WorkingStore& w, double TSURF, double facto
   }
 }
 
+void constant_fuel_temperatures(const WorkingStore& w, double TSURF, double factor,
+                                std::span<const double> fractions, std::span<double> temperatures) {
+  // A constant conductivity k: T(r) = TSURF + q'/(4 PI k) S(r/R).
+  const double k = fuel_conductivity(w, static_cast<float>(TSURF));
+  const double integral = centre_integral(w, factor);
+  for (std::size_t i = 0; i < fractions.size(); ++i) {
+    temperatures[i] = TSURF + integral * case_source_shape(w, fractions[i]) / k;
+  }
+}
+
 void nfi_fuel_temperatures(const WorkingStore& w, double TSURF, double factor,
                            std::span<const double> fractions, std::span<double> temperatures) {
   ConductivityMarch<CaseNfiConductivity> march(CaseNfiConductivity(w, factor), TSURF);
@@ -46,11 +57,15 @@ void nfi_fuel_temperatures(const WorkingStore& w, double TSURF, double factor,
   }
 }
 
-// The four interior points, from the surface inwards.
+// The four interior points, from the surface inwards. TO is the temperature
+// of the centre or of the hole's surface; a point inside the hole takes the
+// hole's surface temperature here, and has none in the result.
 void pellet_temperatures(WorkingStore& w, Single TSURF, double factor) {
-  static constexpr std::array<double, 4> kFractions = {0.75, 0.5, 0.25, 0};
+  const double hole = hole_fraction(w);
+  std::array<double, 4> fractions = {0.75, 0.5, 0.25, hole};
+  for (double& fraction : fractions) fraction = std::max(fraction, hole);
   std::array<double, 4> temperatures{};
-  integral_pellet_temperatures(w, TSURF, factor, kFractions, temperatures);
+  integral_pellet_temperatures(w, TSURF, factor, fractions, temperatures);
   w.TO = judged_by_value(temperatures[3]);
   w.T14 = judged_by_value(temperatures[2]);
   w.T12 = judged_by_value(temperatures[1]);
@@ -68,6 +83,25 @@ double bessel_i(double order, double x) {
 
 }  // namespace
 
+double source_shape(double kappa_radius, double hole_fraction, double fraction) {
+  // A solid pellet keeps its own arithmetic, with no log term of a hole.
+  if (hole_fraction <= 0) return source_shape(kappa_radius, fraction);
+  const double log_term = std::log(1 / fraction);
+  if (kappa_radius <= 0) {
+    const double hole_squared = hole_fraction * hole_fraction;
+    return (1 - fraction * fraction - 2 * hole_squared * log_term) / (1 - hole_squared);
+  }
+  const double kappa_hole = kappa_radius * hole_fraction;
+  const double hole_term = kappa_hole * bessel_i(1.0, kappa_hole);
+  const double divisor = kappa_radius * bessel_i(1.0, kappa_radius) - hole_term;
+  return 2 * (bessel_i(0.0, kappa_radius) - bessel_i(0.0, kappa_radius * fraction)) / divisor -
+         2 * hole_term * log_term / divisor;
+}
+
+double hole_fraction(const WorkingStore& w) {
+  return double(w.built.HOLE) / w.DPEL;
+}
+
 double source_shape(double kappa_radius, double fraction) {
   // Exactly 1 - x^2 for the uniform source, so that it keeps its classic arithmetic.
   if (kappa_radius <= 0) return 1 - fraction * fraction;
@@ -80,6 +114,8 @@ void integral_pellet_temperatures(const WorkingStore& w, double TSURF, double fa
                                   std::span<double> temperatures) {
   if (w.physics.fuel_conductivity == FuelConductivity::nfi) {
     nfi_fuel_temperatures(w, TSURF, factor, fractions, temperatures);
+  } else if (w.physics.fuel_conductivity == FuelConductivity::constant) {
+    constant_fuel_temperatures(w, TSURF, factor, fractions, temperatures);
   } else {
     classic_fuel_temperatures(w, TSURF, factor, fractions, temperatures);
   }

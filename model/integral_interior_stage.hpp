@@ -12,7 +12,9 @@
 //
 // with the shape S(x) = 1 - x^2 for the uniform source and, for the I0 source,
 // S(x) = 2 [I0(KAPPA R) - I0(KAPPA R x)] / [KAPPA R I1(KAPPA R)], which tends to
-// 1 - x^2 as KAPPA tends to 0.
+// 1 - x^2 as KAPPA tends to 0. An annular pellet (HOLE > 0) carries no heat
+// across its hole's surface r_h, which adds a log term (source_shape); its
+// TO is the temperature of the hole's surface.
 #pragma once
 
 #include <span>
@@ -30,6 +32,10 @@ void integral_interior_stage(WorkingStore& w, Single TSURF);
 // times FAC, with FAC taken once, at the surface conductivity XKF. Writes XKF
 // and FAC as well.
 void integral_interior_stage_with_factor(WorkingStore& w, Single TSURF);
+
+// The hole's radius as a fraction of the pellet's, HOLE / DPEL: 0 for a
+// solid pellet.
+double hole_fraction(const WorkingStore& w);
 
 // The temperatures (F, unrounded) at radius fractions given from the surface
 // inwards (falling), for the surface temperature TSURF and a conductivity

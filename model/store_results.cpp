@@ -1,6 +1,19 @@
 #include "model/store_results.hpp"
 
+#include <limits>
+
+#include "model/integral_interior_stage.hpp"
+
 namespace rodheat {
+
+namespace {
+
+// An interior point's temperature; NaN, none, inside an annular pellet's hole.
+float point_value(const WorkingStore& w, const Single& T, double fraction) {
+  return fraction < hole_fraction(w) ? std::numeric_limits<float>::quiet_NaN() : T.value();
+}
+
+}  // namespace
 
 // The inputs are copied into the store as they are, not stored as results of
 // the model's arithmetic: a non-finite input is no fault of a statement, and
@@ -28,34 +41,18 @@ WorkingStore store_of(const CaseInput& input) {
   w.GAP.storage() = input.GAP;
   w.physics = input.physics;
   w.fuel = input.fuel;
+  w.built = input.built;
   w.factors = input.factors;
   return w;
 }
 
 CaseInput record_of(const WorkingStore& w, const CaseInput& input) {
-  return {w.QLIN.value(),
-          w.HFILM.value(),
-          w.TBULK.value(),
-          w.DPEL.value(),
-          w.DROD.value(),
-          w.CLTHK.value(),
-          w.XHE.value(),
-          w.XXE.value(),
-          w.FDF.value(),
-          w.PCON.value(),
-          w.ISS,
-          w.ALPHA.value(),
-          w.EMFUEL.value(),
-          w.EMCLAD.value(),
-          w.EMPC.value(),
-          w.HMEYER.value(),
-          w.RPEL.value(),
-          w.RCLAD.value(),
-          w.GAP.value(),
-          input.physics,
-          input.fuel,
-          input.factors,
-          input.profile_points};
+  return {w.QLIN.value(),   w.HFILM.value(),  w.TBULK.value(), w.DPEL.value(),
+          w.DROD.value(),   w.CLTHK.value(),  w.XHE.value(),   w.XXE.value(),
+          w.FDF.value(),    w.PCON.value(),   w.ISS,           w.ALPHA.value(),
+          w.EMFUEL.value(), w.EMCLAD.value(), w.EMPC.value(),  w.HMEYER.value(),
+          w.RPEL.value(),   w.RCLAD.value(),  w.GAP.value(),   input.physics,
+          input.fuel,       input.built,      input.factors,   input.profile_points};
 }
 
 CladdingResult cladding_of(const WorkingStore& w) {
@@ -63,18 +60,38 @@ CladdingResult cladding_of(const WorkingStore& w) {
 }
 
 DeanResult dean_of(const WorkingStore& w) {
-  return {w.TSD.value(), w.T34.value(),    w.T12.value(),   w.T14.value(),
-          w.TO.value(),  w.HGAPM1.value(), w.HGAPR.value(), w.XKMIX.value()};
+  return {w.TSD.value(),
+          point_value(w, w.T34, 0.75),
+          point_value(w, w.T12, 0.5),
+          point_value(w, w.T14, 0.25),
+          w.TO.value(),
+          w.HGAPM1.value(),
+          w.HGAPR.value(),
+          w.XKMIX.value()};
 }
 
 RossStouteResult ross_stoute_of(const WorkingStore& w) {
-  return {w.TSR.value(),    w.T34.value(),    w.T12.value(),  w.T14.value(),  w.TO.value(),
-          w.HGAPM2.value(), w.HSOLID.value(), w.HGAS.value(), w.XKMIX.value()};
+  return {w.TSR.value(),
+          point_value(w, w.T34, 0.75),
+          point_value(w, w.T12, 0.5),
+          point_value(w, w.T14, 0.25),
+          w.TO.value(),
+          w.HGAPM2.value(),
+          w.HSOLID.value(),
+          w.HGAS.value(),
+          w.XKMIX.value()};
 }
 
 WeismanMcDonaldResult weisman_mcdonald_of(const WorkingStore& w) {
-  return {w.TSW.value(),    w.T34.value(),  w.T12.value(), w.T14.value(),  w.TO.value(),
-          w.HGAPM3.value(), w.FCON.value(), w.FAC.value(), w.XKMIX.value()};
+  return {w.TSW.value(),
+          point_value(w, w.T34, 0.75),
+          point_value(w, w.T12, 0.5),
+          point_value(w, w.T14, 0.25),
+          w.TO.value(),
+          w.HGAPM3.value(),
+          w.FCON.value(),
+          w.FAC.value(),
+          w.XKMIX.value()};
 }
 
 }  // namespace rodheat

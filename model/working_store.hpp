@@ -106,6 +106,7 @@ struct WorkingStore {
   // ---- Opt-in physics of the case: classic unless the case opts in ----
   PhysicsOptions physics;
   FuelInputs fuel;
+  BuiltInputs built;
   CorrelationFactors factors;
 };
 

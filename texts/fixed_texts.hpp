@@ -151,6 +151,11 @@ inline constexpr std::string_view kMeltingAtBurnupWarning =
 inline constexpr std::string_view kDensityOutOfRange = "must be greater than 0 and at most 1";
 inline constexpr std::string_view kKappaNeedsIntegral =
     "greater than 0 needs the integral interior (interior = integral)";
+inline constexpr std::string_view kHoleTooLarge = "must be less than the pellet diameter DPEL";
+inline constexpr std::string_view kHoleNeedsIntegral =
+    "greater than 0 (an annular pellet) needs the integral interior (interior = integral)";
+inline constexpr std::string_view kFilmNotUsed =
+    "HFILM and TBULK are not used: TWALL gives the cladding outer surface temperature";
 inline constexpr std::string_view kMatproNeedsZircaloy =
     "1 (stainless steel) cannot take the matpro cladding conductivity, a Zircaloy-4 correlation";
 inline constexpr std::string_view kBurnupBeyondQualification =

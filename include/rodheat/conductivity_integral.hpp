@@ -42,6 +42,16 @@ double temperature_for_integral(const ConductivityIntegral& k, double TSURF, dou
 // KAPPA R.
 double source_shape(double kappa_radius, double fraction);
 
+// The same share in an annular pellet whose hole has the radius fraction
+// eta = r_h/R, for x from eta to 1, with no heat across the hole's surface.
+// Uniform source, with q''' = q'/(pi (R^2 - r_h^2)):
+//   integral = q'''/4 (R^2 - r^2) - q''' r_h^2/2 ln(R/r), so
+//   S(x) = [1 - x^2 - 2 eta^2 ln(1/x)] / (1 - eta^2).
+// Source I0(KAPPA r), with A = q' KAPPA / (2 pi [R I1(KAPPA R) - r_h I1(KAPPA r_h)]):
+//   integral = A/KAPPA^2 [I0(KAPPA R) - I0(KAPPA r)] - A r_h I1(KAPPA r_h)/KAPPA ln(R/r).
+// A hole fraction of 0 gives the solid pellet's shape exactly.
+double source_shape(double kappa_radius, double hole_fraction, double fraction);
+
 // The conductivity integral of the classic fuel conductivity KFUEL (T in F,
 // BTU/hr-ft), positive above -692.61 F.
 ConductivityIntegral fuel_conductivity_integral();

@@ -3,6 +3,8 @@
 // case selects explicitly.
 #pragma once
 
+#include <limits>
+
 namespace rodheat {
 
 // How the pellet interior temperatures are found.
@@ -19,8 +21,9 @@ enum class RadiationForm {
 
 // The fuel conductivity correlation.
 enum class FuelConductivity {
-  classic,  // KFUEL: fresh fuel, no burnup, density or gadolinia term
-  nfi,      // modified NFI model: burnup, gadolinia and density
+  classic,   // KFUEL: fresh fuel, no burnup, density or gadolinia term
+  nfi,       // modified NFI model: burnup, gadolinia and density
+  constant,  // the constant FUEL_K, the textbook mode
 };
 
 // The cladding conductivity correlation.
@@ -35,12 +38,19 @@ enum class GasConductivity {
   brokaw,   // Brokaw's mixture rule with modern pure-gas lines
 };
 
+// The gap conductance of every gap model.
+enum class GapConductance {
+  classic,  // each gap model's own conductance
+  fixed,    // the given HGAP_FIXED, with no loop: the textbook mode
+};
+
 struct PhysicsOptions {
   InteriorMethod interior = InteriorMethod::classic;
   RadiationForm radiation = RadiationForm::classic;
   FuelConductivity fuel_conductivity = FuelConductivity::classic;
   CladdingConductivity cladding_conductivity = CladdingConductivity::classic;
   GasConductivity gas_conductivity = GasConductivity::classic;
+  GapConductance gap_conductance = GapConductance::classic;
 };
 
 // The inputs of the fuel correlations. Used by the nfi fuel conductivity, the
@@ -51,6 +61,23 @@ struct FuelInputs {
   float DENSITY = 0.95f;  // fuel density, fraction of theoretical   -
   float KAPPA = 0;        // inverse diffusion length of the power   1/in
 };
+
+// The rod as built and the textbook modes. Their defaults change nothing:
+// no hole, the coolant film, and FUEL_K and HGAP_FIXED unused until a case
+// chooses fuel_conductivity = constant or gap_conductance = fixed.
+inline constexpr float kNoWallTemperature = std::numeric_limits<float>::quiet_NaN();
+struct BuiltInputs {
+  float HOLE = 0;                    // diameter of the pellet's central hole       in
+  float TWALL = kNoWallTemperature;  // cladding outer surface temperature, in place
+                                     // of the film (HFILM, TBULK); NaN: none       F
+  float FUEL_K = 1.7f;               // constant fuel conductivity                  BTU/hr-ft-F
+  float HGAP_FIXED = 1000;           // fixed gap conductance                       BTU/hr-ft2-F
+};
+
+// True when the case gives the cladding's outer surface temperature TWALL.
+inline bool has_wall_temperature(const BuiltInputs& built) {
+  return built.TWALL == built.TWALL;  // NaN, none, is unequal to itself
+}
 
 // Multipliers of the correlations, 1 for the correlation as it stands. A
 // factor of exactly 1 is never applied, so it changes no bit of a result.

@@ -41,6 +41,7 @@ inline constexpr double kHottestProperty = 10000;
 
 // Fuel conductivity: classic KFUEL, or the modified NFI model at a burnup
 // (GWd/tU), Gd2O3 content (wt %) and density (fraction of theoretical).
+// The constant conductivity is a case's FUEL_K, no correlation: NaN.
 double fuel_conductivity(FuelConductivity model, double T, double burnup, double gadolinia,
                          double density, UnitSystem units);
 

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "rodheat/rodheat.hpp"
 
@@ -87,9 +88,21 @@ inline constexpr std::array<InputQuantity, kOptInInputCount> kOptInInputQuantiti
      "factor on the gap conductance"},
 }};
 
-// Every input: the case record's, then the opt-in ones. The positions of the
-// functions below run over both tables.
-inline constexpr std::size_t kEveryInputCount = kInputCount + kOptInInputCount;
+// The inputs of the rod as built and of the textbook modes, after the opt-in
+// ones. Their defaults change nothing. TWALL has none: its value is NaN,
+// which it takes back as none.
+inline constexpr std::size_t kBuiltInputCount = 4;
+inline constexpr std::array<InputQuantity, kBuiltInputCount> kBuiltInputQuantities = {{
+    {"HOLE", "hole-diameter", QuantityKind::length, "pellet central hole diameter"},
+    {"TWALL", "wall-temperature", QuantityKind::temperature, "clad OD temperature given"},
+    {"FUEL_K", "constant-fuel-conductivity", QuantityKind::conductivity,
+     "constant fuel conductivity"},
+    {"HGAP_FIXED", "fixed-gap-conductance", QuantityKind::conductance, "fixed gap conductance"},
+}};
+
+// Every input: the case record's, the opt-in ones, then the built ones. The
+// positions of the functions below run over the three tables.
+inline constexpr std::size_t kEveryInputCount = kInputCount + kOptInInputCount + kBuiltInputCount;
 const InputQuantity& input_quantity(std::size_t index);
 
 // The input at a position of the table, as a double (ISS included).
@@ -112,9 +125,28 @@ std::optional<std::size_t> find_input(std::string_view name);
 bool same_name(std::string_view a, std::string_view b);
 
 // True when a case uses anything of the opt-in fuel physics: a fuel, cladding
-// or gas correlation other than classic, or an opt-in input away from its
-// default. Only then do the outputs carry the opt-in columns.
+// or gas correlation or a gap conductance other than classic, or an opt-in
+// input away from its default. Only then do the outputs carry the opt-in columns.
 bool uses_fuel_physics(const CaseInput& input);
+
+// True when a case uses anything of the rod as built or the textbook modes:
+// an option of kPhysicsOptions from kFirstBuiltOption on other than classic,
+// the constant fuel conductivity, or a built input away from its default.
+bool uses_built_physics(const CaseInput& input);
+
+// The columns the outputs of cases carry, each set holding the one before:
+// the classic ones; with the fuel physics also the correlations, the opt-in
+// inputs and kFuelColumns; with the rod as built also its inputs and options.
+// A default case, and one of the modern preset, keep their columns.
+enum class ColumnSet { classic, fuel, built };
+ColumnSet column_set(const CaseInput& input);
+// The inputs of the set, from the first of kInputQuantities on: 19, 26, 30.
+std::size_t shown_input_count(ColumnSet set);
+// The options of kPhysicsOptions the set shows, from the first on: 2, 5, 6.
+std::size_t shown_option_count(ColumnSet set);
+// The first set that shows the input at a position: a table varying it
+// carries that set's columns.
+ColumnSet input_column_set(std::size_t index);
 
 // The gap models of a result, in report order.
 inline constexpr std::array<GapModel, 3> kGapModels = {GapModel::dean, GapModel::ross_stoute,
@@ -215,11 +247,14 @@ float shown_value(QuantityKind kind, float model_value, UnitSystem units);
 std::optional<UnitSystem> parse_unit_system(std::string_view text);
 std::string_view unit_system_name(UnitSystem units);
 
-// The names of the opt-in correlations: "classic" / "nfi", "classic" /
-// "matpro", "classic" / "brokaw"; nullopt for anything else.
+// The names of the opt-in correlations: "classic" / "nfi" / "constant",
+// "classic" / "matpro", "classic" / "brokaw", and of the gap conductance
+// "classic" / "fixed"; nullopt for anything else.
 std::optional<FuelConductivity> parse_fuel_conductivity(std::string_view text);
 std::optional<CladdingConductivity> parse_cladding_conductivity(std::string_view text);
 std::optional<GasConductivity> parse_gas_conductivity(std::string_view text);
+std::optional<GapConductance> parse_gap_conductance(std::string_view text);
+std::string_view gap_conductance_name(GapConductance mode);
 std::string_view fuel_conductivity_name(FuelConductivity model);
 std::string_view cladding_conductivity_name(CladdingConductivity model);
 std::string_view gas_conductivity_name(GasConductivity model);
@@ -232,21 +267,28 @@ std::optional<PhysicsOptions> parse_physics_preset(std::string_view text, std::i
 
 // The physics options as the commands and case files name them, in that
 // order: interior, radiation, fuel_conductivity, cladding_conductivity,
-// gas_conductivity. Each has two choices, the classic one first.
+// gas_conductivity, gap_conductance. Each has two or more choices, the
+// classic one first.
 struct PhysicsOption {
   std::string_view name;
   std::string_view label;  // what it chooses
 };
-inline constexpr std::size_t kPhysicsOptionCount = 5;
+inline constexpr std::size_t kPhysicsOptionCount = 6;
 inline constexpr std::array<PhysicsOption, kPhysicsOptionCount> kPhysicsOptions = {{
     {"interior", "pellet interior temperatures"},
     {"radiation", "Dean radiation conductance"},
     {"fuel_conductivity", "fuel conductivity"},
     {"cladding_conductivity", "cladding conductivity"},
     {"gas_conductivity", "gap gas conductivity"},
+    {"gap_conductance", "gap conductance of every gap model"},
 }};
+// The options from this position on are the opt-in correlations, which the
+// outputs show with the fuel columns; from kFirstBuiltOption on those of the
+// rod as built, which they show with the built columns.
+inline constexpr std::size_t kFirstCorrelationOption = 2;
+inline constexpr std::size_t kFirstBuiltOption = 5;
 // The names of the choices of the option at a position of kPhysicsOptions.
-std::array<std::string_view, 2> physics_choices(std::size_t option);
+std::vector<std::string_view> physics_choices(std::size_t option);
 // The name of the option's choice in a set of options.
 std::string_view physics_choice(const PhysicsOptions& physics, std::size_t option);
 // Sets the option to the choice named (in any case, '-' and '_' alike);

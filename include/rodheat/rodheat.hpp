@@ -52,6 +52,7 @@ struct CaseInput {
 
   PhysicsOptions physics;           // classic unless the case opts in
   FuelInputs fuel;                  // used by the opt-in fuel physics only
+  BuiltInputs built;                // the hole, TWALL and the textbook modes
   CorrelationFactors factors;       // 1: each correlation as it stands
   std::size_t profile_points = 21;  // radii of the radial profile (integral interior)
   // The units the checked solve's warnings give values and ranges in; the
@@ -64,6 +65,10 @@ struct CladdingResult {
   float TCI;  // cladding inner surface temperature   F
 };
 
+// The interior points of a block: in an annular pellet (HOLE > 0) TO is the
+// temperature of the hole's surface, and a point inside the hole (T14 in a
+// hole wider than half the pellet's radius) has none: it is NaN, absent
+// from result_row.
 struct DeanResult {
   float TSD;     // pellet surface temperature        F
   float T34;     // temperature at r/R = 3/4          F
@@ -107,9 +112,14 @@ struct PelletTemperatures {
   float TEFF;    // effective fuel temperature for Doppler feedback: 4/9 TS + 5/9 TO
   float MARGIN;  // TMELT - TO
   // With the integral interior: T at profile_points radii equally spaced
-  // from the centre (r/R 0) to the surface (r/R 1); empty otherwise.
+  // from the centre (r/R 0), or the hole's surface of an annular pellet, to
+  // the surface (r/R 1), those of profile_fraction; empty otherwise.
   std::vector<float> profile;
 };
+
+// The radius fraction r/R of the point `index` of a profile of `points`
+// points: from the centre, or the hole's surface HOLE/DPEL, to the surface.
+double profile_fraction(const CaseInput& input, std::size_t index, std::size_t points);
 
 enum class WarningKind {
   non_convergence,   // a loop of the model ended at its pass limit

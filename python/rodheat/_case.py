@@ -1,17 +1,20 @@
 """Case: the inputs of one case, with the reference rod as defaults."""
 
 import dataclasses
+import math
 
 from . import _core
 from ._errors import InputError
-from ._quantities import (INPUT_NAMES, OPT_IN_NAMES, PHYSICS_NAMES, input_index, physics_choice,
+from ._quantities import (ALL_INPUT_NAMES, PHYSICS_NAMES, input_index, physics_choice,
                           physics_option, physics_preset, unit_system)
 from ._values import real_number
 
 _ISS = "ISS"
+# The one input that may be none (None here, NaN to the library): the
+# cladding surface temperature given in place of the film.
+_OPTIONAL = "TWALL"
 _US = _core.UnitSystem.us
-# Every input: the nineteen of the case record, then the opt-in ones.
-_ALL_INPUTS = (*INPUT_NAMES, *OPT_IN_NAMES)
+_ALL_INPUTS = ALL_INPUT_NAMES
 
 
 def _flag(value):
@@ -31,7 +34,14 @@ def _model_value(index, value):
     0.36000001430511475); ISS an integer."""
     if _ALL_INPUTS[index] == _ISS:
         return _flag(value)
+    if _ALL_INPUTS[index] == _OPTIONAL and math.isnan(value):
+        return None
     return _core.shown_input(index, value, _US)
+
+
+def _library_value(name, value):
+    """An input as the library takes it: NaN for none."""
+    return math.nan if value is None else value
 
 
 def _physics_name(name, value):
@@ -62,6 +72,9 @@ def _fields(given, units, ISS):
             name = _ALL_INPUTS[index]
             if name in fields:
                 raise TypeError(f"{name} is given twice")
+            if name == _OPTIONAL and value is None:
+                fields[name] = None
+                continue
             fields[name] = _model_value(
                 index, _core.model_input(index, real_number(name, value), system))
     if preset is not None:
@@ -86,7 +99,7 @@ def _replace(self, units="us", **changes):
     """A copy with changes. Quantities are named by report name or alias
     (``QLIN=8``, ``heat_rate=8``) with values in `units`; the physics options
     (``interior``, ``radiation``, ``fuel_conductivity``,
-    ``cladding_conductivity``, ``gas_conductivity``) and ``title`` may change
+    ``cladding_conductivity``, ``gas_conductivity``, ``gap_conductance``) and ``title`` may change
     too (None keeps the value). ``physics="modern"`` (or "classic") sets every
     physics option by its preset, for the case's cladding; single options
     given beside it override it."""
@@ -95,8 +108,9 @@ def _replace(self, units="us", **changes):
 
 def _values(self):
     """Every input in the model's units: the nineteen of the case record in
-    their order, then the opt-in ones."""
-    return [getattr(self, name) for name in _ALL_INPUTS]
+    their order, the opt-in ones, then the built ones (a TWALL of None as
+    NaN)."""
+    return [_library_value(name, getattr(self, name)) for name in _ALL_INPUTS]
 
 
 def _uses_fuel_physics(self):
@@ -105,19 +119,27 @@ def _uses_fuel_physics(self):
     return _core.uses_fuel_physics(self.values(), physics_choice(self))
 
 
+def _column_set(self):
+    """The columns the case's outputs carry (a ColumnSet): classic, fuel when
+    it uses the opt-in fuel physics, built when it uses the rod as built."""
+    return _core.column_set(self.values(), physics_choice(self))
+
+
 def _inputs(self, units="us"):
     """The inputs by report name, in `units`: the nineteen of the case record,
-    and the opt-in ones when the case uses the opt-in fuel physics."""
+    the opt-in ones when the case uses the opt-in fuel physics, and the built
+    ones when it uses the rod as built."""
     system = unit_system(units)
-    names = _ALL_INPUTS if self.uses_fuel_physics() else INPUT_NAMES
-    return {name: _core.shown_input(index, getattr(self, name), system)
+    names = _ALL_INPUTS[:_core.shown_input_count(self.column_set())]
+    return {name: _core.shown_input(index, _library_value(name, getattr(self, name)), system)
             for index, name in enumerate(names)}
 
 
 def _physics(self):
     """The physics options by name, the correlations only when the case uses
-    the opt-in fuel physics."""
-    names = PHYSICS_NAMES if self.uses_fuel_physics() else PHYSICS_NAMES[:2]
+    the opt-in fuel physics, the built options only when it uses the rod as
+    built."""
+    names = PHYSICS_NAMES[:_core.shown_option_count(self.column_set())]
     return {name: getattr(self, name) for name in names}
 
 
@@ -138,10 +160,13 @@ Case = dataclasses.make_dataclass(
         "__doc__": """One case: the nineteen inputs by their report names (QLIN ... GAP),
 in the model's units (kW/ft, BTU/hr-ft2-F, F, in, micro-inch), the opt-in
 inputs (BURNUP GWd/tU, GADOLINIA wt %, DENSITY, KAPPA 1/in, and the factors
-FUEL_K_FACTOR, CLAD_K_FACTOR, GAP_H_FACTOR), the physics (``interior``:
-"classic" or "integral"; ``radiation``: "classic" or "grey-body";
-``fuel_conductivity``: "classic" or "nfi"; ``cladding_conductivity``:
-"classic" or "matpro"; ``gas_conductivity``: "classic" or "brokaw"; or the
+FUEL_K_FACTOR, CLAD_K_FACTOR, GAP_H_FACTOR; the annular pellet's HOLE in,
+the cladding surface TWALL F given in place of the film (None: none), and the
+textbook modes' FUEL_K BTU/hr-ft-F and HGAP_FIXED BTU/hr-ft2-F), the physics
+(``interior``: "classic" or "integral"; ``radiation``: "classic" or
+"grey-body"; ``fuel_conductivity``: "classic", "nfi" or "constant";
+``cladding_conductivity``: "classic" or "matpro"; ``gas_conductivity``:
+"classic" or "brokaw"; ``gap_conductance``: "classic" or "fixed"; or the
 preset ``physics="modern"``) and a title. The defaults are the reference rod: a PWR-like
 Zircaloy rod at 6 kW/ft with a helium-filled open gap of 0.006 in.
 
@@ -160,5 +185,6 @@ Quantities are given as keywords by report name or alias, with values in
         "inputs": _inputs,
         "physics": _physics,
         "uses_fuel_physics": _uses_fuel_physics,
+        "column_set": _column_set,
     })
 Case.__module__ = "rodheat"

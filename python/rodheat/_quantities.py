@@ -6,16 +6,20 @@ from . import _core
 INPUT_NAMES = tuple(name for name, _alias, _kind, _label in _core.input_quantities)
 # The inputs of the opt-in fuel physics and the correlation factors.
 OPT_IN_NAMES = tuple(name for name, _alias, _kind, _label in _core.opt_in_quantities)
+# The inputs of the rod as built and of the textbook modes.
+BUILT_NAMES = tuple(name for name, _alias, _kind, _label in _core.built_quantities)
+# Every input, in the library's order: the nineteen of the case record, the
+# opt-in ones, then the built ones.
+ALL_INPUT_NAMES = (*INPUT_NAMES, *OPT_IN_NAMES, *BUILT_NAMES)
 RESULT_NAMES = tuple(name for name, _kind, _label in _core.result_columns)
 # TMELT, then the pellet temperatures each gap model adds: TAVG, TEFF, MARGIN.
 FUEL_NAMES = tuple(name for name, _kind, _label in _core.fuel_columns)
 # The physics options of a case, each "classic" unless the case opts in.
-PHYSICS_NAMES = ("interior", "radiation", "fuel_conductivity", "cladding_conductivity",
-                 "gas_conductivity")
+PHYSICS_NAMES = tuple(_core.physics_options)
 MODEL_NAMES = tuple(_core.model_names)
 MODEL_TITLES = dict(_core.model_titles)  # "dean": "Dean" ...
 
-_INPUTS = (*_core.input_quantities, *_core.opt_in_quantities)
+_INPUTS = (*_core.input_quantities, *_core.opt_in_quantities, *_core.built_quantities)
 _RESULTS = (*_core.result_columns, *_core.fuel_columns)
 _KINDS = {name: kind for name, _alias, kind, _label in _INPUTS}
 _KINDS.update({name: kind for name, kind, _label in _RESULTS})
@@ -50,9 +54,10 @@ def unit_system(units):
 _PHYSICS_PARSERS = {
     "interior": (_core.parse_interior, '"classic" or "integral"'),
     "radiation": (_core.parse_radiation, '"classic" or "grey-body"'),
-    "fuel_conductivity": (_core.parse_fuel_conductivity, '"classic" or "nfi"'),
+    "fuel_conductivity": (_core.parse_fuel_conductivity, '"classic", "nfi" or "constant"'),
     "cladding_conductivity": (_core.parse_cladding_conductivity, '"classic" or "matpro"'),
     "gas_conductivity": (_core.parse_gas_conductivity, '"classic" or "brokaw"'),
+    "gap_conductance": (_core.parse_gap_conductance, '"classic" or "fixed"'),
 }
 
 
@@ -72,12 +77,12 @@ def radiation_form(text):
 
 
 def physics_choice(case):
-    """The five physics options of a case as the library takes them."""
+    """The physics options of a case as the library takes them."""
     return tuple(physics_option(name, getattr(case, name)) for name in PHYSICS_NAMES)
 
 
 def physics_preset(name, ISS):
-    """The five option names of a preset ("classic" or "modern") for a case
+    """The option names of a preset ("classic" or "modern") for a case
     with the cladding flag ISS."""
     return _chosen(lambda text: _core.physics_preset(text, ISS), name, "physics",
                    '"classic" or "modern"')

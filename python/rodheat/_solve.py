@@ -15,7 +15,8 @@ from . import _core
 from ._case import Case
 from ._errors import (WARNING_CATEGORIES, CaseErrorWarning, CaseFileError, InputError,
                       raise_case_error)
-from ._quantities import (FUEL_NAMES, INPUT_NAMES, MODEL_NAMES, OPT_IN_NAMES, PHYSICS_NAMES,
+from ._quantities import (ALL_INPUT_NAMES, BUILT_NAMES, FUEL_NAMES, INPUT_NAMES, MODEL_NAMES,
+                          OPT_IN_NAMES, PHYSICS_NAMES,
                           RESULT_NAMES, input_index, interior_method, physics_choice,
                           radiation_form, unit_system)
 from ._result import Block, Result
@@ -24,18 +25,21 @@ from ._values import jobs_count, real_values, whole_number
 # The columns of a table of cases, as the CSV of the rodheat commands has them.
 COLUMNS = ("case", "title", "model", *INPUT_NAMES, "interior", "radiation", *RESULT_NAMES,
            "warnings", "error")
-# The columns of a table whose cases use the opt-in fuel physics.
-FUEL_COLUMNS = ("case", "title", "model", *INPUT_NAMES, *PHYSICS_NAMES, *OPT_IN_NAMES,
+# The columns of a table whose cases use the opt-in fuel physics, and of one
+# whose cases use the rod as built.
+_FUEL_PHYSICS = PHYSICS_NAMES[:_core.shown_option_count(_core.ColumnSet.fuel)]
+FUEL_COLUMNS = ("case", "title", "model", *INPUT_NAMES, *_FUEL_PHYSICS, *OPT_IN_NAMES,
                 *RESULT_NAMES, *FUEL_NAMES, "warnings", "error")
-# Every input: the nineteen of the case record, then the opt-in ones.
-_ALL_INPUTS = (*INPUT_NAMES, *OPT_IN_NAMES)
+BUILT_COLUMNS = ("case", "title", "model", *INPUT_NAMES, *PHYSICS_NAMES, *OPT_IN_NAMES,
+                 *BUILT_NAMES, *RESULT_NAMES, *FUEL_NAMES, "warnings", "error")
+_ALL_INPUTS = ALL_INPUT_NAMES
 
 
-def _profile(temperatures):
+def _profile(radii, temperatures):
     """The radial profile of a block as a DataFrame, None without one."""
     if not temperatures:
         return None
-    return pd.DataFrame({"r_over_R": np.linspace(0, 1, len(temperatures)), "T": temperatures})
+    return pd.DataFrame({"r_over_R": radii, "T": temperatures})
 
 
 def _block(name, values, pellet):
@@ -44,7 +48,7 @@ def _block(name, values, pellet):
     if pellet is None:
         return Block(name, values)
     extras = {key: pellet[key] for key in FUEL_NAMES[1:]}
-    extras["profile"] = _profile(pellet["profile"])
+    extras["profile"] = _profile(pellet["profile_radii"], pellet["profile"])
     return Block(name, values, extras)
 
 
@@ -63,8 +67,8 @@ def solve(case=None, /, *, units="us", profile_points=21, **quantities):
     quantities given as keywords by report name or alias (``QLIN=8``,
     ``heat_rate=8``, ``BURNUP=40``), and the physics options
     (``interior``, ``radiation``, ``fuel_conductivity``,
-    ``cladding_conductivity``, ``gas_conductivity``, or the preset
-    ``physics="modern"``). Keyword values and the results are in `units`,
+    ``cladding_conductivity``, ``gas_conductivity``, ``gap_conductance``, or
+    the preset ``physics="modern"``). Keyword values and the results are in `units`,
     "us" (the model's) or "si". With the integral interior each gap model's
     ``profile`` holds the temperatures at `profile_points` radii.
 
@@ -129,7 +133,8 @@ def _frame(solved, titles, units, stacklevel):
     for name in PHYSICS_NAMES:
         if name in solved:
             columns[name] = _texts(getattr(_core, f"{name}_names"), solved[name])
-    names = FUEL_COLUMNS if "TMELT" in solved else COLUMNS
+    names = (BUILT_COLUMNS if BUILT_NAMES[0] in solved
+             else FUEL_COLUMNS if "TMELT" in solved else COLUMNS)
     frame = pd.DataFrame({name: columns[name] for name in names}, copy=False)
     frame.attrs["units"] = units.name
     _warn_summary(summary, count=int(cases[-1]), stacklevel=stacklevel + 1)
@@ -178,8 +183,8 @@ def _with_physics(base, physics, options):
 
 
 def sweep(base=None, /, *, units="us", physics=None, interior=None, radiation=None,
-          fuel_conductivity=None, cladding_conductivity=None, gas_conductivity=None, jobs=None,
-          progress=False, **axes):
+          fuel_conductivity=None, cladding_conductivity=None, gas_conductivity=None,
+          gap_conductance=None, jobs=None, progress=False, **axes):
     """Solves the cartesian product of the given values over a base case.
 
     ``sweep(base, QLIN=np.linspace(2, 16, 8), GAP=[0.004, 0.006])`` varies
@@ -197,7 +202,8 @@ def sweep(base=None, /, *, units="us", physics=None, interior=None, radiation=No
     """
     base = _with_physics(base, physics, dict(
         interior=interior, radiation=radiation, fuel_conductivity=fuel_conductivity,
-        cladding_conductivity=cladding_conductivity, gas_conductivity=gas_conductivity))
+        cladding_conductivity=cladding_conductivity, gas_conductivity=gas_conductivity,
+        gap_conductance=gap_conductance))
     system = unit_system(units)
     arrays = _input_arrays(axes.items(), "sweep")
     threads = jobs_count(jobs)
@@ -244,7 +250,7 @@ def _physics_codes(texts, chosen, parse, count):
 
 def solve_many(columns, base=None, *, units="us", physics=None, interior=None, radiation=None,
                fuel_conductivity=None, cladding_conductivity=None, gas_conductivity=None,
-               jobs=None, progress=False):
+               gap_conductance=None, jobs=None, progress=False):
     """Solves one case per row of equal-length columns, as a Monte Carlo study
     needs, or each Case of a list (as ``read_cases`` gives them).
 
@@ -253,7 +259,8 @@ def solve_many(columns, base=None, *, units="us", physics=None, interior=None, r
     "radiation" columns; inputs not given come from `base` (the reference rod
     when not given). ``interior`` and ``radiation``, when given, apply to
     every case. The fuel physics (``physics``, ``fuel_conductivity``,
-    ``cladding_conductivity``, ``gas_conductivity``) is that of the base case
+    ``cladding_conductivity``, ``gas_conductivity``, ``gap_conductance``) is
+    that of the base case
     with these keywords, for every case. Returns the DataFrame of ``sweep``,
     case numbers counting the rows from 1; `jobs`, `progress` and Ctrl-C are
     as for ``sweep``.
@@ -262,7 +269,7 @@ def solve_many(columns, base=None, *, units="us", physics=None, interior=None, r
     items, base, input_units = _columns_and_base(columns, base, system)
     base = base.replace(physics=physics, fuel_conductivity=fuel_conductivity,
                         cladding_conductivity=cladding_conductivity,
-                        gas_conductivity=gas_conductivity)
+                        gas_conductivity=gas_conductivity, gap_conductance=gap_conductance)
     titles = items.pop("title", None)
     physics_texts = items.pop("interior", None), items.pop("radiation", None)
     arrays = _input_arrays(items.items(), "solve")

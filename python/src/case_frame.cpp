@@ -52,17 +52,20 @@ struct ColumnWriters {
   std::int32_t* warnings;
   std::int32_t* error;
   // With the opt-in columns only.
-  std::array<std::uint8_t*, 3> correlations{};
-  std::array<double*, kOptInInputCount> opt_in_inputs{};
+  // Those the table's column set shows; null for the others.
+  std::array<std::uint8_t*, kPhysicsOptionCount - kFirstCorrelationOption> correlations{};
+  std::array<double*, kEveryInputCount - kInputCount> opt_in_inputs{};
   std::array<double*, kFuelColumnCount> fuel{};
 };
 
-void new_fuel_columns(py::dict& frame, std::size_t rows, ColumnWriters& out) {
-  out.correlations = {new_column<std::uint8_t>(frame, "fuel_conductivity", rows),
-                      new_column<std::uint8_t>(frame, "cladding_conductivity", rows),
-                      new_column<std::uint8_t>(frame, "gas_conductivity", rows)};
-  for (std::size_t q = 0; q < kOptInInputCount; ++q) {
-    out.opt_in_inputs[q] = new_column<double>(frame, kOptInInputQuantities[q].name, rows);
+void new_fuel_columns(py::dict& frame, std::size_t rows, ColumnSet columns, ColumnWriters& out) {
+  for (std::size_t option = kFirstCorrelationOption; option < shown_option_count(columns);
+       ++option) {
+    out.correlations[option - kFirstCorrelationOption] =
+        new_column<std::uint8_t>(frame, kPhysicsOptions[option].name, rows);
+  }
+  for (std::size_t q = kInputCount; q < shown_input_count(columns); ++q) {
+    out.opt_in_inputs[q - kInputCount] = new_column<double>(frame, input_quantity(q).name, rows);
   }
   for (std::size_t c = 0; c < kFuelColumnCount; ++c) {
     out.fuel[c] = new_column<double>(frame, kFuelColumns[c].name, rows);
@@ -73,10 +76,17 @@ void write_fuel_columns(const ColumnWriters& out, std::size_t row, const CaseInp
                         const CaseResult& result, GapModel model, UnitSystem units) {
   constexpr double kAbsent = std::numeric_limits<double>::quiet_NaN();
   const PhysicsOptions& physics = input.physics;
-  out.correlations[0][row] = static_cast<std::uint8_t>(physics.fuel_conductivity);
-  out.correlations[1][row] = static_cast<std::uint8_t>(physics.cladding_conductivity);
-  out.correlations[2][row] = static_cast<std::uint8_t>(physics.gas_conductivity);
-  for (std::size_t q = 0; q < kOptInInputCount; ++q) {
+  // The code of each option's choice, its position among physics_choices.
+  const std::array<std::uint8_t, kPhysicsOptionCount - kFirstCorrelationOption> codes = {
+      static_cast<std::uint8_t>(physics.fuel_conductivity),
+      static_cast<std::uint8_t>(physics.cladding_conductivity),
+      static_cast<std::uint8_t>(physics.gas_conductivity),
+      static_cast<std::uint8_t>(physics.gap_conductance)};
+  for (std::size_t c = 0; c < codes.size(); ++c) {
+    if (out.correlations[c] != nullptr) out.correlations[c][row] = codes[c];
+  }
+  for (std::size_t q = 0; q < out.opt_in_inputs.size(); ++q) {
+    if (out.opt_in_inputs[q] == nullptr) continue;
     out.opt_in_inputs[q][row] =
         shown_input(kInputCount + q, input_value(input, kInputCount + q), units);
   }
@@ -86,7 +96,7 @@ void write_fuel_columns(const ColumnWriters& out, std::size_t row, const CaseInp
   }
 }
 
-ColumnWriters new_columns(py::dict& frame, std::size_t rows, bool fuel_columns) {
+ColumnWriters new_columns(py::dict& frame, std::size_t rows, ColumnSet columns) {
   ColumnWriters out{};
   out.case_number = new_column<std::int64_t>(frame, "case", rows);
   out.model = new_column<std::uint8_t>(frame, "model", rows);
@@ -104,7 +114,7 @@ ColumnWriters new_columns(py::dict& frame, std::size_t rows, bool fuel_columns) 
   }
   out.warnings = new_column<std::int32_t>(frame, "warnings", rows);
   out.error = new_column<std::int32_t>(frame, "error", rows);
-  if (fuel_columns) new_fuel_columns(frame, rows, out);
+  if (columns != ColumnSet::classic) new_fuel_columns(frame, rows, columns, out);
   return out;
 }
 
@@ -278,12 +288,12 @@ TableNotes write_notes(const ColumnWriters& out, const std::vector<std::size_t>&
 
 }  // namespace
 
-py::dict solve_frame(std::size_t count, unsigned jobs, UnitSystem units, bool fuel_columns,
+py::dict solve_frame(std::size_t count, unsigned jobs, UnitSystem units, ColumnSet columns,
                      const std::function<CaseInput(std::size_t)>& make,
                      const py::object& progress) {
   const std::vector<std::size_t> first_row = first_rows(count, make);
   py::dict frame;
-  const ColumnWriters out = new_columns(frame, first_row[count], fuel_columns);
+  const ColumnWriters out = new_columns(frame, first_row[count], columns);
   const std::vector<CaseNotes> notes = solve_rows(out, first_row, jobs, units, make, progress);
   const TableNotes table = write_notes(out, first_row, notes);
 

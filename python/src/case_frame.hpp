@@ -28,14 +28,15 @@ namespace rodheat::python {
 //                     "error_texts", whose first entry is ""
 //   "summary"         per warning kind name, and "error":
 //                     (cases, first case number, its text)
-// With fuel_columns also "fuel_conductivity", "cladding_conductivity" and
+// With the fuel columns also "fuel_conductivity", "cladding_conductivity" and
 // "gas_conductivity" (uint8, positions in the lists of their names), the
-// opt-in inputs and TMELT, TAVG, TEFF and MARGIN (float64).
+// opt-in inputs and TMELT, TAVG, TEFF and MARGIN (float64); with the built
+// columns also "gap_conductance" and the built inputs.
 // make must be safe to call from several threads at once. Ctrl-C stops the
 // solve within a fraction of a second with KeyboardInterrupt, and the table
 // is dropped. `progress`, unless None, is called with the number of cases
 // solved so far, a few times a second and once at the end.
-pybind11::dict solve_frame(std::size_t count, unsigned jobs, UnitSystem units, bool fuel_columns,
+pybind11::dict solve_frame(std::size_t count, unsigned jobs, UnitSystem units, ColumnSet columns,
                            const std::function<CaseInput(std::size_t)>& make,
                            const pybind11::object& progress);
 

@@ -58,19 +58,22 @@ py::object pellet_block(const CaseResult& result, GapModel model, UnitSystem uni
         shown_value(kFuelColumns[c].kind, *values[c], units);
   }
   std::vector<double> profile;
+  std::vector<double> radii;
   for (const float T : pellet->profile) {
+    radii.push_back(profile_fraction(result.record, radii.size(), pellet->profile.size()));
     profile.push_back(shown_value(QuantityKind::temperature, T, units));
   }
   block["profile"] = profile;
+  block["profile_radii"] = radii;
   return block;
 }
 
-// A table uses the opt-in physics when its base case does or one of its
-// varied inputs is an opt-in one.
-bool fuel_columns_of(const CaseInput& base, const InputArrays& arrays) {
-  return uses_fuel_physics(base) || std::any_of(arrays.begin(), arrays.end(), [](const auto& a) {
-           return a.first >= kInputCount;
-         });
+// The columns of a table: those of its base case, and those that show each
+// of its varied inputs.
+ColumnSet columns_of(const CaseInput& base, const InputArrays& arrays) {
+  ColumnSet columns = column_set(base);
+  for (const auto& array : arrays) columns = std::max(columns, input_column_set(array.first));
+  return columns;
 }
 
 bool is_cladding_column(std::string_view name) {
@@ -154,7 +157,7 @@ py::dict solve_grid(const InputValues& base, const PhysicsChoice& physics, const
   const CaseInput base_input = case_input(base, physics, 0, units);
   const SweepGrid grid(base_input, std::move(grid_axes));
   return solve_frame(
-      grid.size(), jobs, units, fuel_columns_of(base_input, axes),
+      grid.size(), jobs, units, columns_of(base_input, axes),
       [&grid](std::size_t i) { return grid.case_at(i); }, progress);
 }
 
@@ -186,7 +189,7 @@ py::dict solve_columns(const InputValues& base, const PhysicsChoice& base_physic
   const auto columns = model_columns(arrays, count, input_units);
   const auto physics = case_physics(base_input.physics, interiors, radiations, count);
   return solve_frame(
-      count, jobs, units, fuel_columns_of(base_input, arrays),
+      count, jobs, units, columns_of(base_input, arrays),
       [&](std::size_t i) {
         CaseInput input = base_input;
         for (const auto& [index, values] : columns) set_input_value(input, index, values[i]);
@@ -205,6 +208,15 @@ std::vector<std::pair<std::string, std::string>> input_problems(const InputValue
   return problems;
 }
 
+// The name of each physics option's choice, in kPhysicsOptions order.
+py::tuple choice_names(const PhysicsOptions& physics) {
+  py::list names;
+  for (std::size_t option = 0; option < kPhysicsOptionCount; ++option) {
+    names.append(physics_choice(physics, option));
+  }
+  return py::tuple(names);
+}
+
 py::tuple read_cases(const std::string& path, std::optional<UnitSystem> units) {
   CaseFile file;
   {
@@ -213,13 +225,8 @@ py::tuple read_cases(const std::string& path, std::optional<UnitSystem> units) {
   }
   py::list cases;
   for (const NamedCase& named : file.cases) {
-    const PhysicsOptions& physics = named.input.physics;
-    cases.append(py::make_tuple(
-        named.title, input_values(named.input),
-        py::make_tuple(interior_name(physics.interior), radiation_name(physics.radiation),
-                       fuel_conductivity_name(physics.fuel_conductivity),
-                       cladding_conductivity_name(physics.cladding_conductivity),
-                       gas_conductivity_name(physics.gas_conductivity))));
+    cases.append(
+        py::make_tuple(named.title, input_values(named.input), choice_names(named.input.physics)));
   }
   return py::make_tuple(unit_system_name(file.units), cases);
 }
@@ -250,13 +257,21 @@ void define_enums(py::module_& m) {
       .value("grey_body", RadiationForm::grey_body);
   py::enum_<FuelConductivity>(m, "FuelConductivity")
       .value("classic", FuelConductivity::classic)
-      .value("nfi", FuelConductivity::nfi);
+      .value("nfi", FuelConductivity::nfi)
+      .value("constant", FuelConductivity::constant);
   py::enum_<CladdingConductivity>(m, "CladdingConductivity")
       .value("classic", CladdingConductivity::classic)
       .value("matpro", CladdingConductivity::matpro);
   py::enum_<GasConductivity>(m, "GasConductivity")
       .value("classic", GasConductivity::classic)
       .value("brokaw", GasConductivity::brokaw);
+  py::enum_<ColumnSet>(m, "ColumnSet")
+      .value("classic", ColumnSet::classic)
+      .value("fuel", ColumnSet::fuel)
+      .value("built", ColumnSet::built);
+  py::enum_<GapConductance>(m, "GapConductance")
+      .value("classic", GapConductance::classic)
+      .value("fixed", GapConductance::fixed);
 }
 
 // The property correlations, vectorised over numpy arrays of every numeric
@@ -290,6 +305,11 @@ void define_tables(py::module_& m) {
     opt_in.append(py::make_tuple(q.name, q.alias, q.kind, q.label));
   }
   m.attr("opt_in_quantities") = opt_in;
+  py::list built;
+  for (const InputQuantity& q : kBuiltInputQuantities) {
+    built.append(py::make_tuple(q.name, q.alias, q.kind, q.label));
+  }
+  m.attr("built_quantities") = built;
   py::list fuel;
   for (const ResultColumn& c : kFuelColumns) fuel.append(py::make_tuple(c.name, c.kind, c.label));
   m.attr("fuel_columns") = fuel;
@@ -310,20 +330,17 @@ void define_tables(py::module_& m) {
   }
   m.attr("rod_quantities") = rod_quantities;
   m.attr("model_titles") = titles;
-  // Indexed by the codes of the "interior" and "radiation" columns.
-  m.attr("interior_names") = py::make_tuple(interior_name(InteriorMethod::classic),
-                                            interior_name(InteriorMethod::integral));
-  m.attr("radiation_names") = py::make_tuple(radiation_name(RadiationForm::classic),
-                                             radiation_name(RadiationForm::grey_body));
-  // Indexed by the codes of the correlation columns.
-  m.attr("fuel_conductivity_names") =
-      py::make_tuple(fuel_conductivity_name(FuelConductivity::classic),
-                     fuel_conductivity_name(FuelConductivity::nfi));
-  m.attr("cladding_conductivity_names") =
-      py::make_tuple(cladding_conductivity_name(CladdingConductivity::classic),
-                     cladding_conductivity_name(CladdingConductivity::matpro));
-  m.attr("gas_conductivity_names") = py::make_tuple(gas_conductivity_name(GasConductivity::classic),
-                                                    gas_conductivity_name(GasConductivity::brokaw));
+  // The physics options in order, and the names of each one's choices
+  // ("interior_names" ...), indexed by the codes of its column.
+  py::list options;
+  for (std::size_t option = 0; option < kPhysicsOptionCount; ++option) {
+    const std::string name(kPhysicsOptions[option].name);
+    options.append(name);
+    py::list choices;
+    for (const std::string_view choice : physics_choices(option)) choices.append(choice);
+    m.attr((name + "_names").c_str()) = py::tuple(choices);
+  }
+  m.attr("physics_options") = py::tuple(options);
   m.attr("fuel_melting_temperature") = kFuelMeltingTemperature;
   m.attr("default_inputs") = input_values(CaseInput{});
   m.attr("most_profile_points") = kMostProfilePoints;
@@ -365,15 +382,13 @@ PYBIND11_MODULE(_core, m) {
   m.def("parse_fuel_conductivity", &parse_fuel_conductivity, arg("text"));
   m.def("parse_cladding_conductivity", &parse_cladding_conductivity, arg("text"));
   m.def("parse_gas_conductivity", &parse_gas_conductivity, arg("text"));
+  m.def("parse_gap_conductance", &parse_gap_conductance, arg("text"));
   m.def(
       "physics_preset",
       [](std::string_view text, std::int32_t ISS) -> std::optional<py::tuple> {
         const auto preset = parse_physics_preset(text, ISS);
         if (!preset) return std::nullopt;
-        return py::make_tuple(interior_name(preset->interior), radiation_name(preset->radiation),
-                              fuel_conductivity_name(preset->fuel_conductivity),
-                              cladding_conductivity_name(preset->cladding_conductivity),
-                              gas_conductivity_name(preset->gas_conductivity));
+        return choice_names(*preset);
       },
       arg("text"), arg("ISS"));
   m.def(
@@ -382,6 +397,14 @@ PYBIND11_MODULE(_core, m) {
         return uses_fuel_physics(case_input(values, physics, 0));
       },
       arg("values"), arg("physics"));
+  m.def(
+      "column_set",
+      [](const InputValues& values, const PhysicsChoice& physics) {
+        return column_set(case_input(values, physics, 0));
+      },
+      arg("values"), arg("physics"));
+  m.def("shown_input_count", &shown_input_count, arg("columns"));
+  m.def("shown_option_count", &shown_option_count, arg("columns"));
   m.def("unit_name", &unit_name, arg("kind"), arg("units"));
   m.def("to_units", &to_units, arg("kind"), arg("model_value"), arg("units"));
   m.def("model_input", &model_input, arg("index"), arg("value"), arg("units"));

@@ -62,7 +62,8 @@ double varied(double reference, std::mt19937_64& random) {
   if (pick < 0.05) return -reference * unit(random) * 2;
   if (pick < 0.06) return 3e38 * unit(random);
   if (pick < 0.07) return 1e-30 * unit(random);
-  const double base = reference != 0 ? reference : 1000;
+  // An input of no reference value (0, or TWALL's none) is drawn about 1000.
+  const double base = reference != 0 && !std::isnan(reference) ? reference : 1000;
   return base * std::exp(std::uniform_real_distribution<double>(-2.5, 2.5)(random));
 }
 
@@ -84,12 +85,17 @@ GeneratedCase random_case(std::mt19937_64& random) {
     if (c.checked && random() % 50 == 0) value = not_finite(random);
     set_input_value(c.input, index, value);
   }
-  // The model is compared on finite inputs; the checks refuse any other.
+  // The model is compared on finite inputs (and TWALL's none, NaN); the
+  // checks refuse any other.
   for (std::size_t i = 0; i < kEveryInputCount; ++i) {
-    if (!std::isfinite(input_value(c.input, i))) c.checked = true;
+    const double value = input_value(c.input, i);
+    if (!std::isfinite(value) && !(input_quantity(i).name == "TWALL" && std::isnan(value))) {
+      c.checked = true;
+    }
   }
   for (std::size_t option = 0; option < kPhysicsOptionCount; ++option) {
-    set_physics_choice(c.input.physics, option, physics_choices(option)[random() % 2]);
+    const auto choices = physics_choices(option);
+    set_physics_choice(c.input.physics, option, choices[random() % choices.size()]);
   }
   return c;
 }

@@ -1,0 +1,36 @@
+"""The rod as built and the textbook modes in the Python package: the built
+inputs as keywords (TWALL None for none), the options, and the columns a
+table adds only when its cases use them."""
+
+import math
+
+import pytest
+import rodheat
+
+
+def test_textbook_mode_and_its_keywords():
+    result = rodheat.solve(TWALL=600, fuel_conductivity="constant", FUEL_K=1.7,
+                           gap_conductance="fixed", HGAP_FIXED=1000, interior="integral")
+    assert result.case.TWALL == 600 and result.cladding["TCO"] == 600
+    assert result.case.physics()["gap_conductance"] == "fixed"
+    q = 6 * 3414
+    rise = q / (2 * 3.14159 * 0.36 / 24 * 1000) + q / (4 * 3.14159 * 1.7)
+    assert result.dean.TO - result.cladding["TCI"] == pytest.approx(rise, abs=2e-3)
+
+
+def test_wall_temperature_none_by_default():
+    case = rodheat.Case()
+    assert case.TWALL is None and case == rodheat.Case()
+    assert case.replace(TWALL=600).replace(TWALL=None) == case
+    assert "TWALL" not in case.inputs() and "TWALL" not in case.replace(physics="modern").inputs()
+    assert case.replace(wall_temperature=300, units="si").TWALL == pytest.approx(572)
+
+
+def test_annular_pellet_in_a_table():
+    frame = rodheat.sweep(interior="integral", HOLE=[0, 0.25])
+    assert list(frame["HOLE"]) == [0, 0, 0, 0.25, 0.25, 0.25]
+    annular = frame[frame["HOLE"] == 0.25]
+    assert annular["T14"].isna().all() and annular["T34"].notna().all()
+    assert "gap_conductance" in frame and "TWALL" in frame
+    assert math.isnan(frame["TWALL"].iloc[0])
+    assert "HOLE" not in rodheat.sweep(physics="modern", QLIN=[6])

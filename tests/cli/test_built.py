@@ -1,0 +1,71 @@
+"""The rod as built and the textbook modes in the commands: the built inputs
+by name and alias, the options, TOML keys, SI units, the columns they add
+only when a case uses them, and the textbook mode's closed form."""
+
+import math
+
+import pytest
+
+TEXTBOOK = ["--TWALL", 600, "--fuel-conductivity", "constant", "--FUEL_K", 1.7,
+            "--gap-conductance", "fixed", "--fixed-gap-conductance", 1000,
+            "--interior", "integral"]
+
+
+def test_textbook_mode_gives_its_closed_form(rodheat):
+    case = rodheat("solve", *TEXTBOOK, "--format", "json").json()["cases"][0]
+    assert case["physics"]["fuel_conductivity"] == "constant"
+    assert case["physics"]["gap_conductance"] == "fixed"
+    assert case["inputs"]["TWALL"] == 600 and case["cladding"]["TCO"] == 600
+    # 6 kW/ft in a 0.36 in pellet, with the model's pi and 3414 BTU/hr per kW.
+    q = 6 * 3414
+    rise = q / (2 * 3.14159 * 0.36 / 24 * 1000) + q / (4 * 3.14159 * 1.7)
+    for model in ("dean", "ross_stoute", "weisman_mcdonald"):
+        assert case[model]["TO"] - case["cladding"]["TCI"] == pytest.approx(rise, abs=2e-3)
+
+
+def test_annular_pellet_has_no_temperature_inside_its_hole(rodheat):
+    rows = rodheat("solve", "--interior", "integral", "--hole-diameter", 0.25,
+                   "--format", "csv").csv()
+    assert len(rows) == 3
+    for row in rows:
+        assert row["HOLE"] == "0.25" and row["T14"] == "" and row["T12"] == ""
+        assert float(row["TO"]) > float(row["T34"]) > float(row["TS"])
+
+
+def test_built_columns_only_when_used(rodheat):
+    default = rodheat("solve", "--format", "csv").csv()[0]
+    modern = rodheat("solve", "--physics", "modern", "--format", "csv").csv()[0]
+    built = rodheat("solve", "--TWALL", 600, "--format", "csv").csv()[0]
+    for name in ("HOLE", "TWALL", "FUEL_K", "HGAP_FIXED", "gap_conductance"):
+        assert name not in default and name not in modern and name in built
+    assert built["TWALL"] == "600" and built["HOLE"] == "0"
+
+
+def test_toml_keys_and_si_units(rodheat, write_file):
+    write_file("rod.toml", 'units = "si"\n[[case]]\nTWALL = 300\nHOLE = 1.8\n'
+                           'interior = "integral"\ngap_conductance = "fixed"\n'
+                           'HGAP_FIXED = 5678.263341\n')
+    case = rodheat("run", "rod.toml", "--format", "json").json()["cases"][0]
+    assert case["inputs"]["TWALL"] == 300 and case["inputs"]["HOLE"] == 1.8
+    assert case["cladding"]["TCO"] == 300
+    assert case["dean"]["HGAPM1"] == pytest.approx(5678.263341, rel=1e-6)
+
+
+@pytest.mark.parametrize("args, quantity", [
+    (["--HOLE", -1, "--interior", "integral"], "HOLE"),
+    (["--HOLE", 0.36, "--interior", "integral"], "HOLE"),
+    (["--HOLE", 0.1], "HOLE"),
+    (["--TWALL", -500], "TWALL"),
+    (["--FUEL_K", 0], "FUEL_K"),
+])
+def test_impossible_built_inputs_are_refused_by_name(rodheat, args, quantity):
+    run = rodheat("solve", *args, "--format", "json")
+    assert run.status == 1
+    assert run.json()["cases"][0]["error"]["quantity"] == quantity
+
+
+def test_film_inputs_beside_twall_are_warned_about(rodheat):
+    run = rodheat("solve", "--TWALL", 600, "--HFILM", 8000, "--format", "json")
+    assert run.status == 0
+    assert any("TWALL" in text for text in run.json()["cases"][0]["warnings"])
+    assert math.isclose(run.json()["cases"][0]["cladding"]["TCO"], 600)
