@@ -14,9 +14,9 @@
 namespace rodheat::cli {
 
 // The columns: the inputs in kInputQuantities order, then kResultColumns, then
-// the opt-in inputs and kFuelColumns.
+// the opt-in and built inputs, kFuelColumns and kHotGapColumns.
 inline constexpr std::size_t kNumberColumns =
-    kEveryInputCount + kResultColumnCount + kFuelColumnCount;
+    kEveryInputCount + kResultColumnCount + kFuelColumnCount + kHotGapColumnCount;
 
 // The column of any input (of input_quantity), and of a kFuelColumns column.
 constexpr std::size_t input_column(std::size_t index) {
@@ -24,6 +24,10 @@ constexpr std::size_t input_column(std::size_t index) {
 }
 constexpr std::size_t fuel_column(std::size_t column) {
   return kEveryInputCount + kResultColumnCount + column;
+}
+// The column of a kHotGapColumns column.
+constexpr std::size_t hot_gap_column(std::size_t column) {
+  return fuel_column(kFuelColumnCount) + column;
 }
 
 // Keeps the text of the last value written in each column, by the model

@@ -82,6 +82,13 @@ void add_correlation_options(CLI::App& command, OutputOptions& options) {
       ->type_name("classic|fixed")
       ->check(reads_with(parse_gap_conductance, "classic, fixed"));
   command
+      .add_option("--gap-state", options.gap_state,
+                  "GAP as entered: hot (the gap at power), or as-fabricated (the cold gap at "
+                  "300 K, closed at power by thermal expansion and relocation; integral "
+                  "interior, Zircaloy)")
+      ->type_name("hot|as-fabricated")
+      ->check(reads_with(parse_gap_state, "hot, as-fabricated"));
+  command
       .add_option("--profile-points", options.profile_points,
                   "Radii of the radial profile of the integral interior (JSON \"profile\")")
       ->type_name("N")
@@ -155,6 +162,7 @@ void apply_physics_options(const OutputOptions& options, CaseInput& input) {
   if (!options.gap_conductance.empty()) {
     input.physics.gap_conductance = *parse_gap_conductance(options.gap_conductance);
   }
+  if (!options.gap_state.empty()) input.physics.gap_state = *parse_gap_state(options.gap_state);
   input.profile_points = options.profile_points;
   if (!options.interior.empty()) input.physics.interior = *parse_interior(options.interior);
   if (!options.radiation.empty()) input.physics.radiation = *parse_radiation(options.radiation);

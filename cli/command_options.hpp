@@ -38,6 +38,7 @@ struct OutputOptions {
   std::string cladding_conductivity;  // empty: as the case has it
   std::string gas_conductivity;       // empty: as the case has it
   std::string gap_conductance;        // empty: as the case has it
+  std::string gap_state;              // empty: as the case has it
   std::size_t profile_points = 21;    // radii of the radial profile
 };
 

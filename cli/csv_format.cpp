@@ -41,6 +41,9 @@ class CsvFormat final : public CaseFormat {
     if (fuel_columns_) {
       for (const ResultColumn& column : kFuelColumns) (out += ',') += column.name;
     }
+    if (columns_ == ColumnSet::built) {
+      for (const ResultColumn& column : kHotGapColumns) (out += ',') += column.name;
+    }
     out += ",warnings,error\n";
   }
 
@@ -80,6 +83,9 @@ class CsvFormat final : public CaseFormat {
         if (row[c]) numbers.append(out, kInputCount + c, kResultColumns[c].kind, *row[c], units_);
       }
       if (fuel_columns_) append_fuel_results(out, fuel_row(outcome.result, model), numbers);
+      if (columns_ == ColumnSet::built) {
+        append_hot_gap(out, hot_gap_row(outcome.result, model), numbers);
+      }
       remarks.clear();
       append_remarks(remarks, outcome.result, model);
       out += remarks;
@@ -111,6 +117,18 @@ class CsvFormat final : public CaseFormat {
       out += ',';
       if (row[c]) {
         numbers.append(out, fuel_column(c), kFuelColumns[c].kind, *row[c], units_);
+      }
+    }
+  }
+
+  void append_hot_gap(std::string& out,
+                      const std::array<std::optional<float>, kHotGapColumnCount>& row,
+                      ColumnNumbers& numbers) const {
+    for (std::size_t c = 0; c < kHotGapColumnCount; ++c) {
+      out += ',';
+      if (row[c]) {
+        numbers.append(out, hot_gap_column(c),
+                       shown_value(kHotGapColumns[c].kind, *row[c], units_));
       }
     }
   }

@@ -150,6 +150,12 @@ class JsonFormat final : public CaseFormat {
       append_json_string(out, unit_name(column.kind, units_));
       out += ',';
     }
+    if (columns_ != ColumnSet::built) return;
+    for (const ResultColumn& column : kHotGapColumns) {
+      append_key(out, column.name);
+      append_json_string(out, unit_name(column.kind, units_));
+      out += ',';
+    }
   }
 
   void append_opt_in_inputs(std::string& out, const CaseInput& input) const {
@@ -166,6 +172,17 @@ class JsonFormat final : public CaseFormat {
       out += ',';
       append_key(out, kPhysicsOptions[option].name);
       append_json_string(out, physics_choice(physics, option));
+    }
+  }
+
+  // GAP_HOT, its parts and GAP_CLOSED of a gap model's block, when it has them.
+  void append_hot_gap(std::string& out, const CaseResult& result, GapModel model) const {
+    const auto row = hot_gap_row(result, model);
+    for (std::size_t c = 0; c < kHotGapColumnCount; ++c) {
+      if (!row[c]) continue;
+      out += ',';
+      append_key(out, kHotGapColumns[c].name);
+      append_number(out, hot_gap_column(c), shown_value(kHotGapColumns[c].kind, *row[c], units_));
     }
   }
 
@@ -230,6 +247,7 @@ class JsonFormat final : public CaseFormat {
       append_number(out, kInputCount + c, kResultColumns[c].kind, *row[c], units_);
     }
     if (fuel_columns_) append_pellet(out, result, model);
+    if (columns_ == ColumnSet::built) append_hot_gap(out, result, model);
     out += "},";
   }
 

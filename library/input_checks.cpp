@@ -43,8 +43,18 @@ void add_built_problems(std::vector<CaseError>& problems, const CaseInput& input
   if (built.HOLE > 0 && input.physics.interior != InteriorMethod::integral) {
     problem(problems, "HOLE", kHoleNeedsIntegral);
   }
-  if (built.TWALL <= kAbsoluteZero) problem(problems, "TWALL", kBelowAbsoluteZero);
+  // TWALL's none, NaN, is never compared: an ordered comparison with it
+  // raises the invalid flag the model's stores would take for a fault.
+  if (has_wall_temperature(built) && built.TWALL <= kAbsoluteZero) {
+    problem(problems, "TWALL", kBelowAbsoluteZero);
+  }
   if (built.FUEL_K <= 0) problem(problems, "FUEL_K", kNotPositive);
+  if (input.physics.gap_state == GapState::as_fabricated) {
+    if (input.physics.interior != InteriorMethod::integral) {
+      problem(problems, "GAP", kAsFabricatedNeedsIntegral);
+    }
+    if (input.ISS == 1) problem(problems, "ISS", kAsFabricatedNeedsZircaloy);
+  }
   if (built.HGAP_FIXED <= 0) problem(problems, "HGAP_FIXED", kNotPositive);
 }
 
@@ -118,6 +128,7 @@ std::string unusual_text(const UsualRange& range, float value, UnitSystem units)
 void warn_unusual_inputs(const CaseInput& input, CaseResult& result) {
   for (const UsualRange& range : usual_ranges()) {
     const float value = input_value(input, *find_input(range.name));
+    if (std::isnan(value)) continue;  // TWALL not given: no ordered comparison with NaN
     if (value < range.low || value > range.high) {
       result.warnings.push_back(
           {WarningKind::unusual_input, unusual_text(range, value, input.warning_units)});
@@ -151,6 +162,15 @@ void warn_outside_validity(CaseResult& result, const FuelInputs& fuel) {
   for (const std::string_view text :
        beyond_fuel_qualification(fuel.BURNUP, fuel.GADOLINIA, fuel.DENSITY)) {
     result.warnings.push_back({WarningKind::outside_validity, std::string(text)});
+  }
+}
+
+// A cold gap that does not fit the pellet into the cladding, within 1 %.
+void warn_if_gap_unfit(const CaseInput& input, CaseResult& result) {
+  const double inner = double(input.DROD) - 2 * double(input.CLTHK);
+  if (input.physics.gap_state == GapState::as_fabricated &&
+      std::fabs(double(input.DPEL) + input.GAP - inner) > 0.01 * inner) {
+    result.warnings.push_back({WarningKind::unusual_input, std::string(kColdGapMismatch)});
   }
 }
 
@@ -189,6 +209,7 @@ CaseResult solve_checked(const CaseInput& input) {
   warn_unusual_inputs(input, result);
   for (CaseWarning& warning : unused_fuel_inputs(input)) result.warnings.push_back(warning);
   warn_if_film_unused(input, result);
+  warn_if_gap_unfit(input, result);
   result.warnings.insert(result.warnings.end(), model_warnings.begin(), model_warnings.end());
   // A GAP written as exactly the rod's gap must not warn: each of the four
   // floats lies within half a float epsilon of its decimal, so the gap is

@@ -38,6 +38,9 @@ bool apply_correlation(const std::string& path, const toml::key& key, const toml
   } else if (name == "gap_conductance") {
     apply_choice(path, key, node, parse_gap_conductance, "\"classic\" or \"fixed\"",
                  physics.gap_conductance);
+  } else if (name == "gap_state") {
+    apply_choice(path, key, node, parse_gap_state, "\"hot\" or \"as-fabricated\"",
+                 physics.gap_state);
   } else {
     return false;
   }
@@ -45,7 +48,7 @@ bool apply_correlation(const std::string& path, const toml::key& key, const toml
 }
 
 bool is_correlation_key(std::string_view name) {
-  return name.ends_with("_conductivity") || name == "gap_conductance";
+  return name.ends_with("_conductivity") || name == "gap_conductance" || name == "gap_state";
 }
 
 // The preset of a table, once its inputs (ISS among them) are applied.

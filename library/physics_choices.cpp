@@ -29,9 +29,12 @@ auto with_option(std::size_t option, Use&& use) {
     case 4:
       return use(&PhysicsOptions::gas_conductivity, parse_gas_conductivity, gas_conductivity_name,
                  std::array{GasConductivity::brokaw});
-    default:
+    case 5:
       return use(&PhysicsOptions::gap_conductance, parse_gap_conductance, gap_conductance_name,
                  std::array{GapConductance::fixed});
+    default:
+      return use(&PhysicsOptions::gap_state, parse_gap_state, gap_state_name,
+                 std::array{GapState::as_fabricated});
   }
 }
 

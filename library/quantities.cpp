@@ -311,6 +311,14 @@ std::array<std::optional<float>, kFuelColumnCount> fuel_row(const CaseResult& re
   return row;
 }
 
+std::array<std::optional<float>, kHotGapColumnCount> hot_gap_row(const CaseResult& result,
+                                                                 GapModel model) {
+  std::array<std::optional<float>, kHotGapColumnCount> row;
+  const auto& gap = result.hot_gap[static_cast<std::size_t>(model)];
+  if (gap) row = {gap->GAP_HOT, gap->U_FUEL, gap->U_CLAD, gap->U_RELOC, gap->closed ? 1.0f : 0.0f};
+  return row;
+}
+
 const ResultColumn& output_column(std::size_t index) {
   return index < kResultColumnCount ? kResultColumns[index]
                                     : kFuelColumns[index - kResultColumnCount];
@@ -529,6 +537,14 @@ std::string_view fuel_conductivity_name(FuelConductivity model) {
       break;
   }
   return "classic";
+}
+
+std::optional<GapState> parse_gap_state(std::string_view text) {
+  return parse_choice(text, gap_state_name, GapState::as_fabricated);
+}
+
+std::string_view gap_state_name(GapState state) {
+  return state == GapState::as_fabricated ? "as-fabricated" : "hot";
 }
 
 std::string_view gap_conductance_name(GapConductance mode) {

@@ -5,6 +5,7 @@
 #include "library/pellet_outputs.hpp"
 #include "library/solve_with_check.hpp"
 #include "model/case_stages.hpp"
+#include "model/hot_gap.hpp"
 #include "model/store_results.hpp"
 #include "rodheat/quantities.hpp"
 #include "rodheat/rodheat.hpp"
@@ -41,16 +42,26 @@ class ResultBlocks final : public BlockSink {
     warnings_.next_model(GapModel::ross_stoute);
     result_.cladding = cladding_of(w);
     result_.dean = dean_of(w);
+    take_hot_gap(w, GapModel::dean);
   }
   void ross_stoute_finished(const WorkingStore& w) override {
     warnings_.next_model(GapModel::weisman_mcdonald);
     result_.ross_stoute = ross_stoute_of(w);
+    take_hot_gap(w, GapModel::ross_stoute);
   }
   void weisman_mcdonald_finished(const WorkingStore& w) override {
     result_.weisman_mcdonald = weisman_mcdonald_of(w);
+    take_hot_gap(w, GapModel::weisman_mcdonald);
   }
 
  private:
+  void take_hot_gap(const WorkingStore& w, GapModel model) {
+    if (w.physics.gap_state == GapState::as_fabricated &&
+        w.physics.gap_conductance != GapConductance::fixed) {
+      result_.hot_gap[static_cast<std::size_t>(model)] = hot_gap_of(w);
+    }
+  }
+
   CaseResult& result_;
   WarningList& warnings_;
 };
@@ -84,11 +95,15 @@ CaseResult solve_with_check(const CaseInput& input, FaultCheck check) {
     run_case_stages(w, warnings, blocks, check);
   } catch (const RunError& error) {
     result.error = CaseError{error.number, "", error.text};
+  } catch (const BeyondCorrelation& beyond) {
+    result.error = CaseError{0, beyond.quantity, beyond.text};
   }
   result.TMELT = static_cast<float>(melting_point(input));
   add_pellet_temperatures(result, w, input);
   clear_arithmetic_faults();
   result.record = record_of(w, input);
+  // The gap models leave their gap at power in the store; the case's is the cold one.
+  result.record.GAP = input.GAP;
   return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "errors/floating_point.hpp"
@@ -9,6 +10,7 @@
 #include "model/cladding_stage.hpp"
 #include "model/dean_model.hpp"
 #include "model/fixed_gap_stage.hpp"
+#include "model/hot_gap.hpp"
 #include "model/integral_interior_stage.hpp"
 #include "model/interior_stage.hpp"
 #include "model/ross_stoute_model.hpp"
@@ -41,12 +43,23 @@ bool fixed_gap(const WorkingStore& w) {
   return w.physics.gap_conductance == GapConductance::fixed;
 }
 
+// The parts of the hot gap that hold for every gap model, with gap_state =
+// as-fabricated; none otherwise, or with a fixed conductance, which no gap changes.
+std::optional<GapTerms> hot_gap_terms(const WorkingStore& w) {
+  if (w.physics.gap_state != GapState::as_fabricated || fixed_gap(w)) return std::nullopt;
+  return gap_terms(w);
+}
+
 void run_stages(WorkingStore& w, WarningSink& warnings, BlockSink& blocks) {
   const PhysicsOptions& physics = w.physics;
   cladding_stage(w, warnings);
+  const std::optional<GapTerms> terms = hot_gap_terms(w);
 
   if (fixed_gap(w)) {
     fixed_gap_stage(w, w.TSD, w.HGAPM1);
+  } else if (terms) {
+    w.hot_gap = solve_hot_gap(w, warnings, *terms, w.TSD, w.HGAPM1,
+                              [&](WorkingStore& s) { dean_conductance(s, physics.radiation); });
   } else {
     dean_model(w, warnings, physics.radiation);
   }
@@ -55,6 +68,9 @@ void run_stages(WorkingStore& w, WarningSink& warnings, BlockSink& blocks) {
 
   if (fixed_gap(w)) {
     fixed_gap_stage(w, w.TSR, w.HGAPM2);
+  } else if (terms) {
+    ross_stoute_roughness(w);
+    w.hot_gap = solve_hot_gap(w, warnings, *terms, w.TSR, w.HGAPM2, ross_stoute_conductance);
   } else {
     ross_stoute_model(w, warnings);
   }
@@ -67,6 +83,12 @@ void run_stages(WorkingStore& w, WarningSink& warnings, BlockSink& blocks) {
     if (fixed_gap(w)) {
       fixed_gap_stage(w, w.TSW, w.HGAPM3);
       interior(w, warnings, w.TSW, physics.interior);
+    } else if (terms) {
+      w.hot_gap = solve_hot_gap(w, warnings, *terms, w.TSW, w.HGAPM3, [](WorkingStore& s) {
+        weisman_mcdonald_contact(s);
+        weisman_mcdonald_conductance(s);
+      });
+      interior_with_factor(w, warnings, w.TSW, physics.interior);
     } else {
       weisman_mcdonald_model(w, warnings);
       interior_with_factor(w, warnings, w.TSW, physics.interior);

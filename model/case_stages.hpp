@@ -1,7 +1,8 @@
 // The model stages of one case, in their fixed order: the cladding stage, then
 // each gap model followed by its interior stage. The Weisman/McDonald model
 // runs only for an open gap (PCON 0 or less). With gap_conductance = fixed
-// each gap model is the fixed gap stage.
+// each gap model is the fixed gap stage; with gap_state = as-fabricated each
+// finds its gap at power with its pellet surface temperature (model/hot_gap).
 #pragma once
 
 #include "errors/floating_point.hpp"

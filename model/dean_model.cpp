@@ -51,26 +51,30 @@ void grey_body_radiation(WorkingStore& w) {
 
 }  // namespace
 
+void dean_conductance(WorkingStore& w, RadiationForm radiation) {
+  w.TGAP = (w.TSD + w.TCI) / 2;
+  w.XKMIX = gas_conductivity(w, w.TGAP);
+  if (w.PCON <= 0) {
+    // Open gap: conduction across the radial gap widened by 1.44E-05 ft.
+    w.HGAPM1 = w.XKMIX / (w.GAP / 24 + 1.44E-05f);
+  } else {
+    // Closed gap: solid contact plus conduction across 1.44E-05 ft.
+    w.HGAPM1 = w.PCON * w.ALPHA + w.XKMIX / 1.44E-05f;
+  }
+  if (radiation == RadiationForm::grey_body) {
+    grey_body_radiation(w);
+  } else {
+    classic_radiation(w);
+  }
+  w.HGAPM1 = gap_conductance(w, w.HGAPM1 + w.HGAPR);
+}
+
 void dean_model(WorkingStore& w, WarningSink& sink, RadiationForm radiation) {
   w.TSD = w.TS0;
   // Each pass starts from the estimate TSD; TSD takes the pass's TSNEW only
   // when the pass fails its test, so on leaving TSD is the last pass's estimate.
   for (int pass = 1;; ++pass) {
-    w.TGAP = (w.TSD + w.TCI) / 2;
-    w.XKMIX = gas_conductivity(w, w.TGAP);
-    if (w.PCON <= 0) {
-      // Open gap: conduction across the radial gap widened by 1.44E-05 ft.
-      w.HGAPM1 = w.XKMIX / (w.GAP / 24 + 1.44E-05f);
-    } else {
-      // Closed gap: solid contact plus conduction across 1.44E-05 ft.
-      w.HGAPM1 = w.PCON * w.ALPHA + w.XKMIX / 1.44E-05f;
-    }
-    if (radiation == RadiationForm::grey_body) {
-      grey_body_radiation(w);
-    } else {
-      classic_radiation(w);
-    }
-    w.HGAPM1 = gap_conductance(w, w.HGAPM1 + w.HGAPR);
+    dean_conductance(w, radiation);
     // The surface temperature that carries the heat rate across this conductance.
     w.TSNEW = w.QPRIME / (w.PI * w.HGAPM1 * w.DPEL / 12) + w.TCI;
     w.ERR = std::fabs((w.TSNEW - w.TSD) / w.TSNEW);

@@ -13,6 +13,10 @@ namespace rodheat {
 // floor XHE and XXE). The radiation conductance HGAPR takes the given form,
 // the classic one unless the case chose another.
 void dean_model(WorkingStore& w, WarningSink& sink, RadiationForm radiation);
+
+// One pass's conductance HGAPM1 at the estimate TSD, with the radiation form
+// given; writes TGAP, XKMIX, SIGMA, EMFAC, HGAPR and HGAPM1.
+void dean_conductance(WorkingStore& w, RadiationForm radiation);
 void dean_model(WorkingStore& w, WarningSink& sink);
 
 }  // namespace rodheat

@@ -1,5 +1,6 @@
 #include "model/modern_properties.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rodheat {
@@ -68,6 +69,33 @@ double melting_temperature(double burnup, double gadolinia_percent) {
   // FRAPCON-4 material properties (PNNL-19418): 3113.15 K for fresh UO2,
   // 5.0 K lower per 10 GWd/tU and 4.8 K lower per wt % Gd2O3.
   return 3113.15 - 5.0 * burnup / 10 - 4.8 * gadolinia_percent;
+}
+
+double fuel_thermal_strain(double T) {
+  // MATPRO FTHEXP for UO2 (NUREG/CR-6150 Rev. 2, Vol. IV; as in FRAPCON-4,
+  // PNNL-19418 Vol. 1 Rev. 2): K1 T - K2 + K3 exp(-E_D / (k_B T)).
+  constexpr double kBoltzmann = 1.3806505E-23;  // J/K
+  return 9.8E-6 * T - 2.61E-3 + 0.316 * std::exp(-1.32E-19 / (kBoltzmann * T));
+}
+
+double zircaloy_thermal_strain(double T) {
+  // MATPRO CTHEXP, Zircaloy diametral strain below 1073.15 K (NUREG/CR-6150
+  // Rev. 2, Vol. IV; as in FRAPCON-4, PNNL-19418 Vol. 1 Rev. 2).
+  return -2.373E-4 + 6.721E-6 * (T - 273.15);
+}
+
+double relocation_fraction(double heat_rate, double burnup) {
+  // FRAPCON-3.5 form of the GT relocation model (PNNL-19418 Vol. 1 Rev. 2,
+  // pellet relocation): 0.055 of the cold gap at once, and from 93.7 MWd/tU
+  // on a part growing with ln(Bu) up to R(q').
+  double R = 0.345;
+  if (heat_rate > 40) {
+    R = 0.445;
+  } else if (heat_rate > 20) {
+    R = 0.345 + (heat_rate - 20) / 200;
+  }
+  if (burnup <= 93.7) return 0.055;
+  return 0.055 + std::min(R, R * (0.5795 + 0.2447 * std::log(burnup / 1000)));
 }
 
 }  // namespace rodheat

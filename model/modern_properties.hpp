@@ -54,4 +54,18 @@ double brokaw_mixture_conductivity(double T, double XHE, double XXE);
 // UO2 melting temperature (K) at a burnup (GWd/tU) and Gd2O3 content (wt %).
 double melting_temperature(double burnup, double gadolinia_percent);
 
+// MATPRO UO2 free thermal strain at T (K), 9.8E-6 T - 2.61E-3 + 0.316
+// exp(-1.32E-19 / (k_B T)); the growth from the as-fabricated state is
+// eps(T) - eps(300 K), as FRAPCON-4 takes it.
+double fuel_thermal_strain(double T);
+
+// MATPRO Zircaloy diametral thermal strain at T (K), for T up to
+// kZircaloyStrainLimit: -2.373E-4 + 6.721E-6 (T - 273.15).
+double zircaloy_thermal_strain(double T);
+inline constexpr double kZircaloyStrainLimit = 1073.15;  // K: the alpha phase's end
+
+// The relocation of the FRAPCON-3.5 GT model, as a fraction of the cold
+// radial gap, at a local heat rate (kW/m) and burnup (MWd/tU).
+double relocation_fraction(double heat_rate, double burnup);
+
 }  // namespace rodheat

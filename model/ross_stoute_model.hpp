@@ -13,4 +13,9 @@ namespace rodheat {
 // CRS, GROUGH, GJUMP, HGAS, XKCM, XKFS, XKM, RMS, HSOLID, HGAPM2, TSNEW and ERR.
 void ross_stoute_model(WorkingStore& w, WarningSink& sink);
 
+// Its parts: the roughnesses from micro-inches to feet, once per case; and
+// one pass's conductance HGAPM2 at the estimate TSR.
+void ross_stoute_roughness(WorkingStore& w);
+void ross_stoute_conductance(WorkingStore& w);
+
 }  // namespace rodheat

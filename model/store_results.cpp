@@ -55,6 +55,12 @@ CaseInput record_of(const WorkingStore& w, const CaseInput& input) {
           input.fuel,       input.built,      input.factors,   input.profile_points};
 }
 
+HotGapResult hot_gap_of(const WorkingStore& w) {
+  const HotGap& gap = w.hot_gap;
+  return {static_cast<float>(2 * gap.gap), static_cast<float>(gap.fuel),
+          static_cast<float>(gap.cladding), static_cast<float>(gap.relocation), gap.closed};
+}
+
 CladdingResult cladding_of(const WorkingStore& w) {
   return {w.TCO.value(), w.TCI.value()};
 }

@@ -12,6 +12,8 @@ WorkingStore store_of(const CaseInput& input);
 // inputs and profile points.
 CaseInput record_of(const WorkingStore& w, const CaseInput& input);
 CladdingResult cladding_of(const WorkingStore& w);
+// The hot gap of the block just finished, with gap_state = as-fabricated.
+HotGapResult hot_gap_of(const WorkingStore& w);
 DeanResult dean_of(const WorkingStore& w);
 RossStouteResult ross_stoute_of(const WorkingStore& w);
 WeismanMcDonaldResult weisman_mcdonald_of(const WorkingStore& w);

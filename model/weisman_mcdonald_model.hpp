@@ -12,4 +12,9 @@ namespace rodheat {
 // FCBASE, FCEXP, FCON, TSW, TGAP, XKMIX, HGAPM3, TSNEW and ERR.
 void weisman_mcdonald_model(WorkingStore& w, WarningSink& sink);
 
+// Its parts: the contact fraction FCON of the gap GAP; and one pass's
+// conductance HGAPM3 at the estimate TSW.
+void weisman_mcdonald_contact(WorkingStore& w);
+void weisman_mcdonald_conductance(WorkingStore& w);
+
 }  // namespace rodheat

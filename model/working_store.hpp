@@ -12,6 +12,16 @@
 
 namespace rodheat {
 
+// The radial gap at power of gap_state = as-fabricated at one pellet surface
+// temperature, and its parts, in inches (model/hot_gap).
+struct HotGap {
+  double gap;         // g, at or above its floor
+  double fuel;        // u_fuel
+  double cladding;    // u_clad
+  double relocation;  // u_reloc
+  bool closed;        // g at its floor
+};
+
 struct WorkingStore {
   // ---- Case record, in dialogue and case-file order ----
   Single QLIN;    // local linear heat rate; also the mode answer   kW/ft
@@ -102,6 +112,9 @@ struct WorkingStore {
   Single NT14_FAC;
   Single NT12_FAC;
   Single NT34_FAC;
+
+  // ---- The hot gap of the gap model being computed (gap_state = as-fabricated) ----
+  HotGap hot_gap{};
 
   // ---- Opt-in physics of the case: classic unless the case opts in ----
   PhysicsOptions physics;

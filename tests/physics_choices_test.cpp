@@ -24,7 +24,7 @@ TEST(PhysicsChoices, EachChoiceSetsItsOptionAndReadsBack) {
 
 TEST(PhysicsChoices, TheModernPresetReadsAsItsSingleOptions) {
   const PhysicsOptions modern = *parse_physics_preset("modern", 0);
-  const char* expected[] = {"integral", "grey-body", "nfi", "matpro", "brokaw"};
+  const char* expected[] = {"integral", "grey-body", "nfi", "matpro", "brokaw", "classic", "hot"};
   for (std::size_t option = 0; option < kPhysicsOptionCount; ++option) {
     EXPECT_EQ(physics_choice(modern, option), expected[option]) << kPhysicsOptions[option].name;
   }

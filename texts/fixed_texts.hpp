@@ -156,6 +156,18 @@ inline constexpr std::string_view kHoleNeedsIntegral =
     "greater than 0 (an annular pellet) needs the integral interior (interior = integral)";
 inline constexpr std::string_view kFilmNotUsed =
     "HFILM and TBULK are not used: TWALL gives the cladding outer surface temperature";
+inline constexpr std::string_view kAsFabricatedNeedsIntegral =
+    "as fabricated (gap_state = as-fabricated) needs the integral interior (interior = integral)";
+inline constexpr std::string_view kAsFabricatedNeedsZircaloy =
+    "1 (stainless steel) cannot take gap_state = as-fabricated, whose cladding strain is "
+    "Zircaloy's";
+inline constexpr std::string_view kColdGapMismatch =
+    "DPEL + GAP differs from the cladding inner diameter DROD - 2 CLTHK by more than 1 %";
+inline constexpr std::string_view kCladdingBeyondStrain =
+    "TCI: the cladding's mean temperature lies above 1073.15 K (800 C), beyond the Zircaloy "
+    "thermal strain of gap_state = as-fabricated";
+inline constexpr std::string_view kHotGapWarning =
+    "no pellet surface temperature carries the heat across the gap at power";
 inline constexpr std::string_view kMatproNeedsZircaloy =
     "1 (stainless steel) cannot take the matpro cladding conductivity, a Zircaloy-4 correlation";
 inline constexpr std::string_view kBurnupBeyondQualification =

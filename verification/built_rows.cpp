@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "rodheat/conductivity_integral.hpp"
 #include "rodheat/quantities.hpp"
 #include "rodheat/rodheat.hpp"
 #include "verification/analytic.hpp"
@@ -153,8 +154,97 @@ CheckedTable annular_power_profile_table() {
   return table;
 }
 
+namespace {
+
+// A Halden-like annular rod at 27 kW/m and 2 GWd/tU, the cold gap of its
+// drawing entered as GAP (SI values in inches).
+CaseInput as_fabricated_rod() {
+  CaseInput input;
+  input.QLIN = static_cast<float>(27 * 0.3048);  // kW/ft
+  input.DPEL = static_cast<float>(9.12 / 25.4);
+  input.DROD = static_cast<float>(10.75 / 25.4);
+  input.CLTHK = static_cast<float>((10.75 - 9.30) / 2 / 25.4);
+  input.GAP = static_cast<float>(0.18 / 25.4);
+  input.built.HOLE = static_cast<float>(1.8 / 25.4);
+  input.built.TWALL = static_cast<float>(245 * 1.8 + 32);
+  input.fuel.BURNUP = 2;
+  input.physics.interior = InteriorMethod::integral;
+  input.physics.gap_state = GapState::as_fabricated;
+  return input;
+}
+
+double kelvin(double fahrenheit) {
+  return (fahrenheit + 459.67) / 1.8;
+}
+
+// MATPRO UO2 thermal strain and Zircaloy diametral strain, T in K.
+double uo2_strain(double T) {
+  return 9.8E-6 * T - 2.61E-3 + 0.316 * std::exp(-1.32E-19 / (1.3806505E-23 * T));
+}
+double zircaloy_strain(double T) {
+  return -2.373E-4 + 6.721E-6 * (T - 273.15);
+}
+
+}  // namespace
+
+CheckedTable hot_gap_table() {
+  CheckedTable table{
+      "Gap at power, gap_state = as-fabricated (annular rod: pellet 9.12 mm, hole 1.8 mm, "
+      "cladding 9.30/10.75 mm, cold gap 180 um, 27 kW/m, 2 GWd/tU, TWALL 245 C, integral "
+      "interior), Dean block, term by term against a hand calculation",
+      "micro-inch (F for TS)",
+      "the quadrature and profile roots (1E-07 in), the rounding of each stored value, and the "
+      "root search's bracket (0.005 F) for TS",
+      {}};
+  const CaseInput input = as_fabricated_rod();
+  const CaseResult result = solve(input);
+  const HotGapResult& gap = *result.hot_gap[0];
+  const double TS = result.dean->TSD;
+  const double TCI = result.cladding->TCI;
+  const double TCO = result.cladding->TCO;
+  // u_clad at the wall's mean temperature, on the cladding's inner radius.
+  const double inner = input.DROD / 2.0 - input.CLTHK;
+  const double clad = inner * (zircaloy_strain(kelvin((TCI + TCO) / 2)) - zircaloy_strain(300));
+  // u_reloc: 27 kW/m lies between 20 and 40 kW/m; 2000 MWd/tU above 93.7.
+  const double R_q = 0.345 + (27.0 - 20) / 200;
+  const double reloc =
+      input.GAP / 2.0 * (0.055 + std::min(R_q, R_q * (0.5795 + 0.2447 * std::log(2000.0 / 1000))));
+  // u_fuel: the hole's growth and Simpson's rule over the annulus, on the
+  // KFUEL profile of the block's own surface temperature.
+  const double R = input.DPEL / 2.0;
+  const double hole = double(input.built.HOLE) / input.DPEL;
+  const ConductivityIntegral kfuel = fuel_conductivity_integral();
+  const double centre_integral = input.QLIN * 3414.0 / (4 * kModelPi);
+  const auto T_at = [&](double x) {
+    return temperature_for_integral(kfuel, TS, centre_integral * source_shape(0, hole, x));
+  };
+  const auto strain = [&](double x) { return uo2_strain(kelvin(T_at(x))) - uo2_strain(300); };
+  constexpr int kIntervals = 200;
+  const double h = (1 - hole) / kIntervals;
+  double sum = strain(hole) + strain(1);
+  for (int i = 1; i < kIntervals; ++i) sum += (i % 2 == 1 ? 4 : 2) * strain(hole + i * h);
+  const double fuel = hole * R * strain(hole) + R * sum * h / 3;
+  const double hot = input.GAP + 2 * (clad - fuel - reloc);
+  // TS carries FDF q' across the block's conductance HGAPM1.
+  const double carried =
+      TCI + input.FDF * input.QLIN * 3414.0 / (kModelPi * input.DPEL / 12 * result.dean->HGAPM1);
+  // Lengths in micro-inches, to show their digits.
+  const auto micro = [](const char* label, double model, double analytic, double tolerance) {
+    return CheckedRow{label, model * 1E6, analytic * 1E6, tolerance * 1E6};
+  };
+  table.rows = {
+      micro("U_CLAD", gap.U_CLAD, clad, half_ulp(gap.U_CLAD) + 1E-9),
+      micro("U_RELOC", gap.U_RELOC, reloc, half_ulp(gap.U_RELOC) + 1E-9),
+      micro("U_FUEL", gap.U_FUEL, fuel, half_ulp(gap.U_FUEL) + 1E-7),
+      micro("GAP_HOT = GAP + 2 (U_CLAD - U_FUEL - U_RELOC)", gap.GAP_HOT, hot,
+            half_ulp(gap.GAP_HOT) + 3E-7),
+      {"TS = TCI + FDF q' / (2 pi R HGAPM1)", TS, carried, 0.005 + 2 * half_ulp(TS)},
+  };
+  return table;
+}
+
 std::vector<CheckedTable> built_checked_tables() {
-  return {textbook_table(), annular_table(), annular_power_profile_table()};
+  return {textbook_table(), annular_table(), annular_power_profile_table(), hot_gap_table()};
 }
 
 std::string built_tables_markdown() {

@@ -21,7 +21,14 @@ CheckedTable annular_table();
 // I1(kappa R) - r_h I1(kappa r_h)]).
 CheckedTable annular_power_profile_table();
 
-// All three, in the order above.
+// The gap at power of an annular rod entered as fabricated, Dean block, term
+// by term against a hand calculation: the MATPRO strains and the GT
+// relocation written here, the pellet's growth by Simpson's rule over the
+// profile of the block's own TS, and the surface temperature that carries
+// the heat across the block's conductance.
+CheckedTable hot_gap_table();
+
+// All four, in the order above.
 std::vector<CheckedTable> built_checked_tables();
 
 // The checked tables as the Markdown of the document.

@@ -44,6 +44,12 @@ enum class GapConductance {
   fixed,    // the given HGAP_FIXED, with no loop: the textbook mode
 };
 
+// What GAP is.
+enum class GapState {
+  hot,            // the gap at power, as every gap model takes it
+  as_fabricated,  // the cold gap at 300 K: each gap model finds its own gap at power
+};
+
 struct PhysicsOptions {
   InteriorMethod interior = InteriorMethod::classic;
   RadiationForm radiation = RadiationForm::classic;
@@ -51,6 +57,7 @@ struct PhysicsOptions {
   CladdingConductivity cladding_conductivity = CladdingConductivity::classic;
   GasConductivity gas_conductivity = GasConductivity::classic;
   GapConductance gap_conductance = GapConductance::classic;
+  GapState gap_state = GapState::hot;
 };
 
 // The inputs of the fuel correlations. Used by the nfi fuel conductivity, the

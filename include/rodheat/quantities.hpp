@@ -221,6 +221,20 @@ const ResultColumn& output_column(std::size_t index);
 std::array<std::optional<float>, kOutputColumnCount> output_row(const CaseResult& result,
                                                                 GapModel model);
 
+// The hot gap of a gap model with gap_state = as-fabricated, after
+// kFuelColumns in the outputs with the built columns: GAP_HOT, its three
+// radial parts and GAP_CLOSED (1 closed, 0 open).
+inline constexpr std::size_t kHotGapColumnCount = 5;
+inline constexpr std::array<ResultColumn, kHotGapColumnCount> kHotGapColumns = {{
+    {"GAP_HOT", QuantityKind::length, "diametral gap at power"},
+    {"U_FUEL", QuantityKind::length, "pellet thermal growth (radial)"},
+    {"U_CLAD", QuantityKind::length, "cladding thermal growth (radial)"},
+    {"U_RELOC", QuantityKind::length, "pellet relocation (radial)"},
+    {"GAP_CLOSED", QuantityKind::ratio, "gap closed at power (1)"},
+}};
+std::array<std::optional<float>, kHotGapColumnCount> hot_gap_row(const CaseResult& result,
+                                                                 GapModel model);
+
 // The value of each result column for one gap model of a case, in the model's
 // units; absent where the column does not apply or the block was not finished.
 std::array<std::optional<float>, kResultColumnCount> result_row(const CaseResult& result,
@@ -255,6 +269,9 @@ std::optional<CladdingConductivity> parse_cladding_conductivity(std::string_view
 std::optional<GasConductivity> parse_gas_conductivity(std::string_view text);
 std::optional<GapConductance> parse_gap_conductance(std::string_view text);
 std::string_view gap_conductance_name(GapConductance mode);
+// "hot" / "as-fabricated"; nullopt for anything else.
+std::optional<GapState> parse_gap_state(std::string_view text);
+std::string_view gap_state_name(GapState state);
 std::string_view fuel_conductivity_name(FuelConductivity model);
 std::string_view cladding_conductivity_name(CladdingConductivity model);
 std::string_view gas_conductivity_name(GasConductivity model);
@@ -273,7 +290,7 @@ struct PhysicsOption {
   std::string_view name;
   std::string_view label;  // what it chooses
 };
-inline constexpr std::size_t kPhysicsOptionCount = 6;
+inline constexpr std::size_t kPhysicsOptionCount = 7;
 inline constexpr std::array<PhysicsOption, kPhysicsOptionCount> kPhysicsOptions = {{
     {"interior", "pellet interior temperatures"},
     {"radiation", "Dean radiation conductance"},
@@ -281,6 +298,7 @@ inline constexpr std::array<PhysicsOption, kPhysicsOptionCount> kPhysicsOptions 
     {"cladding_conductivity", "cladding conductivity"},
     {"gas_conductivity", "gap gas conductivity"},
     {"gap_conductance", "gap conductance of every gap model"},
+    {"gap_state", "GAP at power (hot) or as fabricated (cold, 300 K)"},
 }};
 // The options from this position on are the opt-in correlations, which the
 // outputs show with the fuel columns; from kFirstBuiltOption on those of the

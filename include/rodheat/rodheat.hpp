@@ -104,6 +104,17 @@ struct WeismanMcDonaldResult {
   float XKMIX;
 };
 
+// The gap at power of one gap model, with gap_state = as-fabricated, and its
+// radial parts, in inches: GAP_HOT = GAP + 2 (U_CLAD - U_FUEL - U_RELOC), or
+// twice the floor max(RPEL + RCLAD, 2.5E-5 in) where the gap has closed.
+struct HotGapResult {
+  float GAP_HOT;  // diametral gap at power
+  float U_FUEL;   // the pellet's radial growth by free thermal expansion
+  float U_CLAD;   // the cladding's radial growth at its mean temperature
+  float U_RELOC;  // the pellet's relocation outwards
+  bool closed;    // the gap at its floor
+};
+
 // The pellet temperatures of one gap model beyond the classic report, in F.
 // TAVG is exact with the integral interior; with the classic interior it is
 // the trapezoid rule in (r/R)^2 over the five points, an approximation.
@@ -164,6 +175,8 @@ struct CaseResult {
   // kGapModels order.
   std::optional<float> TMELT;
   std::array<std::optional<PelletTemperatures>, 3> pellet;
+  // With gap_state = as-fabricated, the hot gap of each finished block.
+  std::array<std::optional<HotGapResult>, 3> hot_gap;
   std::vector<CaseWarning> warnings;  // in the order they arose
   std::optional<CaseError> error;
 

@@ -23,7 +23,7 @@ def _flag(value):
     if value.is_integer():
         return int(value)
     values = list(_core.default_inputs)
-    values[INPUT_NAMES.index(_ISS)] = value
+    values[_ALL_INPUTS.index(_ISS)] = value
     problem = dict(_core.input_problems(values))[_ISS]
     raise InputError(f"{problem}, not {value!r}", _ISS)
 
@@ -145,7 +145,8 @@ def _physics(self):
 
 _DEFAULTS = {name: _model_value(index, default)
              for index, (name, default) in enumerate(zip(_ALL_INPUTS, _core.default_inputs))}
-_DEFAULTS.update({name: "classic" for name in PHYSICS_NAMES}, title="")
+# Each physics option's first choice: "classic", or "hot" for gap_state.
+_DEFAULTS.update({name: getattr(_core, f"{name}_names")[0] for name in PHYSICS_NAMES}, title="")
 
 
 def _case_fields():
@@ -166,7 +167,8 @@ textbook modes' FUEL_K BTU/hr-ft-F and HGAP_FIXED BTU/hr-ft2-F), the physics
 (``interior``: "classic" or "integral"; ``radiation``: "classic" or
 "grey-body"; ``fuel_conductivity``: "classic", "nfi" or "constant";
 ``cladding_conductivity``: "classic" or "matpro"; ``gas_conductivity``:
-"classic" or "brokaw"; ``gap_conductance``: "classic" or "fixed"; or the
+"classic" or "brokaw"; ``gap_conductance``: "classic" or "fixed"; ``gap_state``:
+"hot" or "as-fabricated"; or the
 preset ``physics="modern"``) and a title. The defaults are the reference rod: a PWR-like
 Zircaloy rod at 6 kW/ft with a helium-filled open gap of 0.006 in.
 

@@ -12,15 +12,17 @@ BUILT_NAMES = tuple(name for name, _alias, _kind, _label in _core.built_quantiti
 # opt-in ones, then the built ones.
 ALL_INPUT_NAMES = (*INPUT_NAMES, *OPT_IN_NAMES, *BUILT_NAMES)
 RESULT_NAMES = tuple(name for name, _kind, _label in _core.result_columns)
+# The hot gap of gap_state = as-fabricated: GAP_HOT, its parts, GAP_CLOSED.
+HOT_GAP_NAMES = tuple(name for name, _kind, _label in _core.hot_gap_columns)
 # TMELT, then the pellet temperatures each gap model adds: TAVG, TEFF, MARGIN.
 FUEL_NAMES = tuple(name for name, _kind, _label in _core.fuel_columns)
-# The physics options of a case, each "classic" unless the case opts in.
+# The physics options of a case, each at its first choice unless the case opts in.
 PHYSICS_NAMES = tuple(_core.physics_options)
 MODEL_NAMES = tuple(_core.model_names)
 MODEL_TITLES = dict(_core.model_titles)  # "dean": "Dean" ...
 
 _INPUTS = (*_core.input_quantities, *_core.opt_in_quantities, *_core.built_quantities)
-_RESULTS = (*_core.result_columns, *_core.fuel_columns)
+_RESULTS = (*_core.result_columns, *_core.fuel_columns, *_core.hot_gap_columns)
 _KINDS = {name: kind for name, _alias, kind, _label in _INPUTS}
 _KINDS.update({name: kind for name, kind, _label in _RESULTS})
 _LABELS = {name: label for name, _alias, _kind, label in _INPUTS}
@@ -58,6 +60,7 @@ _PHYSICS_PARSERS = {
     "cladding_conductivity": (_core.parse_cladding_conductivity, '"classic" or "matpro"'),
     "gas_conductivity": (_core.parse_gas_conductivity, '"classic" or "brokaw"'),
     "gap_conductance": (_core.parse_gap_conductance, '"classic" or "fixed"'),
+    "gap_state": (_core.parse_gap_state, '"hot" or "as-fabricated"'),
 }
 
 

@@ -15,7 +15,8 @@ from . import _core
 from ._case import Case
 from ._errors import (WARNING_CATEGORIES, CaseErrorWarning, CaseFileError, InputError,
                       raise_case_error)
-from ._quantities import (ALL_INPUT_NAMES, BUILT_NAMES, FUEL_NAMES, INPUT_NAMES, MODEL_NAMES,
+from ._quantities import (ALL_INPUT_NAMES, BUILT_NAMES, FUEL_NAMES, HOT_GAP_NAMES, INPUT_NAMES,
+                          MODEL_NAMES,
                           OPT_IN_NAMES, PHYSICS_NAMES,
                           RESULT_NAMES, input_index, interior_method, physics_choice,
                           radiation_form, unit_system)
@@ -31,7 +32,7 @@ _FUEL_PHYSICS = PHYSICS_NAMES[:_core.shown_option_count(_core.ColumnSet.fuel)]
 FUEL_COLUMNS = ("case", "title", "model", *INPUT_NAMES, *_FUEL_PHYSICS, *OPT_IN_NAMES,
                 *RESULT_NAMES, *FUEL_NAMES, "warnings", "error")
 BUILT_COLUMNS = ("case", "title", "model", *INPUT_NAMES, *PHYSICS_NAMES, *OPT_IN_NAMES,
-                 *BUILT_NAMES, *RESULT_NAMES, *FUEL_NAMES, "warnings", "error")
+                 *BUILT_NAMES, *RESULT_NAMES, *FUEL_NAMES, *HOT_GAP_NAMES, "warnings", "error")
 _ALL_INPUTS = ALL_INPUT_NAMES
 
 
@@ -49,6 +50,7 @@ def _block(name, values, pellet):
         return Block(name, values)
     extras = {key: pellet[key] for key in FUEL_NAMES[1:]}
     extras["profile"] = _profile(pellet["profile_radii"], pellet["profile"])
+    extras.update(pellet["hot_gap"])
     return Block(name, values, extras)
 
 
@@ -184,7 +186,7 @@ def _with_physics(base, physics, options):
 
 def sweep(base=None, /, *, units="us", physics=None, interior=None, radiation=None,
           fuel_conductivity=None, cladding_conductivity=None, gas_conductivity=None,
-          gap_conductance=None, jobs=None, progress=False, **axes):
+          gap_conductance=None, gap_state=None, jobs=None, progress=False, **axes):
     """Solves the cartesian product of the given values over a base case.
 
     ``sweep(base, QLIN=np.linspace(2, 16, 8), GAP=[0.004, 0.006])`` varies
@@ -203,7 +205,7 @@ def sweep(base=None, /, *, units="us", physics=None, interior=None, radiation=No
     base = _with_physics(base, physics, dict(
         interior=interior, radiation=radiation, fuel_conductivity=fuel_conductivity,
         cladding_conductivity=cladding_conductivity, gas_conductivity=gas_conductivity,
-        gap_conductance=gap_conductance))
+        gap_conductance=gap_conductance, gap_state=gap_state))
     system = unit_system(units)
     arrays = _input_arrays(axes.items(), "sweep")
     threads = jobs_count(jobs)
@@ -250,7 +252,7 @@ def _physics_codes(texts, chosen, parse, count):
 
 def solve_many(columns, base=None, *, units="us", physics=None, interior=None, radiation=None,
                fuel_conductivity=None, cladding_conductivity=None, gas_conductivity=None,
-               gap_conductance=None, jobs=None, progress=False):
+               gap_conductance=None, gap_state=None, jobs=None, progress=False):
     """Solves one case per row of equal-length columns, as a Monte Carlo study
     needs, or each Case of a list (as ``read_cases`` gives them).
 
@@ -269,7 +271,8 @@ def solve_many(columns, base=None, *, units="us", physics=None, interior=None, r
     items, base, input_units = _columns_and_base(columns, base, system)
     base = base.replace(physics=physics, fuel_conductivity=fuel_conductivity,
                         cladding_conductivity=cladding_conductivity,
-                        gas_conductivity=gas_conductivity, gap_conductance=gap_conductance)
+                        gas_conductivity=gas_conductivity, gap_conductance=gap_conductance,
+                        gap_state=gap_state)
     titles = items.pop("title", None)
     physics_texts = items.pop("interior", None), items.pop("radiation", None)
     arrays = _input_arrays(items.items(), "solve")

@@ -56,6 +56,8 @@ struct ColumnWriters {
   std::array<std::uint8_t*, kPhysicsOptionCount - kFirstCorrelationOption> correlations{};
   std::array<double*, kEveryInputCount - kInputCount> opt_in_inputs{};
   std::array<double*, kFuelColumnCount> fuel{};
+  // With the built columns only.
+  std::array<double*, kHotGapColumnCount> hot_gap{};
 };
 
 void new_fuel_columns(py::dict& frame, std::size_t rows, ColumnSet columns, ColumnWriters& out) {
@@ -70,6 +72,10 @@ void new_fuel_columns(py::dict& frame, std::size_t rows, ColumnSet columns, Colu
   for (std::size_t c = 0; c < kFuelColumnCount; ++c) {
     out.fuel[c] = new_column<double>(frame, kFuelColumns[c].name, rows);
   }
+  if (columns != ColumnSet::built) return;
+  for (std::size_t c = 0; c < kHotGapColumnCount; ++c) {
+    out.hot_gap[c] = new_column<double>(frame, kHotGapColumns[c].name, rows);
+  }
 }
 
 void write_fuel_columns(const ColumnWriters& out, std::size_t row, const CaseInput& input,
@@ -81,7 +87,8 @@ void write_fuel_columns(const ColumnWriters& out, std::size_t row, const CaseInp
       static_cast<std::uint8_t>(physics.fuel_conductivity),
       static_cast<std::uint8_t>(physics.cladding_conductivity),
       static_cast<std::uint8_t>(physics.gas_conductivity),
-      static_cast<std::uint8_t>(physics.gap_conductance)};
+      static_cast<std::uint8_t>(physics.gap_conductance),
+      static_cast<std::uint8_t>(physics.gap_state)};
   for (std::size_t c = 0; c < codes.size(); ++c) {
     if (out.correlations[c] != nullptr) out.correlations[c][row] = codes[c];
   }
@@ -93,6 +100,11 @@ void write_fuel_columns(const ColumnWriters& out, std::size_t row, const CaseInp
   const auto values = fuel_row(result, model);
   for (std::size_t c = 0; c < kFuelColumnCount; ++c) {
     out.fuel[c][row] = values[c] ? shown_value(kFuelColumns[c].kind, *values[c], units) : kAbsent;
+  }
+  if (out.hot_gap[0] == nullptr) return;
+  const auto gap = hot_gap_row(result, model);
+  for (std::size_t c = 0; c < kHotGapColumnCount; ++c) {
+    out.hot_gap[c][row] = gap[c] ? shown_value(kHotGapColumns[c].kind, *gap[c], units) : kAbsent;
   }
 }
 

@@ -31,7 +31,8 @@ namespace rodheat::python {
 // With the fuel columns also "fuel_conductivity", "cladding_conductivity" and
 // "gas_conductivity" (uint8, positions in the lists of their names), the
 // opt-in inputs and TMELT, TAVG, TEFF and MARGIN (float64); with the built
-// columns also "gap_conductance" and the built inputs.
+// columns also "gap_conductance", "gap_state", the built inputs and the hot
+// gap's GAP_HOT, U_FUEL, U_CLAD, U_RELOC and GAP_CLOSED.
 // make must be safe to call from several threads at once. Ctrl-C stops the
 // solve within a fraction of a second with KeyboardInterrupt, and the table
 // is dropped. `progress`, unless None, is called with the number of cases

@@ -65,6 +65,16 @@ py::object pellet_block(const CaseResult& result, GapModel model, UnitSystem uni
   }
   block["profile"] = profile;
   block["profile_radii"] = radii;
+  // GAP_HOT and its parts with gap_state = as-fabricated.
+  py::dict hot_gap;
+  const auto gap = hot_gap_row(result, model);
+  for (std::size_t c = 0; c < kHotGapColumnCount; ++c) {
+    if (gap[c]) {
+      hot_gap[py::str(std::string(kHotGapColumns[c].name))] =
+          shown_value(kHotGapColumns[c].kind, *gap[c], units);
+    }
+  }
+  block["hot_gap"] = hot_gap;
   return block;
 }
 
@@ -269,6 +279,9 @@ void define_enums(py::module_& m) {
       .value("classic", ColumnSet::classic)
       .value("fuel", ColumnSet::fuel)
       .value("built", ColumnSet::built);
+  py::enum_<GapState>(m, "GapState")
+      .value("hot", GapState::hot)
+      .value("as_fabricated", GapState::as_fabricated);
   py::enum_<GapConductance>(m, "GapConductance")
       .value("classic", GapConductance::classic)
       .value("fixed", GapConductance::fixed);
@@ -312,6 +325,11 @@ void define_tables(py::module_& m) {
   m.attr("built_quantities") = built;
   py::list fuel;
   for (const ResultColumn& c : kFuelColumns) fuel.append(py::make_tuple(c.name, c.kind, c.label));
+  py::list hot_gap;
+  for (const ResultColumn& c : kHotGapColumns) {
+    hot_gap.append(py::make_tuple(c.name, c.kind, c.label));
+  }
+  m.attr("hot_gap_columns") = hot_gap;
   m.attr("fuel_columns") = fuel;
   py::list results;
   for (const ResultColumn& c : kResultColumns)
@@ -383,6 +401,7 @@ PYBIND11_MODULE(_core, m) {
   m.def("parse_cladding_conductivity", &parse_cladding_conductivity, arg("text"));
   m.def("parse_gas_conductivity", &parse_gas_conductivity, arg("text"));
   m.def("parse_gap_conductance", &parse_gap_conductance, arg("text"));
+  m.def("parse_gap_state", &parse_gap_state, arg("text"));
   m.def(
       "physics_preset",
       [](std::string_view text, std::int32_t ISS) -> std::optional<py::tuple> {

@@ -34,3 +34,16 @@ def test_annular_pellet_in_a_table():
     assert "gap_conductance" in frame and "TWALL" in frame
     assert math.isnan(frame["TWALL"].iloc[0])
     assert "HOLE" not in rodheat.sweep(physics="modern", QLIN=[6])
+
+
+def test_gap_as_fabricated_in_results_and_tables():
+    result = rodheat.solve(interior="integral", gap_state="as-fabricated")
+    for block in result.models().values():
+        assert block.GAP_HOT < 0.006 and block.GAP_CLOSED == 0
+        assert block.GAP_HOT == pytest.approx(
+            0.006 + 2 * (block.U_CLAD - block.U_FUEL - block.U_RELOC), abs=1e-8)
+    assert not hasattr(rodheat.solve(interior="integral").dean, "GAP_HOT")
+    frame = rodheat.sweep(interior="integral", gap_state="as-fabricated", QLIN=[4, 8])
+    assert (frame["gap_state"] == "as-fabricated").all()
+    hot = frame.groupby("QLIN")["GAP_HOT"].mean()
+    assert hot[8] < hot[4]

@@ -46,7 +46,7 @@ def test_toml_keys_and_si_units(rodheat, write_file):
                            'interior = "integral"\ngap_conductance = "fixed"\n'
                            'HGAP_FIXED = 5678.263341\n')
     case = rodheat("run", "rod.toml", "--format", "json").json()["cases"][0]
-    assert case["inputs"]["TWALL"] == 300 and case["inputs"]["HOLE"] == 1.8
+    assert case["inputs"]["TWALL"] == 300 and case["inputs"]["HOLE"] == pytest.approx(1.8)
     assert case["cladding"]["TCO"] == 300
     assert case["dean"]["HGAPM1"] == pytest.approx(5678.263341, rel=1e-6)
 
@@ -69,3 +69,22 @@ def test_film_inputs_beside_twall_are_warned_about(rodheat):
     assert run.status == 0
     assert any("TWALL" in text for text in run.json()["cases"][0]["warnings"])
     assert math.isclose(run.json()["cases"][0]["cladding"]["TCO"], 600)
+
+
+def test_gap_as_fabricated_reports_the_hot_gap(rodheat, write_file):
+    run = rodheat("solve", "--interior", "integral", "--gap-state", "as-fabricated",
+                  "--format", "json")
+    case = run.json()["cases"][0]
+    assert case["physics"]["gap_state"] == "as-fabricated"
+    for model in ("dean", "ross_stoute", "weisman_mcdonald"):
+        block = case[model]
+        assert block["GAP_HOT"] < 0.006 and block["GAP_CLOSED"] == 0
+        assert block["GAP_HOT"] == pytest.approx(
+            0.006 + 2 * (block["U_CLAD"] - block["U_FUEL"] - block["U_RELOC"]), abs=1e-8)
+    rows = rodheat("solve", "--interior", "integral", "--gap-state", "as-fabricated",
+                   "--format", "csv").csv()
+    assert all(float(row["GAP_HOT"]) < 0.006 for row in rows)
+    write_file("cold.toml", '[[case]]\ninterior = "integral"\ngap_state = "as-fabricated"\n')
+    assert rodheat("run", "cold.toml", "--format", "json").json()["cases"][0]["dean"]["GAP_HOT"]
+    refused = rodheat("solve", "--gap-state", "as-fabricated", "--format", "json")
+    assert refused.json()["cases"][0]["error"]["quantity"] == "GAP"

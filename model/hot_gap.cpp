@@ -1,0 +1,135 @@
+#include "model/hot_gap.hpp"
+
+#include <algorithm>
+#include <array>
+#include <boost/math/quadrature/gauss.hpp>
+#include <boost/math/tools/toms748_solve.hpp>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+#include "errors/floating_point.hpp"
+#include "model/case_properties.hpp"
+#include "model/integral_interior_stage.hpp"
+#include "model/modern_properties.hpp"
+#include "model/pass_limits.hpp"
+#include "texts/fixed_texts.hpp"
+
+namespace rodheat {
+
+namespace {
+
+constexpr double kFabricationTemperature = 300;  // K: the cold, as-fabricated state
+constexpr double kNarrowestGap = 2.5E-5;         // in: the floor of a closed gap
+constexpr double kKilowattPerMetrePerKilowattPerFoot = 1 / 0.3048;
+constexpr double kMicroInch = 1E-6;  // in
+// The root search stops once its bracket is this narrow (F): the midpoint
+// lies within 0.005 F of the root.
+constexpr double kSurfaceBracket = 0.01;
+
+using RadialRule = boost::math::quadrature::gauss<double, 10>;
+
+// The Gauss-Legendre nodes on [-1, 1], highest first, with their weights:
+// the pellet's rings from the surface inwards.
+std::array<std::pair<double, double>, 10> falling_nodes() {
+  std::array<std::pair<double, double>, 10> nodes{};
+  const auto& abscissa = RadialRule::abscissa();
+  const auto& weights = RadialRule::weights();
+  for (std::size_t i = 0; i < abscissa.size(); ++i) {
+    nodes[i] = {abscissa[abscissa.size() - 1 - i], weights[abscissa.size() - 1 - i]};
+    nodes[nodes.size() - 1 - i] = {-abscissa[abscissa.size() - 1 - i],
+                                   weights[abscissa.size() - 1 - i]};
+  }
+  return nodes;
+}
+
+// u_fuel: the hole's own growth r_h [eps(T_h) - eps(300 K)] plus the
+// integral from r_h to R of [eps(T(r)) - eps(300 K)] dr, each ring growing
+// freely, as FRAPCON-4 sums the rings (PNNL-19418 Vol. 1 Rev. 2, fuel
+// thermal expansion), by 10-point Gauss-Legendre quadrature in r.
+double fuel_growth(const WorkingStore& w, double TS) {
+  static const auto nodes = falling_nodes();
+  const double radius = w.DPEL / 2.0;
+  const double hole = hole_fraction(w);
+  std::array<double, 11> fractions{};
+  std::array<double, 11> temperatures{};
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    fractions[i] = hole + (1 - hole) * (1 + nodes[i].first) / 2;
+  }
+  fractions.back() = hole;
+  integral_pellet_temperatures(w, TS, 1, fractions, temperatures);
+  const double cold = fuel_thermal_strain(kFabricationTemperature);
+  const auto strain = [&](double T) { return fuel_thermal_strain(kelvin_of_fahrenheit(T)) - cold; };
+  double growth = hole * radius * strain(temperatures.back());
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    growth += (1 - hole) * radius / 2 * nodes[i].second * strain(temperatures[i]);
+  }
+  return growth;
+}
+
+}  // namespace
+
+GapTerms gap_terms(const WorkingStore& w) {
+  const double cold = w.GAP / 2.0;
+  const double floor = std::max((w.RPEL + w.RCLAD) * kMicroInch, kNarrowestGap);
+  const double mean = kelvin_of_fahrenheit((w.TCI + w.TCO) / 2.0);
+  if (mean > kZircaloyStrainLimit) {
+    throw BeyondCorrelation{"TCI", std::string(kCladdingBeyondStrain)};
+  }
+  const double inner_radius = w.DROD / 2.0 - w.CLTHK;
+  const double cladding = inner_radius * (zircaloy_thermal_strain(mean) -
+                                          zircaloy_thermal_strain(kFabricationTemperature));
+  const double relocation = cold * relocation_fraction(w.QLIN * kKilowattPerMetrePerKilowattPerFoot,
+                                                       1000.0 * w.fuel.BURNUP);
+  return {cold, floor, cladding, relocation};
+}
+
+HotGap hot_gap(const WorkingStore& w, const GapTerms& terms, double TS) {
+  const double fuel = fuel_growth(w, TS);
+  const double open = terms.cold + terms.cladding - fuel - terms.relocation;
+  return {std::max(open, terms.floor), fuel, terms.cladding, terms.relocation, open <= terms.floor};
+}
+
+HotGap solve_hot_gap(WorkingStore& w, WarningSink& sink, const GapTerms& terms, Single& TS,
+                     const Single& HGAP, const std::function<void(WorkingStore&)>& conductance) {
+  HotGap gap{};
+  // F(T) with the store left at T: its hot gap, TS and the model's conductance.
+  const auto excess = [&](double T) {
+    // The search's own arithmetic between two evaluations (TOMS 748's
+    // interpolation may pass through an infinity it then rejects) is no
+    // statement of the model.
+    clear_arithmetic_faults();
+    gap = hot_gap(w, terms, T);
+    w.GAP = judged_by_value(2 * gap.gap);
+    TS = judged_by_value(T);
+    conductance(w);
+    return T - w.TCI - w.QPRIME / (w.PI * HGAP * w.DPEL / 12);
+  };
+  // F < 0 just above TCI (at TCI itself the linearised radiation of the
+  // classic form is 0/0); above, the rise that 1000 BTU/hr-ft2-F needs
+  // (TS0), doubled until F is positive.
+  double low = w.TCI + kSurfaceBracket;
+  double below = excess(low);
+  double rise = w.TS0 - w.TCI;
+  double high = w.TCI + rise;
+  double above = excess(high);
+  for (int pass = 1; above < 0; ++pass) {
+    if (pass == kSurfaceLoopPassLimit) {
+      sink.warn(kHotGapWarning);
+      return gap;
+    }
+    low = high;
+    below = above;
+    rise *= 2;
+    high = w.TCI + rise;
+    above = excess(high);
+  }
+  std::uintmax_t evaluations = kSurfaceLoopPassLimit;
+  const auto [a, b] = boost::math::tools::toms748_solve(
+      excess, low, high, below, above,
+      [](double x, double y) { return std::fabs(y - x) <= kSurfaceBracket; }, evaluations);
+  excess((a + b) / 2);
+  return gap;
+}
+
+}  // namespace rodheat

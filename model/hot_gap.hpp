@@ -1,0 +1,58 @@
+// The gap at power of a rod entered as fabricated (gap = as-fabricated): GAP
+// is the cold diametral gap at 300 K, and the radial gap at power is
+//
+//   g = g0 + u_clad - u_fuel - u_reloc,  never below g_min,
+//
+// with g0 = GAP/2, u_clad the cladding's free thermal growth at its mean
+// temperature, u_fuel the pellet's free thermal growth ring by ring over its
+// temperature profile, and u_reloc the relocation of the cracked pellet
+// outwards; g_min = max(RPEL + RCLAD, 2.5E-5 in). Each gap model finds its
+// pellet surface temperature TS as the root of
+//
+//   F(TS) = TS - TCI - FDF q' / (2 pi R h(TS)),
+//
+// h(TS) its conductance across the hot gap of the profile whose surface is
+// at TS. F rises with TS (a hotter pellet closes the gap), so the root is
+// bracketed between TCI and a TS where F is positive and found by TOMS 748.
+// Plain double arithmetic; the lengths in inches, as GAP is entered.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "model/single.hpp"
+#include "model/warnings.hpp"
+#include "model/working_store.hpp"
+
+namespace rodheat {
+
+// The parts of the gap that do not depend on TS, taken once after the
+// cladding stage (before the Ross/Stoute model turns the roughnesses into feet).
+struct GapTerms {
+  double cold;        // g0 = GAP/2, in
+  double floor;       // g_min, in
+  double cladding;    // u_clad, in
+  double relocation;  // u_reloc, in
+};
+
+// A cladding mean temperature beyond the Zircaloy thermal strain's range
+// (1073.15 K): the case is refused, naming TCI.
+struct BeyondCorrelation {
+  std::string quantity;
+  std::string text;
+};
+
+// The terms of the case in the store; throws BeyondCorrelation.
+GapTerms gap_terms(const WorkingStore& w);
+
+// The hot gap for the pellet surface temperature TS (F).
+HotGap hot_gap(const WorkingStore& w, const GapTerms& terms, double TS);
+
+// Finds a gap model's TS by the bracketed root of F: `conductance` computes
+// the model's conductance HGAP from the store's TS and GAP. On return TS, GAP
+// (the hot diametral gap, 2 g) and every value `conductance` writes are those
+// of the root; the hot gap there is returned.
+HotGap solve_hot_gap(WorkingStore& w, WarningSink& sink, const GapTerms& terms, Single& TS,
+                     const Single& HGAP, const std::function<void(WorkingStore&)>& conductance);
+
+}  // namespace rodheat

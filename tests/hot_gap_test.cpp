@@ -1,0 +1,103 @@
+// The gap at power of a rod entered as fabricated: the published forms of
+// the strains and the relocation, the hot gap narrower than the cold one and
+// the pellet cooler for it, a gap closed at its floor, and the refusals.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/modern_properties.hpp"
+#include "rodheat/quantities.hpp"
+#include "rodheat/rodheat.hpp"
+
+namespace rodheat::testing {
+namespace {
+
+CaseInput as_fabricated() {
+  CaseInput input;
+  input.physics.interior = InteriorMethod::integral;
+  input.physics.gap_state = GapState::as_fabricated;
+  return input;
+}
+
+// MATPRO, evaluated by hand: UO2 9.8E-6 x 300 - 2.61E-3 = 3.30E-4 at 300 K
+// (the exponential term is 1E-14 there), and 1.9313E-2 more at 2000 K, where
+// 0.316 exp(-1.32E-19 / (k_B 2000)) = 2.653E-3; Zircaloy's -2.373E-4 at 0 C,
+// growing 6.721E-6 per K.
+TEST(HotGap, StrainsAndRelocationAsPublished) {
+  EXPECT_NEAR(fuel_thermal_strain(300), 3.30E-4, 1E-9);
+  EXPECT_NEAR(fuel_thermal_strain(2000) - fuel_thermal_strain(300), 1.9313E-2, 1E-6);
+  EXPECT_DOUBLE_EQ(zircaloy_thermal_strain(273.15), -2.373E-4);
+  EXPECT_DOUBLE_EQ(zircaloy_thermal_strain(673.15) - zircaloy_thermal_strain(273.15),
+                   6.721E-6 * 400);
+  // Below 93.7 MWd/tU 0.055 of the gap; R = 0.345 up to 20 kW/m, 0.445 above 40.
+  EXPECT_EQ(relocation_fraction(30, 50), 0.055);
+  EXPECT_DOUBLE_EQ(relocation_fraction(10, 1E5), 0.055 + 0.345);
+  EXPECT_DOUBLE_EQ(relocation_fraction(50, 1E5), 0.055 + 0.445);
+  EXPECT_DOUBLE_EQ(relocation_fraction(30, 1000), 0.055 + 0.395 * 0.5795);
+}
+
+TEST(HotGap, GapAtPowerIsNarrowerAndThePelletCooler) {
+  const CaseInput input = as_fabricated();
+  const CaseResult result = solve_checked(input);
+  ASSERT_FALSE(result.error) << result.error->text;
+  CaseInput hot = input;
+  hot.physics.gap_state = GapState::hot;
+  const CaseResult cold_entered = solve_checked(hot);
+  for (GapModel model : kGapModels) {
+    const auto& gap = result.hot_gap[static_cast<std::size_t>(model)];
+    ASSERT_TRUE(gap) << model_name(model);
+    EXPECT_LT(gap->GAP_HOT, input.GAP);
+    EXPECT_NEAR(gap->GAP_HOT, input.GAP + 2 * (gap->U_CLAD - gap->U_FUEL - gap->U_RELOC), 1E-8);
+    EXPECT_FALSE(gap->closed);
+    EXPECT_LT(*result_row(result, model)[result_column("TO")],
+              *result_row(cold_entered, model)[result_column("TO")]);
+  }
+  EXPECT_EQ(result.record.GAP, input.GAP);
+  EXPECT_FALSE(cold_entered.hot_gap[0]);
+}
+
+TEST(HotGap, NarrowColdGapClosesAtItsFloor) {
+  CaseInput input = as_fabricated();
+  input.GAP = 0.0008f;
+  input.QLIN = 12;
+  const CaseResult result = solve_checked(input);
+  ASSERT_FALSE(result.error) << result.error->text;
+  const HotGapResult& gap = *result.hot_gap[0];
+  EXPECT_TRUE(gap.closed);
+  // The floor: RPEL + RCLAD = 60 micro-inch, above 25.
+  EXPECT_FLOAT_EQ(gap.GAP_HOT, 2 * 60E-6f);
+}
+
+TEST(HotGap, RefusedWithoutTheIntegralInteriorOrForStainlessCladding) {
+  CaseInput classic = as_fabricated();
+  classic.physics.interior = InteriorMethod::classic;
+  EXPECT_EQ(solve_checked(classic).error->quantity, "GAP");
+  CaseInput stainless = as_fabricated();
+  stainless.ISS = 1;
+  EXPECT_EQ(solve_checked(stainless).error->quantity, "ISS");
+  // A cladding above the Zircaloy strain's range ends the case by name.
+  CaseInput hot_wall = as_fabricated();
+  hot_wall.built.TWALL = 1500;
+  const CaseResult beyond = solve_checked(hot_wall);
+  ASSERT_TRUE(beyond.error);
+  EXPECT_EQ(beyond.error->quantity, "TCI");
+}
+
+bool warns_of_unfit_gap(float GAP) {
+  CaseInput input = as_fabricated();
+  input.GAP = GAP;
+  for (const CaseWarning& warning : solve_checked(input).warnings) {
+    if (warning.text.find("1 %") != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST(HotGap, ColdGapThatDoesNotFitIsWarnedAbout) {
+  // The reference rod leaves 0.372 in for the pellet and its gap.
+  EXPECT_FALSE(warns_of_unfit_gap(0.012f));
+  EXPECT_FALSE(warns_of_unfit_gap(0.009f));  // 0.8 %
+  EXPECT_TRUE(warns_of_unfit_gap(0.006f));   // 1.6 %
+}
+
+}  // namespace
+}  // namespace rodheat::testing
