@@ -95,9 +95,22 @@ WorkingStore modern_case() {
 void BM_ModelStagesModernOpenGap(benchmark::State& state) {
   model_stages(state, modern_case);
 }
+
+// The same modern rod entered as fabricated: its 0.006 in gap the cold one,
+// each gap model finding its gap at power.
+WorkingStore as_fabricated_case() {
+  WorkingStore w = modern_case();
+  w.physics.gap_state = GapState::as_fabricated;
+  return w;
+}
+
+void BM_ModelStagesModernAsFabricated(benchmark::State& state) {
+  model_stages(state, as_fabricated_case);
+}
 BENCHMARK(BM_ModelStagesOpenGap);
 BENCHMARK(BM_ModelStagesClosedGap);
 BENCHMARK(BM_ModelStagesModernOpenGap);
+BENCHMARK(BM_ModelStagesModernAsFabricated);
 
 // The case after its model stages, as the report writes find it.
 WorkingStore modelled_case() {

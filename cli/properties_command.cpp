@@ -29,6 +29,7 @@ struct PropertiesOptions {
   double density = 0.95;
   double xhe = 1;
   double xxe = 0;
+  double heat_rate = 6;  // kW/ft, or kW/m with --units si
   std::string units;
   std::string format;
   std::string output;
@@ -41,7 +42,7 @@ struct PropertyColumn {
   double (*value)(const PropertiesOptions& o, double T, UnitSystem units);
 };
 
-constexpr std::array<PropertyColumn, 8> kPropertyColumns = {{
+constexpr std::array<PropertyColumn, 11> kPropertyColumns = {{
     {"fuel_classic", QuantityKind::conductivity,
      [](const PropertiesOptions& o, double T, UnitSystem u) {
        return properties::fuel_conductivity(FuelConductivity::classic, T, o.burnup, o.gadolinia,
@@ -76,6 +77,18 @@ constexpr std::array<PropertyColumn, 8> kPropertyColumns = {{
      [](const PropertiesOptions& o, double, UnitSystem u) {
        return properties::melting_temperature(o.burnup, o.gadolinia, u);
      }},
+    {"fuel_growth", QuantityKind::ratio,
+     [](const PropertiesOptions&, double T, UnitSystem u) {
+       return properties::fuel_thermal_growth(T, u);
+     }},
+    {"cladding_growth", QuantityKind::ratio,
+     [](const PropertiesOptions&, double T, UnitSystem u) {
+       return properties::cladding_thermal_growth(T, u);
+     }},
+    {"relocation", QuantityKind::ratio,
+     [](const PropertiesOptions& o, double, UnitSystem u) {
+       return properties::relocation(o.heat_rate, o.burnup, u);
+     }},
 }};
 
 // The temperatures of T, FROM:TO:STEP (TO included when it lies on the grid)
@@ -85,10 +98,11 @@ std::vector<double> temperatures_of(const std::string& given) {
   return parse_values(given, "--temperature '" + given + "'", kMostTemperatures);
 }
 
-// A value as the commands write numbers: the shortest decimal of its float.
+// A value as the commands write numbers: the shortest decimal of its float;
+// empty where the correlation has none (the Zircaloy strain above its range).
 std::string number(double value) {
   std::string text;
-  append_float(text, static_cast<float>(value));
+  if (!std::isnan(value)) append_float(text, static_cast<float>(value));
   return text;
 }
 
@@ -134,8 +148,9 @@ std::string json_text(const std::vector<std::vector<std::string>>& rows, UnitSys
   for (std::size_t r = 1; r < rows.size(); ++r) {
     out += r > 1 ? ",\n{" : "\n{";
     for (std::size_t c = 0; c < names.size(); ++c) {
-      // JSON has no infinity or NaN: a value that is not finite is null.
-      const bool finite = std::isfinite(std::strtod(rows[r][c].c_str(), nullptr));
+      // JSON has no infinity or NaN: a value that is not finite, or none, is null.
+      const bool finite =
+          !rows[r][c].empty() && std::isfinite(std::strtod(rows[r][c].c_str(), nullptr));
       out += (c > 0 ? ",\"" : "\"") + names[c] + "\":" + (finite ? rows[r][c] : "null");
     }
     out += '}';
@@ -231,7 +246,10 @@ CommandAction add_properties_command(CLI::App& app) {
   command->footer(
       "Columns: the fuel conductivity (classic; modified NFI at --burnup, --gadolinia,\n"
       "--density), the cladding conductivity (classic Zircaloy and stainless lines, MATPRO\n"
-      "Zircaloy-4), the gap gas conductivity (classic and Brokaw at --xhe, --xxe) and TMELT.\n\n"
+      "Zircaloy-4), the gap gas conductivity (classic and Brokaw at --xhe, --xxe), TMELT, the\n"
+      "free thermal growth from 300 K of the fuel (MATPRO UO2) and the cladding (MATPRO\n"
+      "Zircaloy, to 1073.15 K) and the GT relocation at --heat-rate and --burnup, as a\n"
+      "fraction of the cold radial gap.\n\n"
       "Example:\n  rodheat properties --temperature 500:3500:500 --burnup 40 --units si");
   command->add_option("--temperature", options->temperature, "T, FROM:TO:STEP or T1,T2,...")
       ->required()
@@ -244,6 +262,10 @@ CommandAction add_properties_command(CLI::App& app) {
       ->check(CLI::Range(1E-9, 1.0));
   command->add_option("--xhe", options->xhe, "Helium mole fraction (default 1)")
       ->check(CLI::Range(0.0, 1.0));
+  command->add_option("--heat-rate", options->heat_rate,
+                      "Local linear heat rate of the relocation, kW/ft (kW/m with --units si; "
+                      "default 6)")
+      ->check(CLI::NonNegativeNumber);
   command->add_option("--xxe", options->xxe, "Xenon mole fraction (default 0)")
       ->check(CLI::Range(0.0, 1.0));
   command->add_option("--units", options->units, "us (F, BTU/hr-ft-F) or si (C, W/mK)")

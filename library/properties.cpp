@@ -155,6 +155,27 @@ double melting_temperature(double burnup, double gadolinia, UnitSystem units) {
                   fahrenheit_of_kelvin(rodheat::melting_temperature(burnup, gadolinia)), units);
 }
 
+double fuel_thermal_growth(double T, UnitSystem units) {
+  return fuel_thermal_strain(checked_kelvin(T, units)) - fuel_thermal_strain(300);
+}
+
+double cladding_thermal_growth(double T, UnitSystem units) {
+  const double absolute = checked_kelvin(T, units);
+  if (!(absolute <= kZircaloyStrainLimit)) return std::numeric_limits<double>::quiet_NaN();
+  return zircaloy_thermal_strain(absolute) - zircaloy_thermal_strain(300);
+}
+
+double relocation(double heat_rate, double burnup, UnitSystem units) {
+  check_fuel_state(burnup, 0, 1);
+  if (!(heat_rate >= 0 && std::isfinite(heat_rate))) {
+    refuse("heat_rate", "be finite and 0 or more", heat_rate);
+  }
+  const double per_metre =
+      to_units(QuantityKind::heat_rate, from_units(QuantityKind::heat_rate, heat_rate, units),
+               UnitSystem::si);
+  return relocation_fraction(per_metre, 1000 * burnup);
+}
+
 double kelvin(double T, UnitSystem units) {
   return kelvin_of_fahrenheit(fahrenheit(T, units));
 }

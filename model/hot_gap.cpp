@@ -110,6 +110,9 @@ HotGap solve_hot_gap(WorkingStore& w, WarningSink& sink, const GapTerms& terms, 
   // (TS0), doubled until F is positive.
   double low = w.TCI + kSurfaceBracket;
   double below = excess(low);
+  // A conductance so high that the root lies within the bracket's width of
+  // TCI: the store is left there.
+  if (below >= 0) return gap;
   double rise = w.TS0 - w.TCI;
   double high = w.TCI + rise;
   double above = excess(high);

@@ -57,6 +57,17 @@ double gas_conductivity(GasConductivity model, double T, double XHE, double XXE,
 // UO2 melting temperature at a burnup (GWd/tU) and Gd2O3 content (wt %), F or C.
 double melting_temperature(double burnup, double gadolinia, UnitSystem units);
 
+// The free thermal growth of gap_state = as-fabricated at T (F or C), each
+// from the as-fabricated state at 300 K (dimensionless): the MATPRO UO2
+// strain, and the MATPRO Zircaloy diametral strain (NaN above 1073.15 K, the
+// end of its range).
+double fuel_thermal_growth(double T, UnitSystem units);
+double cladding_thermal_growth(double T, UnitSystem units);
+
+// The relocation of the FRAPCON-3.5 GT model as a fraction of the cold radial
+// gap, at a local heat rate (kW/ft, or kW/m in SI) and burnup (GWd/tU).
+double relocation(double heat_rate, double burnup, UnitSystem units);
+
 // A temperature in F or C in kelvin, as a neutronics code takes it.
 double kelvin(double T, UnitSystem units);
 

@@ -305,6 +305,12 @@ void define_properties(py::module_& m) {
   m.def("melting_temperature", py::vectorize(&properties::melting_temperature), arg("burnup"),
         arg("gadolinia"), arg("units"));
   m.def("kelvin", py::vectorize(&properties::kelvin), arg("T"), arg("units"));
+  m.def("fuel_thermal_growth", py::vectorize(&properties::fuel_thermal_growth), arg("T"),
+        arg("units"));
+  m.def("cladding_thermal_growth", py::vectorize(&properties::cladding_thermal_growth), arg("T"),
+        arg("units"));
+  m.def("relocation", py::vectorize(&properties::relocation), arg("heat_rate"), arg("burnup"),
+        arg("units"));
 }
 
 void define_tables(py::module_& m) {

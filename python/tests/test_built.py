@@ -47,3 +47,15 @@ def test_gap_as_fabricated_in_results_and_tables():
     assert (frame["gap_state"] == "as-fabricated").all()
     hot = frame.groupby("QLIN")["GAP_HOT"].mean()
     assert hot[8] < hot[4]
+
+
+def test_properties_of_the_gap_at_power():
+    from rodheat import properties
+    # MATPRO UO2 from 300 K to 2000 K, by hand: 1.9313E-2.
+    assert properties.fuel_thermal_growth(2000 - 273.15, units="si") == pytest.approx(
+        1.9313e-2, abs=1e-6)
+    growth = properties.cladding_thermal_growth([500, 900], units="si")
+    assert growth[0] == pytest.approx(6.721e-6 * (773.15 - 300), rel=1e-6)
+    assert math.isnan(growth[1])
+    # Below 93.7 MWd/tU the GT relocation is 0.055 of the cold gap.
+    assert properties.relocation(30, burnup=0.05, units="si") == 0.055

@@ -88,3 +88,17 @@ def test_gap_as_fabricated_reports_the_hot_gap(rodheat, write_file):
     assert rodheat("run", "cold.toml", "--format", "json").json()["cases"][0]["dean"]["GAP_HOT"]
     refused = rodheat("solve", "--gap-state", "as-fabricated", "--format", "json")
     assert refused.json()["cases"][0]["error"]["quantity"] == "GAP"
+
+
+def test_properties_give_the_growths_and_the_relocation(rodheat):
+    # MATPRO by hand: UO2 from 300 K to 2000 K grows 1.9313E-2; Zircaloy
+    # 6.721E-6 per K; the GT relocation at 30 kW/m and 40 GWd/tU is
+    # 0.055 + R, R = 0.395 (its log term is above 1).
+    rows = rodheat("properties", "--temperature", "1726.85,700", "--units", "si",
+                   "--heat-rate", 30, "--burnup", 40, "--format", "csv").csv()
+    assert float(rows[0]["fuel_growth"]) == pytest.approx(1.9313e-2, abs=1e-6)
+    assert rows[0]["cladding_growth"] == ""
+    assert float(rows[1]["cladding_growth"]) == pytest.approx(6.721e-6 * (973.15 - 300), rel=1e-6)
+    assert float(rows[0]["relocation"]) == pytest.approx(0.055 + 0.395, rel=1e-6)
+    document = rodheat("properties", "--temperature", 2000, "--format", "json").json()
+    assert document["properties"][0]["cladding_growth"] is None
