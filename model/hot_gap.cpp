@@ -27,12 +27,16 @@ constexpr double kMicroInch = 1E-6;  // in
 // lies within 0.005 F of the root.
 constexpr double kSurfaceBracket = 0.01;
 
-using RadialRule = boost::math::quadrature::gauss<double, 10>;
+// Six points integrate the smooth strain of the profile to far below the
+// gap's own uncertainty (1E-9 in here, against Simpson's rule with 200
+// intervals in the verification), at a profile root per point.
+constexpr std::size_t kRadialPoints = 6;
+using RadialRule = boost::math::quadrature::gauss<double, kRadialPoints>;
 
 // The Gauss-Legendre nodes on [-1, 1], highest first, with their weights:
 // the pellet's rings from the surface inwards.
-std::array<std::pair<double, double>, 10> falling_nodes() {
-  std::array<std::pair<double, double>, 10> nodes{};
+std::array<std::pair<double, double>, kRadialPoints> falling_nodes() {
+  std::array<std::pair<double, double>, kRadialPoints> nodes{};
   const auto& abscissa = RadialRule::abscissa();
   const auto& weights = RadialRule::weights();
   for (std::size_t i = 0; i < abscissa.size(); ++i) {
@@ -46,13 +50,13 @@ std::array<std::pair<double, double>, 10> falling_nodes() {
 // u_fuel: the hole's own growth r_h [eps(T_h) - eps(300 K)] plus the
 // integral from r_h to R of [eps(T(r)) - eps(300 K)] dr, each ring growing
 // freely, as FRAPCON-4 sums the rings (PNNL-19418 Vol. 1 Rev. 2, fuel
-// thermal expansion), by 10-point Gauss-Legendre quadrature in r.
+// thermal expansion), by Gauss-Legendre quadrature in r.
 double fuel_growth(const WorkingStore& w, double TS) {
   static const auto nodes = falling_nodes();
   const double radius = w.DPEL / 2.0;
   const double hole = hole_fraction(w);
-  std::array<double, 11> fractions{};
-  std::array<double, 11> temperatures{};
+  std::array<double, kRadialPoints + 1> fractions{};
+  std::array<double, kRadialPoints + 1> temperatures{};
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     fractions[i] = hole + (1 - hole) * (1 + nodes[i].first) / 2;
   }

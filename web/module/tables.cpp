@@ -1,5 +1,6 @@
 #include "tables.hpp"
 
+#include <cmath>
 #include <string_view>
 
 namespace rodheat::web {
@@ -19,6 +20,7 @@ constexpr InputGroup kInputGroups[] = {
     {"EMFUEL", "Surfaces and contact constants"},
     {"RPEL", "Roughness and gap"},
     {"BURNUP", "Fuel at burnup and correlation factors"},
+    {"HOLE", "The rod as built and the textbook modes"},
 };
 
 val column_row(const ResultColumn& column, bool fuel) {
@@ -51,7 +53,9 @@ val input_table() {
     row.set("units", units_of(quantity.kind));
     row.set("group", text(group));
     row.set("flag", quantity.kind == QuantityKind::flag);
-    row.set("reference", input_value(reference, i));
+    // TWALL has no reference value (NaN): its field starts empty, which is none.
+    const double value = input_value(reference, i);
+    row.set("reference", std::isnan(value) ? val::null() : val(value));
     rows.call<void>("push", row);
   }
   return rows;

@@ -5,7 +5,10 @@ import { fieldNumber, floatText } from './numbers.js';
 
 export function referenceState(rodheat) {
   const state = { units: 'us', values: {}, physics: {}, sweep: {} };
-  for (const input of rodheat.inputs()) state.values[input.name] = floatText(input.reference);
+  // An input without a reference value (TWALL) starts empty: none.
+  for (const input of rodheat.inputs()) {
+    state.values[input.name] = input.reference === null ? '' : floatText(input.reference);
+  }
   for (const option of rodheat.physics()) state.physics[option.name] = option.choices[0];
   state.sweep = { input: 'QLIN', from: '2', to: '16', steps: '41', result: 'TO' };
   state.rod = { values: {}, shape: 'cosine', table: '0:0.5,0.5:1.5,1:0.5', burnupFollowsPower: false, result: 'TO' };
