@@ -1,5 +1,6 @@
 #include "model/fixed_gap_stage.hpp"
 
+#include "errors/floating_point.hpp"
 #include "model/case_properties.hpp"
 
 namespace rodheat {
@@ -13,6 +14,7 @@ void fixed_gap_stage(WorkingStore& w, Single& TS, Single& HGAP) {
   w.FCON = 0;
   w.XKMIX = 0;
   w.FAC = 1;
+  fault_checkpoint();
 }
 
 }  // namespace rodheat

@@ -98,16 +98,15 @@ HotGap solve_hot_gap(WorkingStore& w, WarningSink& sink, const GapTerms& terms, 
                      const Single& HGAP, const std::function<void(WorkingStore&)>& conductance) {
   HotGap gap{};
   // F(T) with the store left at T: its hot gap, TS and the model's conductance.
+  // One evaluation is one pass of the search, with its checkpoint.
   const auto excess = [&](double T) {
-    // The search's own arithmetic between two evaluations (TOMS 748's
-    // interpolation may pass through an infinity it then rejects) is no
-    // statement of the model.
-    clear_arithmetic_faults();
     gap = hot_gap(w, terms, T);
     w.GAP = judged_by_value(2 * gap.gap);
     TS = judged_by_value(T);
     conductance(w);
-    return T - w.TCI - w.QPRIME / (w.PI * HGAP * w.DPEL / 12);
+    const double F = T - w.TCI - w.QPRIME / (w.PI * HGAP * w.DPEL / 12);
+    fault_checkpoint();
+    return F;
   };
   // F < 0 just above TCI (at TCI itself the linearised radiation of the
   // classic form is 0/0); above, the rise that 1000 BTU/hr-ft2-F needs

@@ -106,19 +106,20 @@ def melting_temperature(burnup=0, gadolinia=0, units="us"):
 def fuel_thermal_growth(T, units="us"):
     """The UO2 pellet's free thermal growth from 300 K to T (F, or C with
     ``units="si"``): the MATPRO strain, as gap_state="as-fabricated" sums it."""
-    return _core.fuel_thermal_growth(T, unit_system(units))
+    return _core.fuel_thermal_growth(_real("T", T), unit_system(units))
 
 
 def cladding_thermal_growth(T, units="us"):
     """The Zircaloy cladding's diametral thermal growth from 300 K to T
     (MATPRO); NaN above 1073.15 K, the end of its range."""
-    return _core.cladding_thermal_growth(T, unit_system(units))
+    return _core.cladding_thermal_growth(_real("T", T), unit_system(units))
 
 
 def relocation(heat_rate, burnup=0, units="us"):
     """The pellet's relocation (FRAPCON-3.5 GT model) as a fraction of the
     cold radial gap, at a local heat rate (kW/ft, or kW/m) and burnup (GWd/tU)."""
-    return _core.relocation(heat_rate, burnup, unit_system(units))
+    return _core.relocation(_real("heat_rate", heat_rate), _real("burnup", burnup),
+                            unit_system(units))
 
 
 def kelvin(T, units="us"):
