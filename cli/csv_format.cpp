@@ -127,8 +127,7 @@ class CsvFormat final : public CaseFormat {
     for (std::size_t c = 0; c < kHotGapColumnCount; ++c) {
       out += ',';
       if (row[c]) {
-        numbers.append(out, hot_gap_column(c),
-                       shown_value(kHotGapColumns[c].kind, *row[c], units_));
+        numbers.append(out, hot_gap_column(c), kHotGapColumns[c].kind, *row[c], units_);
       }
     }
   }

@@ -182,7 +182,7 @@ class JsonFormat final : public CaseFormat {
       if (!row[c]) continue;
       out += ',';
       append_key(out, kHotGapColumns[c].name);
-      append_number(out, hot_gap_column(c), shown_value(kHotGapColumns[c].kind, *row[c], units_));
+      append_number(out, hot_gap_column(c), kHotGapColumns[c].kind, *row[c], units_);
     }
   }
 
