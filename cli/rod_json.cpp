@@ -6,6 +6,8 @@
 // per gap model; a slice object per slice and gap model with the numbers that
 // apply to the model, its warnings and its error (null, or {"number": 6103,
 // "text": ...}). "slices" is left out with the summary alone.
+#include <cmath>
+
 #include "cli/number_text.hpp"
 #include "cli/quoted_text.hpp"
 #include "cli/rod_document.hpp"
@@ -78,12 +80,16 @@ void append_base_case(std::string& out, const RodInput& rod, UnitSystem units) {
   for (const std::size_t i : base_case_inputs(rod)) {
     if (out.back() != '{') out += ',';
     append_key(out, input_quantity(i).name);
-    append_input(out, rod.slice, i, units);
+    if (std::isnan(model_input(rod.slice, i))) {
+      out += "null";  // TWALL not given
+    } else {
+      append_input(out, rod.slice, i, units);
+    }
   }
   out += "},";
   append_key(out, "physics");
   out += '{';
-  for (std::size_t o = 0; o < kPhysicsOptionCount; ++o) {
+  for (std::size_t o = 0; o < shown_option_count(column_set(rod.slice)); ++o) {
     if (o > 0) out += ',';
     append_key(out, kPhysicsOptions[o].name);
     append_json_string(out, physics_choice(rod.slice.physics, o));

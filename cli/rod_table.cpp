@@ -91,7 +91,7 @@ void append_base_case(std::string& out, const RodInput& rod, UnitSystem units) {
     append_quantity(out, input_quantity(i), shown_value(kind, model_value, units), units);
   }
   out += "  physics\n";
-  for (std::size_t o = 0; o < kPhysicsOptionCount; ++o) {
+  for (std::size_t o = 0; o < shown_option_count(column_set(rod.slice)); ++o) {
     out += "    ";
     append_left(out, kPhysicsOptions[o].name, kQuantityWidth + kLabelWidth - kValueWidth);
     out += std::string(physics_choice(rod.slice.physics, o)) + '\n';

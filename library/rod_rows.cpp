@@ -52,7 +52,7 @@ std::array<std::optional<float>, kSliceNumberCount> slice_numbers(const RodSlice
 }
 
 std::vector<std::size_t> base_case_inputs(const RodInput& rod) {
-  const std::size_t count = uses_fuel_physics(rod.slice) ? kEveryInputCount : kInputCount;
+  const std::size_t count = shown_input_count(column_set(rod.slice));
   std::vector<std::size_t> inputs;
   for (std::size_t i = 0; i < count; ++i) {
     const std::string_view name = input_quantity(i).name;
