@@ -145,9 +145,10 @@ test('SI units and the opt-in physics show the values of rodheat solve', async (
   assert.equal(await page.inputValue('#input-DPEL'), '9.144');
   await afterSolve(page, () => page.selectOption('#physics-interior', 'integral'));
   await typeInto(page, { QLIN: 30 });
-  // The values the page holds, given to the command as they are shown.
+  // The values the page holds, given to the command as they are shown; an
+  // empty field (TWALL) is an input not given.
   const shownInputs = await page.$$eval('#input-groups [name]', (fields) =>
-    fields.flatMap((field) => [`--${field.name}`, field.value]),
+    fields.filter((field) => field.value !== '').flatMap((field) => [`--${field.name}`, field.value]),
   );
   await assertSameAsCommand(page, ['--units', 'si', '--interior', 'integral', ...shownInputs]);
   // The reference rod comes back in the units shown.
@@ -250,7 +251,7 @@ test('the whole rod shows the summary of rodheat rod and draws its slices', asyn
   assert.equal(await page.inputValue('#rod-LENGTH'), '3657.6');
   // Each slice sets its own QLIN and TBULK.
   const caseInputs = await page.$$eval('#input-groups [name]', (fields) =>
-    fields.filter((f) => f.name !== 'QLIN' && f.name !== 'TBULK').flatMap((f) => [`--${f.name}`, f.value]));
+    fields.filter((f) => f.name !== 'QLIN' && f.name !== 'TBULK' && f.value !== '').flatMap((f) => [`--${f.name}`, f.value]));
   const rodQuantities = await page.$$eval('#rod-inputs [name]', (fields) => fields.flatMap((f) => [`--${f.name}`, f.value]));
   await assertSameAsRod(['--units', 'si', ...caseInputs, ...rodQuantities, '--fuel-conductivity', 'nfi',
     '--shape', 'flat', '--burnup-follows-power']);
