@@ -139,7 +139,8 @@ class MapJson : public MapFormat {
       const RodSlice& node = pin.nodes[n];
       for (const GapModel model : kGapModels) {
         if (!has_model_row(node.input, model)) continue;
-        out += out.back() == '[' ? "\n{" : ",\n{";
+        out += pins_written_ ? ",\n{" : "\n{";
+        pins_written_ = true;
         out += "\"row\":" + std::to_string(pin.row + 1) +
                ",\"column\":" + std::to_string(pin.column + 1) +
                ",\"node\":" + std::to_string(n + 1) + ',';
@@ -203,6 +204,9 @@ class MapJson : public MapFormat {
 
  private:
   MapLayout layout_;
+  // The pins come a chunk at a time into a text the command empties between
+  // chunks, so whether a pin comes first is kept here, not read off the text.
+  mutable bool pins_written_ = false;
 };
 
 // The summary for reading: a line per gap model with the hottest centre and
