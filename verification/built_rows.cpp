@@ -14,13 +14,6 @@ namespace rodheat::verification {
 
 namespace {
 
-template <typename... Values>
-std::string line(const char* format, Values... values) {
-  char text[512];
-  std::snprintf(text, sizeof text, format, values...);
-  return text;
-}
-
 // The textbook rod: the reference rod with its cladding surface at 600 F, a
 // gap conductance of 1000 BTU/hr-ft2-F and a fuel conductivity of 1.7
 // BTU/hr-ft-F, each as given, and the integral interior.

@@ -24,13 +24,6 @@ constexpr double kFourFigures = 0.0005;
 // The published values are at temperatures in K; the properties take C.
 constexpr double kKelvinAtZeroC = 273.15;
 
-template <typename... Values>
-std::string line(const char* format, Values... values) {
-  char text[512];
-  std::snprintf(text, sizeof text, format, values...);
-  return text;
-}
-
 CaseResult solved(float QLIN, PhysicsOptions physics, float BURNUP = 0, float KAPPA = 0) {
   CaseInput input;
   input.QLIN = QLIN;
@@ -249,7 +242,8 @@ std::vector<BurnupComparison> burnup_comparison() {
 
 std::string fuel_tables_markdown() {
   std::string text;
-  for (const CheckedTable& table : fuel_checked_tables()) text += checked_table_markdown(table, false);
+  for (const CheckedTable& table : fuel_checked_tables())
+    text += checked_table_markdown(table, false);
   return text + burnup_markdown();
 }
 

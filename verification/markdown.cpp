@@ -8,18 +8,6 @@
 
 namespace rodheat::verification {
 
-namespace {
-
-// printf-style formatting of one line.
-template <typename... Values>
-std::string line(const char* format, Values... values) {
-  char text[512];
-  std::snprintf(text, sizeof text, format, values...);
-  return text;
-}
-
-}  // namespace
-
 std::string checked_table_markdown(const CheckedTable& table, bool folded) {
   std::string text = "### " + table.title + "\n\nTolerance: " + table.tolerance + ".\n\n";
   if (folded) text += line("<details><summary>%zu rows</summary>\n\n", table.rows.size());
@@ -72,13 +60,15 @@ std::string radiation_comparison_table() {
 }  // namespace
 
 std::string tables_markdown() {
-  std::string text = checked_table_markdown(film_table(), false) + checked_table_markdown(cladding_table(), false) +
+  std::string text = checked_table_markdown(film_table(), false) +
+                     checked_table_markdown(cladding_table(), false) +
                      checked_table_markdown(integral_interior_table(), true) +
                      checked_table_markdown(constant_conductivity_table(), false) +
                      checked_table_markdown(grey_body_table(), false);
   text += interior_comparison_table() + radiation_comparison_table();
   return text + "\n" + checked_table_markdown(rod_energy_balance_table(), false) +
-         checked_table_markdown(chopped_cosine_table(), true) + checked_table_markdown(flat_shape_table(), false) +
+         checked_table_markdown(chopped_cosine_table(), true) +
+         checked_table_markdown(flat_shape_table(), false) +
          checked_table_markdown(slice_results_table(), false);
 }
 

@@ -2,11 +2,20 @@
 // Dean temperature profile at 14 kW/ft as the CSV of its plot.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 #include "verification/rows.hpp"
 
 namespace rodheat::verification {
+
+// printf-style formatting of one line of a table.
+template <typename... Values>
+std::string line(const char* format, Values... values) {
+  char text[512];
+  std::snprintf(text, sizeof text, format, values...);
+  return text;
+}
 
 // One checked table: its title, tolerance and rows of model, analytic or
 // published value, difference and tolerance; with `folded`, the rows folded.
