@@ -130,6 +130,11 @@ HotGap solve_hot_gap(WorkingStore& w, WarningSink& sink, const GapTerms& terms, 
     high = w.TCI + rise;
     above = excess(high);
   }
+  // An F that is not a number (an invalid operation on the way) ends the case
+  // with its fault; an F of exactly 0 at the top is the root, the store there.
+  judged_by_value(below);
+  judged_by_value(above);
+  if (above == 0) return gap;
   std::uintmax_t evaluations = kSurfaceLoopPassLimit;
   const auto [a, b] = boost::math::tools::toms748_solve(
       excess, low, high, below, above,
