@@ -225,6 +225,18 @@ double checked_part(double value) {
   return value;
 }
 
+float result_single(double value) {
+#if RODHEAT_FAULT_FLAGS
+  const int before = raised_faults();
+  const float rounded = rounded_before_flag_test(value);
+  const int raised = raised_faults() & ~before;
+  if (raised != 0) std::feclearexcept(raised);
+  return rounded;
+#else
+  return static_cast<float>(value);
+#endif
+}
+
 double judged_by_value(double value) {
   set_aside_faults();
   report_fault(operand_fault(value));

@@ -74,6 +74,12 @@ double checked_part(double value);
 // aside. A finite value is returned for its store.
 double judged_by_value(double value);
 
+// A value of the opt-in double physics rounded to single precision for the
+// case's result, outside every statement of the model: past the single range
+// it is an infinity, and the flag its rounding raises is set aside, so that
+// it is not taken for a fault of the model's next statement.
+float result_single(double value);
+
 // x**y as a real power: DOMAIN (6201) for a negative base with a fractional
 // exponent, SING (6202) for zero to a negative power, OVERFLOW (6203) past the
 // double-precision range.

@@ -11,9 +11,13 @@
 // rod_study_reader: the input is a labelled .toml file read and solved as a
 // rod and as an uncertainty study, which must end with data or an error and
 // give only finite results.
+// solve and fault_check: the input is one case of the library's solve, which
+// must end with finite results or its error, and which the optimistic and the
+// careful fault check must decide alike.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -82,6 +86,23 @@ TEST(FuzzRegressions, RodAndStudyReadingEndsWithDataOrAnErrorAndFiniteResults) {
     const std::string file = scratch.file("rod.toml");
     write_file(file, read_file(input.string()));
     EXPECT_EQ(rod_and_study_fault(file), "") << input;
+  }
+}
+
+const std::uint8_t* bytes_of(const std::string& data) {
+  return reinterpret_cast<const std::uint8_t*>(data.data());
+}
+
+TEST(FuzzRegressions, SolvedCasesEndWithFiniteResultsOrTheirErrorAlikeUnderBothChecks) {
+  for (const char* harness : {"solve", "fault_check"}) {
+    const std::vector<fs::path> inputs = kept_inputs(harness);
+    ASSERT_FALSE(inputs.empty()) << harness;
+    for (const fs::path& input : inputs) {
+      const std::string data = read_file(input.string());
+      if (data.empty()) continue;
+      EXPECT_EQ(solve_fault(bytes_of(data), data.size()), "") << input;
+      EXPECT_EQ(fault_check_difference(bytes_of(data), data.size()), "") << input;
+    }
   }
 }
 

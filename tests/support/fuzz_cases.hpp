@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,5 +57,18 @@ bool is_reader_error(const RunError& error);
 // nothing did.
 inline constexpr std::size_t kLargestSolvedStudy = 2000;
 std::string rod_and_study_fault(const std::string& path);
+
+// One case of the library's solve as the solve and fault_check harnesses
+// spell it (fuzz/fuzz_case_input.hpp). Each returns what went wrong, empty
+// when nothing did.
+// solve_fault: the case, solved checked when the bit after the physics
+// options asks for it, ends with its results or its error, and on finite
+// inputs every result of a finished block is finite (the model carries a NaN
+// input through quietly, as the hardware does; the checked solve refuses it).
+std::string solve_fault(const std::uint8_t* data, std::size_t size);
+// fault_check_difference: the case solved optimistically and carefully gives
+// the same result, every field bit for bit, the warnings, the error and the
+// record included.
+std::string fault_check_difference(const std::uint8_t* data, std::size_t size);
 
 }  // namespace rodheat::testing
