@@ -1,6 +1,9 @@
 // The rod as CSV (LF line ends): a row per slice and gap model, slice, z,
-// QLIN, TBULK, model, every result column, then the slice's warnings (joined
+// QLIN, TBULK, BURNUP, model, every result column, the fuel columns and, for a
+// rod entered as fabricated, the hot gap's, then the slice's warnings (joined
 // by "; ") and error; or the summary alone, a row per gap model.
+#include <span>
+
 #include "cli/number_text.hpp"
 #include "cli/quoted_text.hpp"
 #include "cli/rod_document.hpp"
@@ -8,21 +11,25 @@
 namespace rodheat::cli {
 namespace {
 
-template <typename Numbers>
-void append_numbers(std::string& out, const Numbers& numbers, std::size_t first, std::size_t last) {
-  for (std::size_t c = first; c < last; ++c) {
+void append_numbers(std::string& out, std::span<const std::optional<float>> numbers) {
+  for (const std::optional<float>& number : numbers) {
     out += ',';
-    if (numbers[c]) append_float(out, *numbers[c]);
+    if (number) append_float(out, *number);
   }
 }
 
 std::string summary_csv(const RodDocument& document) {
+  const bool hot_gap = shows_hot_gap(document.rod);
   std::string out = "model";
   for (const RodColumn& column : kSummaryColumns) (out += ',') += column.name;
+  if (hot_gap) {
+    for (const RodColumn& column : kSummaryHotGapColumns) (out += ',') += column.name;
+  }
   out += '\n';
   for (const RodSummary& summary : document.result.summary) {
     out += model_name(summary.model);
-    append_numbers(out, summary_numbers(summary, document.units), 0, kSummaryNumberCount);
+    append_numbers(out, summary_numbers(summary, document.units));
+    if (hot_gap) append_numbers(out, summary_hot_gap_numbers(summary, document.units));
     out += '\n';
   }
   return out;
@@ -32,11 +39,15 @@ std::string summary_csv(const RodDocument& document) {
 
 std::string rod_csv(const RodDocument& document) {
   if (document.summary_only) return summary_csv(document);
+  const bool hot_gap = shows_hot_gap(document.rod);
   const auto columns = slice_number_columns();
   std::string out = "slice";
   for (std::size_t c = 0; c < kSliceNumberCount; ++c) {
     if (c == kSliceLeadCount) out += ",model";
     (out += ',') += columns[c].name;
+  }
+  if (hot_gap) {
+    for (const ResultColumn& column : kHotGapColumns) (out += ',') += column.name;
   }
   out += ",warnings,error\n";
   for (const RodSlice& slice : document.result.slices) {
@@ -44,9 +55,10 @@ std::string rod_csv(const RodDocument& document) {
       if (!has_model_row(slice.input, model)) continue;
       const auto numbers = slice_numbers(slice, model, document.units);
       out += std::to_string(slice.number);
-      append_numbers(out, numbers, 0, kSliceLeadCount);
+      append_numbers(out, std::span(numbers).first(kSliceLeadCount));
       (out += ',') += model_name(model);
-      append_numbers(out, numbers, kSliceLeadCount, kSliceNumberCount);
+      append_numbers(out, std::span(numbers).subspan(kSliceLeadCount));
+      if (hot_gap) append_numbers(out, slice_hot_gap(slice, model, document.units));
       out += ',';
       append_csv_cell(out, warnings_line(slice.result.warnings, model));
       out += ',';

@@ -4,7 +4,8 @@
 // or [[z/L, power], ...]); the inputs of the base case that every slice
 // shares, and the physics options by name; a summary object
 // per gap model; a slice object per slice and gap model with the numbers that
-// apply to the model, its warnings and its error (null, or {"number": 6103,
+// apply to the model (the hot gap's of a rod entered as fabricated among
+// them, and in its summary), its warnings and its error (null, or {"number": 6103,
 // "text": ...}). "slices" is left out with the summary alone.
 #include <cmath>
 
@@ -26,7 +27,7 @@ void append_unit(std::string& out, std::string_view name, QuantityKind kind, Uni
   out += ',';
 }
 
-void append_units(std::string& out, UnitSystem units) {
+void append_units(std::string& out, const RodInput& rod, UnitSystem units) {
   append_key(out, "units");
   out += '{';
   for (const InputQuantity& quantity : kRodQuantities) {
@@ -42,6 +43,14 @@ void append_units(std::string& out, UnitSystem units) {
     append_unit(out, column.name, column.kind, units);
   }
   for (const RodColumn& column : kSummaryColumns) append_unit(out, column.name, column.kind, units);
+  if (shows_hot_gap(rod)) {
+    for (const ResultColumn& column : kHotGapColumns) {
+      append_unit(out, column.name, column.kind, units);
+    }
+    for (const RodColumn& column : kSummaryHotGapColumns) {
+      append_unit(out, column.name, column.kind, units);
+    }
+  }
   out.back() = '}';
   out += ',';
 }
@@ -115,6 +124,7 @@ void append_summary(std::string& out, const RodDocument& document) {
     append_key(out, "model");
     append_json_string(out, model_name(summary.model));
     append_numbers(out, kSummaryColumns, summary_numbers(summary, document.units));
+    append_numbers(out, kSummaryHotGapColumns, summary_hot_gap_numbers(summary, document.units));
     out += '}';
   }
   out += "\n],";
@@ -128,6 +138,7 @@ void append_slice(std::string& out, const RodSlice& slice, GapModel model, UnitS
   append_key(out, "model");
   append_json_string(out, model_name(model));
   append_numbers(out, slice_number_columns(), slice_numbers(slice, model, units));
+  append_numbers(out, kHotGapColumns, slice_hot_gap(slice, model, units));
   out += ',';
   append_key(out, "warnings");
   out += '[';
@@ -171,7 +182,7 @@ std::string rod_json(const RodDocument& document) {
   append_key(out, "title");
   append_json_string(out, document.title);
   out += ',';
-  append_units(out, document.units);
+  append_units(out, document.rod, document.units);
   append_rod(out, document.rod, document.units);
   append_base_case(out, document.rod, document.units);
   append_summary(out, document);

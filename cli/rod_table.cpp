@@ -1,9 +1,11 @@
 // The rod for reading on a terminal: its quantities, the inputs of the base
 // case and the physics, the summary per gap model, then a line per slice with
 // its burnup and melting point, the coolant, the cladding and each gap model's
-// pellet surface and centre temperatures, and the warnings.
+// pellet surface and centre temperatures (and its gap at power, for a rod
+// entered as fabricated), and the warnings.
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "cli/number_text.hpp"
@@ -27,6 +29,7 @@ constexpr std::size_t kTCO = kSliceLeadCount + result_column("TCO");
 constexpr std::size_t kTCI = kSliceLeadCount + result_column("TCI");
 constexpr std::size_t kTS = kSliceLeadCount + result_column("TS");
 constexpr std::size_t kTO = kSliceLeadCount + result_column("TO");
+constexpr std::size_t kGAP_HOT = 0;  // in kHotGapColumns
 
 void append_right(std::string& out, std::string_view text, std::size_t width) {
   if (text.size() < width) out.append(width - text.size(), ' ');
@@ -47,6 +50,12 @@ void append_number(std::string& out, std::optional<float> value, std::size_t wid
 // A column as wide as its values, or wider by two blanks than its name.
 std::size_t column_width(std::string_view name) {
   return std::max(kValueWidth, name.size() + 2);
+}
+
+// A column of the hot gap, whose lengths in inches take up to 13 characters
+// (0.00093655405), with two blanks before them.
+std::size_t hot_gap_width(std::string_view name) {
+  return std::max(kValueWidth + 3, name.size() + 2);
 }
 
 // A quantity's line: its name, label, value as shown in `units` and unit.
@@ -98,11 +107,17 @@ void append_base_case(std::string& out, const RodInput& rod, UnitSystem units) {
   }
 }
 
-void append_summary(std::string& out, const RodResult& result, UnitSystem units) {
+void append_summary(std::string& out, const RodDocument& document) {
+  const RodResult& result = document.result;
+  const UnitSystem units = document.units;
+  const bool hot_gap = shows_hot_gap(document.rod);
   out += "  summary";
   out.append(kNameWidth + 2 + 16 - 9, ' ');
   for (const RodColumn& column : kSummaryColumns) {
     append_right(out, column.name, column_width(column.name));
+  }
+  for (const RodColumn& column : kSummaryHotGapColumns) {
+    if (hot_gap) append_right(out, column.name, hot_gap_width(column.name));
   }
   out += '\n';
   for (const RodSummary& summary : result.summary) {
@@ -112,25 +127,36 @@ void append_summary(std::string& out, const RodResult& result, UnitSystem units)
     for (std::size_t c = 0; c < kSummaryNumberCount; ++c) {
       append_number(out, numbers[c], column_width(kSummaryColumns[c].name));
     }
+    const auto gap = summary_hot_gap_numbers(summary, units);
+    for (std::size_t c = 0; c < kSummaryHotGapCount && hot_gap; ++c) {
+      append_number(out, gap[c], hot_gap_width(kSummaryHotGapColumns[c].name));
+    }
     out += '\n';
   }
+  const std::string length(unit_name(QuantityKind::length, units));
   out += "    (temperatures " + std::string(unit_name(QuantityKind::temperature, units)) +
-         ", heights " + std::string(unit_name(QuantityKind::length, units)) + ")\n";
+         ", heights " + length + (hot_gap ? ", gaps " + length : "") + ")\n";
 }
 
-void append_slices(std::string& out, const RodResult& result, UnitSystem units) {
+void append_slices(std::string& out, const RodDocument& document) {
+  const RodResult& result = document.result;
+  const UnitSystem units = document.units;
+  const bool hot_gap = shows_hot_gap(document.rod);
   out += "  slices";
   const auto columns = slice_number_columns();
   constexpr std::array<std::size_t, 7> kShared = {kZ, kQLIN, kTBULK, kBURNUP, kTMELT, kTCO, kTCI};
   out.append(kNameWidth - 6 + 4, ' ');
   for (const std::size_t c : kShared) append_right(out, columns[c].name, kValueWidth);
-  std::vector<std::string> model_columns;
+  std::vector<std::pair<std::string, std::size_t>> model_columns;  // name, width
   for (const RodSummary& summary : result.summary) {
     const std::string title(model_title(summary.model));
-    model_columns.push_back("TS " + title);
-    model_columns.push_back("TO " + title);
+    for (const std::string& name : {"TS " + title, "TO " + title}) {
+      model_columns.emplace_back(name, column_width(name));
+    }
+    const std::string gap = "GAP_HOT " + title;
+    if (hot_gap) model_columns.emplace_back(gap, hot_gap_width(gap));
   }
-  for (const std::string& name : model_columns) append_right(out, name, column_width(name));
+  for (const auto& [name, width] : model_columns) append_right(out, name, width);
   out += '\n';
   for (const RodSlice& slice : result.slices) {
     out += "    ";
@@ -140,8 +166,12 @@ void append_slices(std::string& out, const RodResult& result, UnitSystem units) 
     std::size_t k = 0;
     for (const RodSummary& summary : result.summary) {
       const auto numbers = slice_numbers(slice, summary.model, units);
-      append_number(out, numbers[kTS], column_width(model_columns[k++]));
-      append_number(out, numbers[kTO], column_width(model_columns[k++]));
+      append_number(out, numbers[kTS], model_columns[k++].second);
+      append_number(out, numbers[kTO], model_columns[k++].second);
+      if (hot_gap) {
+        const auto gap = slice_hot_gap(slice, summary.model, units);
+        append_number(out, gap[kGAP_HOT], model_columns[k++].second);
+      }
     }
     out += '\n';
   }
@@ -155,8 +185,8 @@ std::string rod_table(const RodDocument& document) {
   out += '\n';
   append_rod(out, document.rod, document.units);
   append_base_case(out, document.rod, document.units);
-  append_summary(out, document.result, document.units);
-  if (!document.summary_only) append_slices(out, document.result, document.units);
+  append_summary(out, document);
+  if (!document.summary_only) append_slices(out, document);
   for (const std::string& line : rod_warning_lines(document.result, document.units)) {
     out += "  warning: " + line + '\n';
   }

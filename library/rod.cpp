@@ -68,13 +68,17 @@ std::vector<RodSummary> summarise(const RodInput& rod, const std::vector<RodSlic
   std::vector<RodSummary> summary;
   for (const GapModel model : kGapModels) {
     if (!has_model_row(rod.slice, model)) continue;
-    RodSummary row{model, outlet, std::nullopt, std::nullopt, std::nullopt};
+    RodSummary row{model, outlet, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 0};
     for (const RodSlice& slice : slices) {
       const auto values = result_row(slice.result, model);
       if (!values[kTO]) continue;
       take_peak(row.TO_PEAK, values[kTO], slice.z);
       take_peak(row.TCI_PEAK, values[kTCI], slice.z);
       take_least(row.MARGIN_MIN, fuel_row(slice.result, model)[kMARGIN], slice.z);
+      const auto& gap = slice.result.hot_gap[static_cast<std::size_t>(model)];
+      if (!gap) continue;
+      take_least(row.GAP_HOT_MIN, gap->GAP_HOT, slice.z);
+      row.SLICES_CLOSED += gap->closed ? 1 : 0;
     }
     summary.push_back(row);
   }

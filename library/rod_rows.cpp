@@ -51,6 +51,30 @@ std::array<std::optional<float>, kSliceNumberCount> slice_numbers(const RodSlice
   return numbers;
 }
 
+bool shows_hot_gap(const RodInput& rod) {
+  return rod.slice.physics.gap_state == GapState::as_fabricated;
+}
+
+std::array<std::optional<float>, kHotGapColumnCount> slice_hot_gap(const RodSlice& slice,
+                                                                   GapModel model,
+                                                                   UnitSystem units) {
+  auto numbers = hot_gap_row(slice.result, model);
+  for (std::size_t c = 0; c < kHotGapColumnCount; ++c) {
+    if (numbers[c]) numbers[c] = shown_value(kHotGapColumns[c].kind, *numbers[c], units);
+  }
+  return numbers;
+}
+
+std::array<std::optional<float>, kSummaryHotGapCount> summary_hot_gap_numbers(
+    const RodSummary& summary, UnitSystem units) {
+  std::array<std::optional<float>, kSummaryHotGapCount> numbers;
+  if (!summary.GAP_HOT_MIN) return numbers;
+  numbers[0] = shown_value(QuantityKind::length, summary.GAP_HOT_MIN->value, units);
+  numbers[1] = shown_double(QuantityKind::length, summary.GAP_HOT_MIN->z, units);
+  numbers[2] = static_cast<float>(summary.SLICES_CLOSED);
+  return numbers;
+}
+
 std::vector<std::size_t> base_case_inputs(const RodInput& rod) {
   const std::size_t count = shown_input_count(column_set(rod.slice));
   std::vector<std::size_t> inputs;

@@ -10,6 +10,7 @@
 #include <limits>
 #include <numbers>
 
+#include "rodheat/rod_rows.hpp"
 #include "support/temp_dir.hpp"
 
 namespace rodheat::testing {
@@ -164,6 +165,55 @@ TEST(Rod, AClosedGapHasNoWeismanMcDonaldSummary) {
   const RodResult result = solve_rod(rod, 1);
   ASSERT_EQ(result.summary.size(), 2u);
   EXPECT_EQ(result.summary[1].model, GapModel::ross_stoute);
+}
+
+// A rod entered as fabricated: each slice's hot gap is its own case's, and
+// the summary has the narrowest of them (the lowest of equals) and the count
+// of the slices whose gap closed at its floor, 2 (RPEL + RCLAD). A rod at
+// power (the default, the textbook wall) has none.
+TEST(Rod, TheSummaryHasTheNarrowestHotGapAndTheSlicesClosed) {
+  RodInput cold;
+  cold.slice.physics.interior = InteriorMethod::integral;
+  cold.slice.physics.gap_state = GapState::as_fabricated;
+  cold.slice.GAP = 0.003f;
+  cold.slice.DPEL = 0.369f;
+  cold.QAVG = 8;
+  cold.SLICES = 6;
+  RodInput wall;
+  wall.slice.physics.interior = InteriorMethod::integral;
+  wall.slice.built.TWALL = 600;
+  for (const auto& [rod, shown] : {std::pair{RodInput{}, false}, {wall, false}, {cold, true}}) {
+    EXPECT_EQ(shows_hot_gap(rod), shown);
+    const RodResult result = solve_rod(rod, 2);
+    for (const RodSummary& summary : result.summary) {
+      const std::size_t m = static_cast<std::size_t>(summary.model);
+      std::optional<RodPeak> narrowest;
+      std::size_t closed = 0;
+      for (const RodSlice& slice : result.slices) {
+        const auto& gap = slice.result.hot_gap[m];
+        ASSERT_EQ(gap.has_value(), shown);
+        if (!gap) continue;
+        if (!narrowest || gap->GAP_HOT < narrowest->value) narrowest = {gap->GAP_HOT, slice.z};
+        closed += gap->closed;
+        if (gap->closed) {
+          EXPECT_FLOAT_EQ(gap->GAP_HOT, 2 * 60E-6f);
+        }
+        EXPECT_EQ(slice_hot_gap(slice, summary.model, UnitSystem::us),
+                  hot_gap_row(slice.result, summary.model));
+      }
+      ASSERT_EQ(summary.GAP_HOT_MIN.has_value(), shown);
+      if (!shown) continue;
+      EXPECT_EQ(summary.GAP_HOT_MIN->value, narrowest->value);
+      EXPECT_EQ(summary.GAP_HOT_MIN->z, narrowest->z);
+      EXPECT_EQ(summary.SLICES_CLOSED, closed);
+      // The Ross/Stoute gap, the narrowest, closes in the two middle slices.
+      EXPECT_EQ(closed, summary.model == GapModel::ross_stoute ? 2u : 0u);
+      const auto numbers = summary_hot_gap_numbers(summary, UnitSystem::si);
+      EXPECT_FLOAT_EQ(*numbers[0], narrowest->value * 25.4f);
+      EXPECT_FLOAT_EQ(*numbers[1], static_cast<float>(narrowest->z * 25.4));
+      EXPECT_EQ(*numbers[2], static_cast<float>(closed));
+    }
+  }
 }
 
 // A slice's burnup is the rod average times its power over the rod's: the

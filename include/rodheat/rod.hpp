@@ -165,13 +165,16 @@ struct RodPeak {
 };
 
 // The summary of one gap model over the slices that have its row; the peaks
-// are absent when no slice finished the model's block.
+// are absent when no slice finished the model's block, and the hot gap's
+// when no slice has it (a rod entered as fabricated only).
 struct RodSummary {
   GapModel model;
   double TOUTLET;  // coolant outlet temperature, F
   std::optional<RodPeak> TO_PEAK;
   std::optional<RodPeak> TCI_PEAK;
-  std::optional<RodPeak> MARGIN_MIN;  // the least margin to melting, TMELT - TO
+  std::optional<RodPeak> MARGIN_MIN;   // the least margin to melting, TMELT - TO
+  std::optional<RodPeak> GAP_HOT_MIN;  // the narrowest gap at power, in
+  std::size_t SLICES_CLOSED = 0;       // the slices whose gap closed at power
 };
 
 struct RodResult {

@@ -45,6 +45,24 @@ inline constexpr std::array<RodColumn, kSummaryNumberCount> kSummaryColumns = {{
 std::array<std::optional<float>, kSummaryNumberCount> summary_numbers(const RodSummary& summary,
                                                                       UnitSystem units);
 
+// The hot gap of a rod entered as fabricated (gap_state = as-fabricated),
+// whose outputs show it after the slice's numbers, kHotGapColumns, and after
+// the summary's numbers: the narrowest gap at power, the mid-height of its
+// slice, and how many slices' gaps closed. A rod of any other case shows none
+// of these columns.
+bool shows_hot_gap(const RodInput& rod);
+std::array<std::optional<float>, kHotGapColumnCount> slice_hot_gap(const RodSlice& slice,
+                                                                   GapModel model,
+                                                                   UnitSystem units);
+inline constexpr std::size_t kSummaryHotGapCount = 3;
+inline constexpr std::array<RodColumn, kSummaryHotGapCount> kSummaryHotGapColumns = {{
+    {"GAP_HOT_MIN", QuantityKind::length},
+    {"Z_GAP_HOT_MIN", QuantityKind::length},
+    {"SLICES_CLOSED", QuantityKind::ratio},
+}};
+std::array<std::optional<float>, kSummaryHotGapCount> summary_hot_gap_numbers(
+    const RodSummary& summary, UnitSystem units);
+
 // The inputs of the base case that every slice shares, as the outputs show
 // them beside the rod: all but QLIN and TBULK, which each slice has of its
 // own, and BURNUP, which it has of its own when it follows the power; the

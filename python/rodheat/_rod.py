@@ -26,9 +26,13 @@ _ROD_WARNING_CATEGORIES = {**WARNING_CATEGORIES, "saturation": SaturationWarning
 class Rod:
     """A solved rod in `units`: ``slices``, a DataFrame with one row per slice
     and gap model (slice, z at mid-height, QLIN, TBULK, BURNUP, model, then
-    the slice's results with TMELT, TAVG, TEFF and MARGIN, warnings and
-    error), as ``rodheat rod`` writes them; ``summary``, one row per gap model
-    (model, TOUTLET, TO_PEAK, Z_TO_PEAK, TCI_PEAK, Z_TCI_PEAK); the rod
+    the slice's results with TMELT, TAVG, TEFF and MARGIN, and with
+    gap_state "as-fabricated" its HOT_GAP_NAMES, warnings and error), as
+    ``rodheat rod`` writes them; ``summary``, one row per gap model (model,
+    TOUTLET, TO_PEAK, Z_TO_PEAK, TCI_PEAK, Z_TCI_PEAK, MARGIN_MIN,
+    Z_MARGIN_MIN, and as fabricated the narrowest gap at power GAP_HOT_MIN
+    with Z_GAP_HOT_MIN and the count of slices whose gap closed,
+    SLICES_CLOSED); the rod
     quantities in ``inputs`` with its ``shape``; the base ``case``; and the
     rod's ``warnings``, each slice's named by its slice."""
 

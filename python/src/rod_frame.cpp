@@ -20,9 +20,10 @@ double shown(QuantityKind kind, double model_value, UnitSystem units) {
 }
 
 // The rows of the slices as the commands write them (rod_rows), a column each.
-py::dict slice_columns(const RodResult& result, UnitSystem units) {
+py::dict slice_columns(const RodInput& rod, const RodResult& result, UnitSystem units) {
   py::list number, model_names, warnings, errors;
   std::array<py::list, kSliceNumberCount> numbers;
+  std::array<py::list, kHotGapColumnCount> hot_gap;
   const double nan = std::numeric_limits<double>::quiet_NaN();
   for (const RodSlice& slice : result.slices) {
     for (const GapModel model : kGapModels) {
@@ -32,6 +33,10 @@ py::dict slice_columns(const RodResult& result, UnitSystem units) {
       const auto row = slice_numbers(slice, model, units);
       for (std::size_t c = 0; c < kSliceNumberCount; ++c) {
         numbers[c].append(row[c] ? double(*row[c]) : nan);
+      }
+      const auto gap = slice_hot_gap(slice, model, units);
+      for (std::size_t c = 0; c < kHotGapColumnCount; ++c) {
+        hot_gap[c].append(gap[c] ? double(*gap[c]) : nan);
       }
       warnings.append(warnings_line(slice.result.warnings, model));
       errors.append(slice.result.error ? py::object(py::str(error_text(slice.result)))
@@ -45,13 +50,17 @@ py::dict slice_columns(const RodResult& result, UnitSystem units) {
     if (c == kSliceLeadCount) columns["model"] = model_names;
     columns[py::str(std::string(names[c].name))] = numbers[c];
   }
+  for (std::size_t c = 0; c < kHotGapColumnCount && shows_hot_gap(rod); ++c) {
+    columns[py::str(std::string(kHotGapColumns[c].name))] = hot_gap[c];
+  }
   columns["warnings"] = warnings;
   columns["error"] = errors;
   return columns;
 }
 
-py::dict summary_columns(const RodResult& result, UnitSystem units) {
+py::dict summary_columns(const RodInput& rod, const RodResult& result, UnitSystem units) {
   py::list models, outlet, to_peak, z_to_peak, tci_peak, z_tci_peak, margin, z_margin;
+  std::array<py::list, kSummaryHotGapCount> hot_gap;
   const double nan = std::numeric_limits<double>::quiet_NaN();
   auto peak = [&](const std::optional<RodPeak>& value, py::list& at, py::list& height,
                   QuantityKind kind = QuantityKind::temperature) {
@@ -64,6 +73,10 @@ py::dict summary_columns(const RodResult& result, UnitSystem units) {
     peak(summary.TO_PEAK, to_peak, z_to_peak);
     peak(summary.TCI_PEAK, tci_peak, z_tci_peak);
     peak(summary.MARGIN_MIN, margin, z_margin, QuantityKind::temperature_difference);
+    const auto gap = summary_hot_gap_numbers(summary, units);
+    for (std::size_t c = 0; c < kSummaryHotGapCount; ++c) {
+      hot_gap[c].append(gap[c] ? double(*gap[c]) : nan);
+    }
   }
   py::dict columns;
   columns["model"] = models;
@@ -74,6 +87,9 @@ py::dict summary_columns(const RodResult& result, UnitSystem units) {
   columns["Z_TCI_PEAK"] = z_tci_peak;
   columns["MARGIN_MIN"] = margin;
   columns["Z_MARGIN_MIN"] = z_margin;
+  for (std::size_t c = 0; c < kSummaryHotGapCount && shows_hot_gap(rod); ++c) {
+    columns[py::str(std::string(kSummaryHotGapColumns[c].name))] = hot_gap[c];
+  }
   return columns;
 }
 
@@ -134,8 +150,8 @@ py::dict solve_rod_frame(const InputValues& base, const PhysicsChoice& physics,
     out["error"] =
         py::make_tuple(0, result.error->quantity, result.error->text, error_line(*result.error));
   }
-  out["slices"] = slice_columns(result, units);
-  out["summary"] = summary_columns(result, units);
+  out["slices"] = slice_columns(rod, result, units);
+  out["summary"] = summary_columns(rod, result, units);
   out["warnings"] = warning_pairs(result, units);
   return out;
 }

@@ -1,9 +1,13 @@
 """The rod as built and the textbook modes in the Python package: the built
-inputs as keywords (TWALL None for none), the options, and the columns a
-table adds only when its cases use them."""
+inputs as keywords (TWALL None for none), the options, the columns a
+table adds only when its cases use them, and the hot gap of a rod."""
 
+import io
 import math
+import subprocess
 
+import numpy as np
+import pandas as pd
 import pytest
 import rodheat
 
@@ -59,3 +63,25 @@ def test_properties_of_the_gap_at_power():
     assert math.isnan(growth[1])
     # Below 93.7 MWd/tU the GT relocation is 0.055 of the cold gap.
     assert properties.relocation(30, burnup=0.05, units="si") == 0.055
+
+
+def test_a_rod_entered_as_fabricated_has_its_hot_gap(rodheat_binary):
+    keywords = dict(interior="integral", gap_state="as-fabricated", GAP=0.003, DPEL=0.369,
+                    QAVG=8, SLICES=6)
+    rod = rodheat.rod(**keywords)
+    hot_gap = list(rodheat.HOT_GAP_NAMES)
+    assert list(rod.slices.columns[-7:]) == [*hot_gap, "warnings", "error"]
+    assert list(rod.summary.columns[-3:]) == ["GAP_HOT_MIN", "Z_GAP_HOT_MIN", "SLICES_CLOSED"]
+    run = subprocess.run([rodheat_binary, "rod", "--interior", "integral", "--gap-state",
+                          "as-fabricated", "--gap", "0.003", "--dpel", "0.369", "--qavg", "8",
+                          "--slices", "6", "--format", "csv"],
+                         capture_output=True, text=True, check=True)
+    command = pd.read_csv(io.StringIO(run.stdout))
+    # The command's shortest decimals read back as the very floats.
+    assert (rod.slices[hot_gap].to_numpy() == command[hot_gap].to_numpy(np.float32)).all()
+    closed = rod.slices.groupby("model", sort=False)["GAP_CLOSED"].sum()
+    assert list(rod.summary["SLICES_CLOSED"]) == list(closed) == [0, 2, 0]
+    assert list(rod.summary["GAP_HOT_MIN"]) == list(
+        rod.slices.groupby("model", sort=False)["GAP_HOT"].min())
+    for default in (rodheat.rod(SLICES=2), rodheat.rod(SLICES=2, interior="integral", TWALL=600)):
+        assert "GAP_HOT" not in default.slices and "GAP_HOT_MIN" not in default.summary

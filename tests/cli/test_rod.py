@@ -201,3 +201,52 @@ def test_the_burnup_can_follow_the_power(rodheat):
             assert centre < uniform[key][1], key
         elif qlin > 5.5 * 1.1:
             assert centre > uniform[key][1], key
+
+
+# A rod entered as fabricated with a cold gap of 0.003 in at 8 kW/ft, whose
+# Ross/Stoute gap closes at power in its two middle slices.
+AS_FABRICATED = ["--interior", "integral", "--gap-state", "as-fabricated", "--gap", 0.003,
+                 "--dpel", 0.369, "--qavg", 8, "--slices", 6]
+HOT_GAP = ["GAP_HOT", "U_FUEL", "U_CLAD", "U_RELOC", "GAP_CLOSED"]
+HOT_GAP_SUMMARY = ["GAP_HOT_MIN", "Z_GAP_HOT_MIN", "SLICES_CLOSED"]
+
+
+def test_a_rod_entered_as_fabricated_shows_each_slices_hot_gap(rodheat):
+    rows = rodheat("rod", *AS_FABRICATED, "--format", "csv").csv()
+    assert list(rows[0])[-7:] == [*HOT_GAP, "warnings", "error"]
+    for row in rows:
+        # Each slice's hot gap is the solve of its own QLIN and TBULK.
+        case = rodheat("solve", *AS_FABRICATED[:8], "--qlin", row["QLIN"], "--tbulk",
+                       row["TBULK"], "--format", "json").json()["cases"][0]
+        assert {name: float(row[name]) for name in HOT_GAP} == {
+            name: case[row["model"]][name] for name in HOT_GAP}
+    # A closed gap sits at its floor, twice RPEL + RCLAD (40 + 20 micro-inch).
+    closed = [row for row in rows if row["GAP_CLOSED"] == "1"]
+    assert [(row["slice"], row["model"]) for row in closed] == [("3", "ross_stoute"),
+                                                              ("4", "ross_stoute")]
+    assert all(float(row["GAP_HOT"]) == pytest.approx(2 * 60e-6) for row in closed)
+    summary = rodheat("rod", *AS_FABRICATED, "--format", "csv", "--summary").csv()
+    for line in summary:
+        own = [row for row in rows if row["model"] == line["model"]]
+        narrowest = min(own, key=lambda row: float(row["GAP_HOT"]))  # the lowest of equals
+        assert float(line["GAP_HOT_MIN"]) == float(narrowest["GAP_HOT"])
+        assert float(line["Z_GAP_HOT_MIN"]) == float(narrowest["z"])
+        assert int(line["SLICES_CLOSED"]) == sum(row["GAP_CLOSED"] == "1" for row in own)
+    document = rodheat("rod", *AS_FABRICATED, "--format", "json").json()
+    assert document["units"]["GAP_HOT"] == "in" and document["units"]["SLICES_CLOSED"] == ""
+    assert [item["GAP_HOT"] for item in document["slices"]] == [
+        float(row["GAP_HOT"]) for row in rows]
+    assert [item["SLICES_CLOSED"] for item in document["summary"]] == [0, 2, 0]
+
+
+@pytest.mark.parametrize("form", ["csv", "json", "table"])
+def test_only_a_rod_entered_as_fabricated_has_hot_gap_columns(rodheat, form):
+    for args, shown in ([[], False], [["--interior", "integral", "--TWALL", 600], False],
+                        [AS_FABRICATED, True]):
+        for summary in ([], ["--summary"]):
+            text = rodheat("rod", *args, *summary, "--format", form).stdout
+            # The slices' CSV has no summary, and the summary alone no slices
+            # but in JSON's units.
+            names = ([] if form == "csv" and not summary else HOT_GAP_SUMMARY) + (
+                [] if summary and form != "json" else ["GAP_HOT"])
+            assert all((name in text) == shown for name in names), (args, summary)
