@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "library/fuel_qualification.hpp"
 #include "library/unused_fuel_inputs.hpp"
@@ -113,8 +114,8 @@ std::optional<float> centre_temperature(const std::optional<Block>& block) {
 
 // "DROD 0.01654 in lies outside its usual range 0.15 to 1.2 in: check the
 // units", in the units the warnings speak.
-std::string unusual_text(const UsualRange& range, float value, UnitSystem units) {
-  const std::size_t index = *find_input(range.name);
+std::string unusual_text(const UsualRange& range, std::size_t index, float value,
+                         UnitSystem units) {
   const QuantityKind kind = input_quantity(index).kind;
   const std::string unit(unit_name(kind, units));
   char text[160];
@@ -125,13 +126,26 @@ std::string unusual_text(const UsualRange& range, float value, UnitSystem units)
   return text;
 }
 
+// The position of each usual range's input, in the order of usual_ranges(),
+// found once: a case's checks do not look its inputs up by name.
+const std::vector<std::size_t>& usual_range_positions() {
+  static const std::vector<std::size_t> positions = [] {
+    std::vector<std::size_t> found;
+    for (const UsualRange& range : usual_ranges()) found.push_back(input_position(range.name));
+    return found;
+  }();
+  return positions;
+}
+
 void warn_unusual_inputs(const CaseInput& input, CaseResult& result) {
-  for (const UsualRange& range : usual_ranges()) {
-    const float value = input_value(input, *find_input(range.name));
+  const std::vector<UsualRange>& ranges = usual_ranges();
+  for (std::size_t i = 0; i < ranges.size(); ++i) {
+    const std::size_t index = usual_range_positions()[i];
+    const float value = input_value(input, index);
     if (std::isnan(value)) continue;  // TWALL not given: no ordered comparison with NaN
-    if (value < range.low || value > range.high) {
+    if (value < ranges[i].low || value > ranges[i].high) {
       result.warnings.push_back(
-          {WarningKind::unusual_input, unusual_text(range, value, input.warning_units)});
+          {WarningKind::unusual_input, unusual_text(ranges[i], index, value, input.warning_units)});
     }
   }
 }

@@ -13,11 +13,12 @@ namespace rodheat {
 namespace {
 
 struct FuelInput {
-  std::string_view name;
+  std::size_t index;   // its position in the table of inputs
   bool moves_melting;  // TMELT follows it whatever the conductivity
 };
-constexpr std::array<FuelInput, 3> kFreshFuelIgnores = {
-    {{"BURNUP", true}, {"GADOLINIA", true}, {"DENSITY", false}}};
+constexpr std::array<FuelInput, 3> kFreshFuelIgnores = {{{input_position("BURNUP"), true},
+                                                         {input_position("GADOLINIA"), true},
+                                                         {input_position("DENSITY"), false}}};
 
 }  // namespace
 
@@ -38,11 +39,11 @@ std::vector<CaseWarning> unused_fuel_inputs(const CaseInput& input,
   if (input.physics.fuel_conductivity != FuelConductivity::classic) return warnings;
   const CaseInput fresh;
   for (const FuelInput& fuel : kFreshFuelIgnores) {
-    const std::size_t index = *find_input(fuel.name);
+    const std::size_t index = fuel.index;
     const double value = input_value(input, index);
     std::string text;
     if (std::find(spread.begin(), spread.end(), index) != spread.end()) {
-      text = "the spread of " + std::string(fuel.name);
+      text = "the spread of " + std::string(input_quantity(index).name);
     } else if (value != input_value(fresh, index)) {
       text = input_text(index, value, input.warning_units);
     } else {

@@ -124,6 +124,23 @@ std::optional<std::size_t> find_input(std::string_view name);
 // True when two names are the same in any case, with '-' and '_' alike.
 bool same_name(std::string_view a, std::string_view b);
 
+// The position of an input by its exact report name, found at compile time
+// for the tables of the code that name their inputs (kEveryInputCount for a
+// name no input has).
+constexpr std::size_t input_position(std::string_view report_name) {
+  std::size_t position = 0;
+  const auto found_in = [&](const auto& table) {
+    for (const InputQuantity& quantity : table) {
+      if (quantity.name == report_name) return true;
+      ++position;
+    }
+    return false;
+  };
+  if (found_in(kInputQuantities) || found_in(kOptInInputQuantities)) return position;
+  found_in(kBuiltInputQuantities);
+  return position;
+}
+
 // True when a case uses anything of the opt-in fuel physics: a fuel, cladding
 // or gas correlation or a gap conductance other than classic, or an opt-in
 // input away from its default. Only then do the outputs carry the opt-in columns.
