@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "errors/floating_point.hpp"
-#include "errors/run_end.hpp"
 #include "model/cladding_stage.hpp"
 #include "model/dean_model.hpp"
 #include "model/fixed_gap_stage.hpp"
@@ -203,8 +202,10 @@ void run_case_stages(WorkingStore& w, WarningSink& warnings, BlockSink& blocks, 
     run_stages(w, handover, handover);
     handover.hand_on_warnings();
     return;
-  } catch (const FaultSuspected&) {
-  } catch (const RunError&) {
+  } catch (...) {
+    // A suspected fault, an error, or any other end of the case (a quantity
+    // beyond its correlation): the careful run decides how the case ends,
+    // after the warnings the optimistic one has not handed on yet.
   }
   w = start;
   RemainingHandover remaining(warnings, blocks, handover);

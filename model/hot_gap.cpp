@@ -110,13 +110,13 @@ HotGap solve_hot_gap(WorkingStore& w, WarningSink& sink, const GapTerms& terms, 
   };
   // F < 0 just above TCI (at TCI itself the linearised radiation of the
   // classic form is 0/0); above, the rise that 1000 BTU/hr-ft2-F needs
-  // (TS0), doubled until F is positive.
+  // (TS0), at least the bracket's width, doubled until F is positive.
   double low = w.TCI + kSurfaceBracket;
   double below = excess(low);
   // A conductance so high that the root lies within the bracket's width of
   // TCI: the store is left there.
   if (below >= 0) return gap;
-  double rise = w.TS0 - w.TCI;
+  double rise = std::max(w.TS0 - w.TCI, 2 * kSurfaceBracket);
   double high = w.TCI + rise;
   double above = excess(high);
   for (int pass = 1; above < 0; ++pass) {
@@ -135,6 +135,9 @@ HotGap solve_hot_gap(WorkingStore& w, WarningSink& sink, const GapTerms& terms, 
   judged_by_value(below);
   judged_by_value(above);
   if (above == 0) return gap;
+  // A bracket narrower than the doubles near an absurd TCI can tell apart:
+  // the root is where the store was left.
+  if (!(low < high)) return gap;
   std::uintmax_t evaluations = kSurfaceLoopPassLimit;
   const auto [a, b] = boost::math::tools::toms748_solve(
       excess, low, high, below, above,
