@@ -225,17 +225,19 @@ double checked_part(double value) {
   return value;
 }
 
-float result_single(double value) {
 #if RODHEAT_FAULT_FLAGS
-  const int before = raised_faults();
-  const float rounded = rounded_before_flag_test(value);
-  const int raised = raised_faults() & ~before;
+FloatingFlagsKept::FloatingFlagsKept() : before_(raised_faults()) {}
+
+FloatingFlagsKept::~FloatingFlagsKept() {
+  // Testing is cheap; clearing only happens when a flag was raised.
+  const int raised = raised_faults() & ~before_;
   if (raised != 0) std::feclearexcept(raised);
-  return rounded;
-#else
-  return static_cast<float>(value);
-#endif
 }
+#else
+FloatingFlagsKept::FloatingFlagsKept() : before_(0) {}
+
+FloatingFlagsKept::~FloatingFlagsKept() = default;
+#endif
 
 double judged_by_value(double value) {
   set_aside_faults();

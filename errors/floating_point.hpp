@@ -74,11 +74,23 @@ double checked_part(double value);
 // aside. A finite value is returned for its store.
 double judged_by_value(double value);
 
-// A value of the opt-in double physics rounded to single precision for the
-// case's result, outside every statement of the model: past the single range
-// it is an infinity, and the flag its rounding raises is set aside, so that
-// it is not taken for a fault of the model's next statement.
-float result_single(double value);
+// Keeps the flags that end a run (invalid operation, division by zero,
+// overflow) as they were across code that is none of the model's statements:
+// a library's number conversion, or the result blocks a stage hands on, whose
+// comparison of a NaN or rounding of a double past the floats would
+// otherwise be taken for a fault of the model's next statement. Underflow and
+// inexact flags pass silently in the model and are left alone. Where faults
+// are found from the stored values there are no flags to keep.
+class FloatingFlagsKept {
+ public:
+  FloatingFlagsKept();
+  ~FloatingFlagsKept();
+  FloatingFlagsKept(const FloatingFlagsKept&) = delete;
+  FloatingFlagsKept& operator=(const FloatingFlagsKept&) = delete;
+
+ private:
+  int before_;
+};
 
 // x**y as a real power: DOMAIN (6201) for a negative base with a fractional
 // exponent, SING (6202) for zero to a negative power, OVERFLOW (6203) past the

@@ -49,6 +49,15 @@ std::optional<GapTerms> hot_gap_terms(const WorkingStore& w) {
   return gap_terms(w);
 }
 
+// A finished block handed on, outside the model's statements: what the
+// making of its results raises (a NaN input compared, a double of the opt-in
+// physics rounded past the floats) is no fault of the case's next statement.
+void hand_on(BlockSink& blocks, void (BlockSink::*finished)(const WorkingStore&),
+             const WorkingStore& w) {
+  const FloatingFlagsKept outside_statements;
+  (blocks.*finished)(w);
+}
+
 void run_stages(WorkingStore& w, WarningSink& warnings, BlockSink& blocks) {
   const PhysicsOptions& physics = w.physics;
   cladding_stage(w, warnings);
@@ -63,7 +72,7 @@ void run_stages(WorkingStore& w, WarningSink& warnings, BlockSink& blocks) {
     dean_model(w, warnings, physics.radiation);
   }
   interior(w, warnings, w.TSD, physics.interior);
-  blocks.dean_finished(w);
+  hand_on(blocks, &BlockSink::dean_finished, w);
 
   if (fixed_gap(w)) {
     fixed_gap_stage(w, w.TSR, w.HGAPM2);
@@ -74,7 +83,7 @@ void run_stages(WorkingStore& w, WarningSink& warnings, BlockSink& blocks) {
     ross_stoute_model(w, warnings);
   }
   interior(w, warnings, w.TSR, physics.interior);
-  blocks.ross_stoute_finished(w);
+  hand_on(blocks, &BlockSink::ross_stoute_finished, w);
 
   // Only an open gap has a Weisman/McDonald block. A fixed conductance has
   // no conductivity factor.
@@ -92,7 +101,7 @@ void run_stages(WorkingStore& w, WarningSink& warnings, BlockSink& blocks) {
       weisman_mcdonald_model(w, warnings);
       interior_with_factor(w, warnings, w.TSW, physics.interior);
     }
-    blocks.weisman_mcdonald_finished(w);
+    hand_on(blocks, &BlockSink::weisman_mcdonald_finished, w);
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "errors/floating_point.hpp"
 #include "model/integral_interior_stage.hpp"
 
 namespace rodheat {
@@ -58,8 +57,8 @@ CaseInput record_of(const WorkingStore& w, const CaseInput& input) {
 
 HotGapResult hot_gap_of(const WorkingStore& w) {
   const HotGap& gap = w.hot_gap;
-  return {result_single(2 * gap.gap), result_single(gap.fuel), result_single(gap.cladding),
-          result_single(gap.relocation), gap.closed};
+  return {static_cast<float>(2 * gap.gap), static_cast<float>(gap.fuel),
+          static_cast<float>(gap.cladding), static_cast<float>(gap.relocation), gap.closed};
 }
 
 CladdingResult cladding_of(const WorkingStore& w) {

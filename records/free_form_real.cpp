@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "records/floating_flags_kept.hpp"
+#include "errors/floating_point.hpp"
 
 namespace rodheat {
 

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "records/floating_flags_kept.hpp"
+#include "errors/floating_point.hpp"
 
 namespace rodheat {
 
