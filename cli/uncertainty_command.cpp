@@ -130,8 +130,9 @@ CommandAction add_uncertainty_command(CLI::App& app) {
       ->check(reads_with(parse_sampling_method, "random, lhs"));
   command
       ->add_option("--outputs", options->outputs,
-                   "Result columns to study, TMELT, TAVG, TEFF and MARGIN included (default: TO, "
-                   "and TAVG and MARGIN with the fuel physics)")
+                   "Result columns to study, TMELT, TAVG, TEFF and MARGIN included, and with "
+                   "gap_state as-fabricated GAP_HOT, U_FUEL, U_CLAD, U_RELOC and GAP_CLOSED "
+                   "(default: TO, TAVG and MARGIN with the fuel physics, GAP_HOT as fabricated)")
       ->type_name("NAME,...")
       ->delimiter(',');
   command

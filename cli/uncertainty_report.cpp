@@ -1,5 +1,6 @@
 #include "cli/uncertainty_report.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -63,6 +64,37 @@ std::array<double, kSummaryNumbers> summary_values(const OutputSummary& s) {
           static_cast<double>(s.wilks_rank)};
 }
 
+// The output column: as wide as the longest output name and a blank, or 8.
+std::size_t output_width(const UncertaintyResult& r) {
+  std::size_t width = 8;
+  for (std::size_t o = 0; o < r.outputs.size(); ++o) {
+    width = std::max(width, output_name(r, o).size() + 1);
+  }
+  return width;
+}
+
+bool studies(const UncertaintyResult& r, std::string_view name) {
+  return std::any_of(r.outputs.begin(), r.outputs.end(),
+                     [name](std::size_t c) { return output_column(c).name == name; });
+}
+
+// How to read the limits, and the hot gap's outputs when the study has them.
+std::string limits_note(const UncertaintyResult& r) {
+  std::string note =
+      "(one-sided 95/95 limits by Wilks' formula: lower_95_95 is the wilks_rank-th "
+      "smallest run, upper_95_95 the wilks_rank-th largest; side is the one that matters: "
+      "upper for a temperature, lower for MARGIN, TMELT, a conductance or a ratio";
+  if (studies(r, "GAP_HOT") || studies(r, "U_CLAD")) {
+    note += "; upper for GAP_HOT and U_CLAD, as a wider gap leaves the fuel hotter";
+  }
+  if (studies(r, "GAP_CLOSED")) {
+    note +=
+        "; GAP_CLOSED is 1 for a run whose gap closed, so its mean is the fraction of runs "
+        "whose gap closed";
+  }
+  return note + ")";
+}
+
 bool any_sampling_noise(const UncertaintyResult& r) {
   for (const InputSensitivity& s : r.sensitivity) {
     if (s.sobol && shows_sampling_noise(*s.sobol)) return true;
@@ -124,12 +156,13 @@ std::string study_line(const StudyHeading& study) {
 std::string uncertainty_table(const StudyHeading& study) {
   const UncertaintyResult& r = study.result;
   constexpr std::size_t kWidth = 13;
+  const std::size_t output_column_width = output_width(r);
   std::string out = "uncertainty study";
   if (!study.title.empty()) out += " of " + study.title;
   out += ": " + study_line(study) + "\n";
   if (!r.summary.empty()) {
     out += "\n  summary\n    ";
-    append_padded(out, "output", 8, false);
+    append_padded(out, "output", output_column_width, false);
     append_padded(out, "model", 18, false);
     for (std::size_t c = 0; c < kSummaryNumbers; ++c) {
       append_padded(out, kSummaryColumns[c], kWidth, true);
@@ -137,7 +170,7 @@ std::string uncertainty_table(const StudyHeading& study) {
     out += "  side\n";
     for (const OutputSummary& s : r.summary) {
       out += "    ";
-      append_padded(out, output_name(r, s.output), 8, false);
+      append_padded(out, output_name(r, s.output), output_column_width, false);
       append_padded(out, model_title(s.model), 18, false);
       for (const double value : summary_values(s))
         append_padded(out, rounded_text(value), kWidth, true);
@@ -149,15 +182,11 @@ std::string uncertainty_table(const StudyHeading& study) {
     if (r.summary.front().wilks_rank == 0) {
       out += "    (no 95/95 limit: Wilks' formula needs at least 59 samples)\n";
     } else {
-      out += wrapped(
-          "(one-sided 95/95 limits by Wilks' formula: lower_95_95 is the wilks_rank-th "
-          "smallest run, upper_95_95 the wilks_rank-th largest; side is the one that matters: "
-          "upper for a temperature, lower for MARGIN, TMELT, a conductance or a ratio)",
-          88, "    ");
+      out += wrapped(limits_note(r), 88, "    ");
     }
   }
   out += "\n  sensitivity\n    ";
-  append_padded(out, "output", 8, false);
+  append_padded(out, "output", output_column_width, false);
   append_padded(out, "model", 18, false);
   append_padded(out, "input", 10, false);
   for (const std::string_view column : kSensitivityColumns)
@@ -165,7 +194,7 @@ std::string uncertainty_table(const StudyHeading& study) {
   out += "\n";
   for (const InputSensitivity& s : r.sensitivity) {
     out += "    ";
-    append_padded(out, output_name(r, s.output), 8, false);
+    append_padded(out, output_name(r, s.output), output_column_width, false);
     append_padded(out, model_title(s.model), 18, false);
     append_padded(out, input_name(r, s.input), 10, false);
     for (const double value : sensitivity_values(s))
@@ -225,8 +254,7 @@ void append_json_field(std::string& out, std::string_view key, std::string_view 
 void append_json_units(std::string& out, const UncertaintyResult& r) {
   out += "\"units\":{";
   for (std::size_t i = 0; i < r.inputs.size(); ++i) {
-    append_json_field(out, input_name(r, i),
-                      unit_name(input_quantity(r.inputs[i]).kind, r.units));
+    append_json_field(out, input_name(r, i), unit_name(input_quantity(r.inputs[i]).kind, r.units));
     out += ',';
   }
   for (std::size_t o = 0; o < r.outputs.size(); ++o) {

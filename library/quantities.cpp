@@ -320,8 +320,9 @@ std::array<std::optional<float>, kHotGapColumnCount> hot_gap_row(const CaseResul
 }
 
 const ResultColumn& output_column(std::size_t index) {
-  return index < kResultColumnCount ? kResultColumns[index]
-                                    : kFuelColumns[index - kResultColumnCount];
+  if (index < kResultColumnCount) return kResultColumns[index];
+  index -= kResultColumnCount;
+  return index < kFuelColumnCount ? kFuelColumns[index] : kHotGapColumns[index - kFuelColumnCount];
 }
 
 std::array<std::optional<float>, kOutputColumnCount> output_row(const CaseResult& result,
@@ -330,7 +331,9 @@ std::array<std::optional<float>, kOutputColumnCount> output_row(const CaseResult
   const auto results = result_row(result, model);
   const auto fuel = fuel_row(result, model);
   std::copy(results.begin(), results.end(), row.begin());
+  const auto gap = hot_gap_row(result, model);
   std::copy(fuel.begin(), fuel.end(), row.begin() + kResultColumnCount);
+  std::copy(gap.begin(), gap.end(), row.begin() + kResultColumnCount + kFuelColumnCount);
   return row;
 }
 

@@ -431,12 +431,16 @@ void warn_absent_outputs(const StudyRuns& study, const std::vector<std::size_t>&
       if (!given) absent.push_back(m);
     }
     if (absent.empty()) continue;
-    const std::string name(output_column(study.columns[o]).name);
+    const std::size_t column = study.columns[o];
+    const std::string name(output_column(column).name);
+    const std::string why = column >= kResultColumnCount + kFuelColumnCount
+                                ? "an output of a gap entered as fabricated, gap_state "
+                                  "as-fabricated"
+                                : "an output of another gap model, or of the Weisman/McDonald "
+                                  "model, which a closed gap lacks";
     const std::string text =
         absent.size() == model_slots.size()
-            ? name +
-                  " has no value in any run: left out of the study (an output of another "
-                  "gap model, or of the Weisman/McDonald model, which a closed gap lacks)"
+            ? name + " has no value in any run: left out of the study (" + why + ")"
             : name + " has no value under " + model_titles(absent) +
                   ": left out of their statistics (an output of another gap model)";
     result.warnings.push_back({WarningKind::absent_output, text});
@@ -478,7 +482,10 @@ std::size_t check_uncertainty(const CaseInput& nominal, const UncertaintySetting
 LimitSide limit_side(std::size_t column) {
   const ResultColumn& output = output_column(column);
   const bool hotter_is_worse = output.kind == QuantityKind::temperature && output.name != "TMELT";
-  return hotter_is_worse ? LimitSide::upper : LimitSide::lower;
+  // A wider gap at power, and the cladding's growth that widens it, leave
+  // the fuel hotter.
+  const bool wider_is_worse = output.name == "GAP_HOT" || output.name == "U_CLAD";
+  return hotter_is_worse || wider_is_worse ? LimitSide::upper : LimitSide::lower;
 }
 
 std::string_view limit_side_name(LimitSide side) {
@@ -486,8 +493,10 @@ std::string_view limit_side_name(LimitSide side) {
 }
 
 std::vector<std::string> default_uncertainty_outputs(const CaseInput& nominal) {
-  if (!uses_fuel_physics(nominal)) return {"TO"};
-  return {"TO", "TAVG", "MARGIN"};
+  std::vector<std::string> outputs = {"TO"};
+  if (uses_fuel_physics(nominal)) outputs.insert(outputs.end(), {"TAVG", "MARGIN"});
+  if (nominal.physics.gap_state == GapState::as_fabricated) outputs.emplace_back("GAP_HOT");
+  return outputs;
 }
 
 UncertaintyResult run_uncertainty(const CaseInput& nominal, const UncertaintySettings& settings,

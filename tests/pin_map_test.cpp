@@ -156,7 +156,7 @@ TEST(PinMap, TheSummaryFindsWhatASearchByHandFinds) {
         for (std::size_t node = 0; node < pins[pin].nodes.size(); ++node) {
           const auto row = output_row(pins[pin].nodes[node].result, model.model);
           const auto TO = row[result_column("TO")];
-          const auto margin = row[kOutputColumnCount - 1];
+          const auto margin = row[kResultColumnCount + kFuelColumnCount - 1];
           if (TO && *TO > hottest) std::tie(hottest, hot_at) = std::pair{*TO, pin * 100 + node};
           if (margin && *margin < least) {
             std::tie(least, least_at) = std::pair{*margin, pin * 100 + node};

@@ -290,6 +290,60 @@ TEST(UncertaintyStudy, SaysWhatItLeavesOutOrIgnores) {
   EXPECT_TRUE(shut[0].starts_with("absent: TSW has no value in any run")) << shut[0];
 }
 
+// A case entered as fabricated studies its gap at power: GAP_HOT by default,
+// every hot-gap column by name, each run's the solve of its own inputs;
+// GAP_CLOSED's mean is the fraction of runs whose gap sits at its floor,
+// 2 (RPEL + RCLAD); a wider gap and the cladding's growth take the upper
+// limit. A case at power has no hot gap: said so.
+TEST(UncertaintyStudy, StudiesTheHotGapOfACaseEnteredAsFabricated) {
+  CaseInput cold;
+  cold.physics.interior = InteriorMethod::integral;
+  cold.physics.gap_state = GapState::as_fabricated;
+  cold.GAP = 0.003f;
+  cold.DPEL = 0.369f;
+  cold.QLIN = 10;
+  UncertaintySettings settings;
+  settings.spread = {normal("QLIN", 1.5)};
+  settings.samples = 80;
+  std::vector<std::string_view> defaults;
+  for (const std::size_t o : run_uncertainty(cold, settings, UnitSystem::us, 1).outputs) {
+    defaults.push_back(output_column(o).name);
+  }
+  EXPECT_EQ(defaults, (std::vector<std::string_view>{"TO", "TAVG", "MARGIN", "GAP_HOT"}));
+  settings.outputs = {"GAP_HOT", "U_FUEL", "U_CLAD", "U_RELOC", "GAP_CLOSED"};
+  const UncertaintyResult result = run_uncertainty(cold, settings, UnitSystem::us, 2);
+  ASSERT_EQ(result.models.size(), 3u);
+  for (std::size_t m = 0; m < 3; ++m) {
+    std::size_t closed = 0;
+    for (std::size_t s = 0; s < settings.samples; ++s) {
+      CaseInput run = cold;
+      run.QLIN = static_cast<float>(result.sample_inputs[s]);
+      const auto gap = hot_gap_row(solve_checked(run), kGapModels[m]);
+      const double* outputs = &result.sample_outputs[(s * 3 + m) * 5];
+      for (std::size_t o = 0; o < 5; ++o) EXPECT_EQ(outputs[o], *gap[o]);
+      if (outputs[0] == 2 * 60E-6f) ++closed;
+    }
+    const OutputSummary& flag = result.summary[m * 5 + 4];
+    EXPECT_DOUBLE_EQ(flag.mean, closed / 80.0);
+    if (kGapModels[m] == GapModel::ross_stoute) {
+      EXPECT_GT(closed, 0u);
+    }
+  }
+  const LimitSide sides[] = {LimitSide::upper, LimitSide::lower, LimitSide::upper, LimitSide::lower,
+                             LimitSide::lower};
+  for (const OutputSummary& s : result.summary) EXPECT_EQ(s.side, sides[s.output]);
+  CaseInput hot = cold;
+  hot.physics.gap_state = GapState::hot;
+  hot.GAP = 0.006f;
+  hot.DPEL = 0.36f;
+  settings.outputs = {"TO", "GAP_HOT"};
+  const UncertaintyResult at_power = run_uncertainty(hot, settings, UnitSystem::us, 1);
+  ASSERT_EQ(at_power.warnings.size(), 1u);
+  EXPECT_EQ(at_power.warnings[0].text,
+            "GAP_HOT has no value in any run: left out of the study (an output of a gap entered "
+            "as fabricated, gap_state as-fabricated)");
+}
+
 TEST(SobolNoise, IsAFirstOrderIndexBelowZeroOrAboveTheTotal) {
   EXPECT_TRUE(shows_sampling_noise({-0.01, -0.2, 0.1, 0.3, 0.2, 0.4}));
   EXPECT_TRUE(shows_sampling_noise({0.5, 0.4, 0.6, 0.45, 0.3, 0.6}));

@@ -231,13 +231,6 @@ inline constexpr std::array<ResultColumn, kFuelColumnCount> kFuelColumns = {{
 std::array<std::optional<float>, kFuelColumnCount> fuel_row(const CaseResult& result,
                                                             GapModel model);
 
-// Every output column of a gap model's row: kResultColumns, then
-// kFuelColumns; the positions of the functions below run over both.
-inline constexpr std::size_t kOutputColumnCount = kResultColumnCount + kFuelColumnCount;
-const ResultColumn& output_column(std::size_t index);
-std::array<std::optional<float>, kOutputColumnCount> output_row(const CaseResult& result,
-                                                                GapModel model);
-
 // The hot gap of a gap model with gap_state = as-fabricated, after
 // kFuelColumns in the outputs with the built columns: GAP_HOT, its three
 // radial parts and GAP_CLOSED (1 closed, 0 open).
@@ -251,6 +244,15 @@ inline constexpr std::array<ResultColumn, kHotGapColumnCount> kHotGapColumns = {
 }};
 std::array<std::optional<float>, kHotGapColumnCount> hot_gap_row(const CaseResult& result,
                                                                  GapModel model);
+
+// Every output column of a gap model's row: kResultColumns, kFuelColumns,
+// then kHotGapColumns; the positions of the functions below run over them.
+// A study may choose any of them; a map takes the first two tables.
+inline constexpr std::size_t kOutputColumnCount =
+    kResultColumnCount + kFuelColumnCount + kHotGapColumnCount;
+const ResultColumn& output_column(std::size_t index);
+std::array<std::optional<float>, kOutputColumnCount> output_row(const CaseResult& result,
+                                                                GapModel model);
 
 // The value of each result column for one gap model of a case, in the model's
 // units; absent where the column does not apply or the block was not finished.

@@ -147,14 +147,19 @@ struct UncertaintySettings {
   std::size_t sobol = 0;             // N of Saltelli's design; 0: no Sobol indices
 };
 
-// TO, and TAVG and MARGIN when the case uses the fuel physics (as the
-// outputs show them only then); any output column may be chosen.
+// TO, TAVG and MARGIN when the case uses the fuel physics (as the outputs
+// show them only then), and GAP_HOT when it is entered as fabricated; any
+// output column may be chosen, the hot gap's too: GAP_CLOSED is 1 for a run
+// whose gap closed and 0 for one whose gap stayed open, so its mean is the
+// fraction of runs whose gap closed.
 std::vector<std::string> default_uncertainty_outputs(const CaseInput& nominal);
 
 // The side of an output's distribution whose one-sided 95/95 limit bounds it
-// conservatively: the upper for a temperature (hotter is worse), the lower
-// for everything else, whose smaller values make the fuel hotter or nearer
-// melting (MARGIN, the gap conductances, the gas conductivity, FCON, FAC).
+// conservatively: the upper for a temperature (hotter is worse) and for the
+// gap at power GAP_HOT and the cladding's growth U_CLAD (a wider gap leaves
+// the fuel hotter), the lower for everything else, whose smaller values make
+// the fuel hotter or nearer melting (MARGIN, the gap conductances, the gas
+// conductivity, FCON, FAC, the pellet's growth and relocation, GAP_CLOSED).
 enum class LimitSide { lower, upper };
 LimitSide limit_side(std::size_t column);          // a position of output_column
 std::string_view limit_side_name(LimitSide side);  // "lower", "upper"

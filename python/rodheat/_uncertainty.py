@@ -37,7 +37,11 @@ class UncertaintyResult:
       samples), the ``wilks_rank`` both are taken at (the lower counted from
       the bottom, the upper from the top), and ``side``, the limit that
       matters: "upper" for a temperature, "lower" for MARGIN, TMELT, a
-      conductance or a ratio (``limits_95_95`` has just that limit);
+      conductance or a ratio, "upper" for GAP_HOT and U_CLAD, as a wider
+      gap leaves the fuel hotter (``limits_95_95`` has just that limit); a
+      case with gap_state "as-fabricated" studies GAP_HOT by default and
+      any of HOT_GAP_NAMES when asked, GAP_CLOSED's mean being the fraction
+      of runs whose gap closed;
     - ``sensitivity``: one row per gap model, output and uncertain input:
       Spearman's rank correlation, and with Sobol indices ``S1`` and ``ST``
       with their 95 % bootstrap intervals (``_low``, ``_high``) and

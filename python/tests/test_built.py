@@ -85,3 +85,19 @@ def test_a_rod_entered_as_fabricated_has_its_hot_gap(rodheat_binary):
         rod.slices.groupby("model", sort=False)["GAP_HOT"].min())
     for default in (rodheat.rod(SLICES=2), rodheat.rod(SLICES=2, interior="integral", TWALL=600)):
         assert "GAP_HOT" not in default.slices and "GAP_HOT_MIN" not in default.summary
+
+
+def test_a_study_entered_as_fabricated_has_the_hot_gap():
+    case = rodheat.Case(interior="integral", gap_state="as-fabricated", GAP=0.003, DPEL=0.369,
+                        QLIN=10)
+    spread = {"QLIN": ("normal", 1.5)}
+    default = rodheat.uncertainty(case, spread=spread, samples=20)
+    assert list(default.summary["output"].unique()) == ["TO", "TAVG", "MARGIN", "GAP_HOT"]
+    study = rodheat.uncertainty(case, spread=spread, samples=60,
+                                outputs=["GAP_HOT", "GAP_CLOSED"])
+    closed = study.samples.groupby("model", sort=False)["GAP_CLOSED"].mean()
+    summary = study.summary[study.summary["output"] == "GAP_CLOSED"]
+    assert list(summary["mean"]) == pytest.approx(list(closed))
+    assert closed["ross_stoute"] > 0
+    sides = study.summary.groupby("output")["side"].first()
+    assert sides["GAP_HOT"] == "upper" and sides["GAP_CLOSED"] == "lower"

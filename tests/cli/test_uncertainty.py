@@ -52,6 +52,49 @@ def test_json_has_a_summary_per_model_and_output_and_a_sensitivity_per_input(rod
                for s in document["sensitivity"])
 
 
+COLD_STUDY = """\
+[[case]]
+interior = "integral"
+gap_state = "as-fabricated"
+GAP = 0.003
+DPEL = 0.369
+QLIN = 10
+
+[uncertainty]
+samples = 60
+
+[uncertainty.spread]
+QLIN = { normal = 1.5 }
+"""
+
+
+def test_a_case_entered_as_fabricated_studies_its_hot_gap(rodheat, write_file, tmp_path):
+    cold = write_file("cold.toml", COLD_STUDY)
+    document = rodheat("uncertainty", cold, "--format", "json").json()
+    assert document["study"]["outputs"] == ["TO", "TAVG", "MARGIN", "GAP_HOT"]
+    run = rodheat("uncertainty", cold, "--outputs", "GAP_HOT,U_CLAD,GAP_CLOSED",
+                  "--samples-out", "samples.csv", "--format", "csv")
+    summary = {(row["model"], row["output"]): row for row in run.csv() if row["input"] == ""}
+    samples = list(csv.DictReader(io.StringIO((tmp_path / "samples.csv").read_text())))
+    for model in ("dean", "ross_stoute", "weisman_mcdonald"):
+        flags = [float(row["GAP_CLOSED"]) for row in samples if row["model"] == model]
+        # A closed gap sits at its floor, twice RPEL + RCLAD (40 + 20 micro-inch).
+        floors = [float(row["GAP_HOT"]) == pytest.approx(120e-6) for row in samples
+                  if row["model"] == model]
+        assert flags == [float(floor) for floor in floors]
+        closed = summary[(model, "GAP_CLOSED")]
+        assert float(closed["mean"]) == pytest.approx(sum(flags) / 60)
+        assert closed["side"] == "lower" and closed["unit"] == ""
+        assert summary[(model, "GAP_HOT")]["side"] == summary[(model, "U_CLAD")]["side"] == "upper"
+        assert summary[(model, "GAP_HOT")]["unit"] == "in"
+    assert sum(float(row["GAP_CLOSED"]) for row in samples) > 0
+    table = rodheat("uncertainty", cold, "--outputs", "GAP_CLOSED", "--format", "table").stdout
+    assert "fraction of runs" in table and "GAP_CLOSED Dean" in table
+    at_power = rodheat("uncertainty", write_file("hot.toml", STUDY), "--outputs", "TO,GAP_HOT",
+                       "--format", "json").json()
+    assert any("GAP_HOT has no value in any run" in text for text in at_power["warnings"])
+
+
 def test_the_same_seed_gives_the_same_bytes_for_any_jobs(rodheat, study):
     runs = [rodheat("uncertainty", study, "--format", "csv", "--jobs", jobs, "--sobol", "10")
             for jobs in (1, 2)]
