@@ -18,9 +18,8 @@ void set_columns(val& values, const std::array<ResultColumn, N>& columns,
 val profile_of(const CaseResult& result, GapModel model, UnitSystem units) {
   const auto& pellet = result.pellet[static_cast<std::size_t>(model)];
   if (!pellet || pellet->profile.empty()) return val::null();
-  return array_of(pellet->profile, [units](float T) {
-    return shown_value(QuantityKind::temperature, T, units);
-  });
+  return array_of(pellet->profile,
+                  [units](float T) { return shown_value(QuantityKind::temperature, T, units); });
 }
 
 val model_rows(const CaseInput& input, const CaseResult& result, UnitSystem units) {
@@ -28,6 +27,7 @@ val model_rows(const CaseInput& input, const CaseResult& result, UnitSystem unit
     val values = val::object();
     set_columns(values, kResultColumns, result_row(result, model), units);
     set_columns(values, kFuelColumns, fuel_row(result, model), units);
+    set_columns(values, kHotGapColumns, hot_gap_row(result, model), units);
     val entry = val::object();
     entry.set("name", text(model_name(model)));
     entry.set("applies", has_model_row(input, model));
@@ -74,7 +74,8 @@ val solve_request(const val& request, bool checked) {
   const CaseResult result = checked ? solve_checked(input) : solve(input);
   val answer = val::object();
   answer.set("error", error_of(result));
-  answer.set("warnings", array_of(result.warnings, [](const CaseWarning& w) { return text(w.text); }));
+  answer.set("warnings",
+             array_of(result.warnings, [](const CaseWarning& w) { return text(w.text); }));
   answer.set("warningsLine", warnings_line(result.warnings));
   answer.set("fuelPhysics", uses_fuel_physics(input));
   answer.set("models", model_rows(input, result, units));

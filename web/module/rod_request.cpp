@@ -58,16 +58,26 @@ val number_of(const std::optional<float>& number) {
   return number ? val(*number) : val::null();
 }
 
+// Each column's value of a slice pushed onto the column's array.
+template <typename Columns, typename Numbers>
+void push_numbers(val& slices, const Columns& columns, const Numbers& numbers) {
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    slices[std::string(columns[c].name)].call<void>("push", number_of(numbers[c]));
+  }
+}
+
 val model_of(const RodInput& rod, const RodResult& result, GapModel model, UnitSystem units) {
   const auto columns = slice_number_columns();
+  const bool hot_gap = shows_hot_gap(rod);
   val slices = val::object();
   for (const RodColumn& column : columns) slices.set(std::string(column.name), val::array());
+  for (const ResultColumn& column : kHotGapColumns) {
+    if (hot_gap) slices.set(std::string(column.name), val::array());
+  }
   val errors = val::array();
   for (const RodSlice& slice : result.slices) {
-    const auto numbers = slice_numbers(slice, model, units);
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-      slices[std::string(columns[c].name)].call<void>("push", number_of(numbers[c]));
-    }
+    push_numbers(slices, columns, slice_numbers(slice, model, units));
+    if (hot_gap) push_numbers(slices, kHotGapColumns, slice_hot_gap(slice, model, units));
     errors.call<void>("push",
                       slice.result.error ? val(error_line(*slice.result.error)) : val::null());
   }
@@ -76,8 +86,12 @@ val model_of(const RodInput& rod, const RodResult& result, GapModel model, UnitS
   entry.set("applies", has_model_row(rod.slice, model));
   entry.set("summary", val::null());
   for (const RodSummary& summary : result.summary) {
-    if (summary.model == model)
-      entry.set("summary", array_of(summary_numbers(summary, units), number_of));
+    if (summary.model != model) continue;
+    val numbers = array_of(summary_numbers(summary, units), number_of);
+    for (const std::optional<float>& number : summary_hot_gap_numbers(summary, units)) {
+      if (hot_gap) numbers.call<void>("push", number_of(number));
+    }
+    entry.set("summary", numbers);
   }
   entry.set("slices", slices);
   entry.set("errors", errors);
@@ -107,6 +121,12 @@ val rod_column_table() {
                                 [](const RodColumn& c) { return named_units(c.name, c.kind); }));
   columns.set("summary", array_of(kSummaryColumns,
                                   [](const RodColumn& c) { return named_units(c.name, c.kind); }));
+  columns.set("hotGap", array_of(kHotGapColumns, [](const ResultColumn& c) {
+                return named_units(c.name, c.kind);
+              }));
+  columns.set("hotGapSummary", array_of(kSummaryHotGapColumns, [](const RodColumn& c) {
+                return named_units(c.name, c.kind);
+              }));
   return columns;
 }
 
@@ -124,6 +144,7 @@ val solve_rod_request(const val& request, const val& rod_request) {
   answer.set("error", result.error ? val(error_line(*result.error)) : val::null());
   answer.set("errorQuantity", text(result.error ? result.error->quantity : ""));
   answer.set("warnings", array_of(rod_warning_lines(result, units), text));
+  answer.set("hotGap", shows_hot_gap(rod));
   answer.set("models", array_of(kGapModels, [&](GapModel model) {
                return model_of(rod, result, model, units);
              }));

@@ -14,7 +14,8 @@ namespace rodheat::web {
 val rod_table();
 
 // The columns of a slice row (z, QLIN, TBULK, the results, TAVG, TEFF,
-// MARGIN) and of a summary row: name and units.
+// MARGIN) and of a summary row, and those a rod entered as fabricated adds
+// to each (hotGap, hotGapSummary): name and units.
 val rod_column_table();
 
 // A rod quantity's value in another unit system (plain double conversion, as
@@ -24,10 +25,12 @@ double converted_rod_value(const std::string& name, double value, const std::str
 
 // Solves the rod of a case request and a rod request {values: {NAME:
 // number}, shape: "flat" | "cosine", burnupFollowsPower} (a value left out,
-// or TSAT not a number, keeps the default): {error, warnings, models}, each
-// model {name, applies, summary: [numbers of the summary row], slices:
-// {COLUMN: [a number or null per slice]}, errors: [the error line or null
-// per slice]}, every number shown in the request's units.
+// or TSAT not a number, keeps the default): {error, warnings, hotGap,
+// models}, each model {name, applies, summary: [numbers of the summary row],
+// slices: {COLUMN: [a number or null per slice]}, errors: [the error line or
+// null per slice]}, every number shown in the request's units. With hotGap
+// (a rod entered as fabricated) the summary goes on with the hotGapSummary
+// columns and the slices have the hotGap columns.
 val solve_rod_request(const val& request, const val& rod_request);
 
 }  // namespace rodheat::web

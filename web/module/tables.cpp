@@ -23,14 +23,20 @@ constexpr InputGroup kInputGroups[] = {
     {"HOLE", "The rod as built and the textbook modes"},
 };
 
-val column_row(const ResultColumn& column, bool fuel) {
+// The table a result column comes from: the results of every case, the fuel
+// columns the fuel physics shows, or the hot gap of a case entered as
+// fabricated.
+enum class ColumnGroup { result, fuel, hot_gap };
+
+val column_row(const ResultColumn& column, ColumnGroup group) {
   val row = val::object();
   row.set("name", text(column.name));
   row.set("label", text(column.label));
   row.set("units", units_of(column.kind));
   // TS and HGAP repeat a model's own column, so a table by model leaves them out.
   row.set("repeats", repeats_block_value(column.name));
-  row.set("fuel", fuel);
+  row.set("fuel", group == ColumnGroup::fuel);
+  row.set("hotGap", group == ColumnGroup::hot_gap);
   row.set("temperature", column.kind == QuantityKind::temperature);
   return row;
 }
@@ -62,8 +68,14 @@ val input_table() {
 }
 
 val result_table() {
-  val rows = array_of(kResultColumns, [](const ResultColumn& c) { return column_row(c, false); });
-  for (const ResultColumn& column : kFuelColumns) rows.call<void>("push", column_row(column, true));
+  val rows = array_of(kResultColumns,
+                      [](const ResultColumn& c) { return column_row(c, ColumnGroup::result); });
+  for (const ResultColumn& column : kFuelColumns) {
+    rows.call<void>("push", column_row(column, ColumnGroup::fuel));
+  }
+  for (const ResultColumn& column : kHotGapColumns) {
+    rows.call<void>("push", column_row(column, ColumnGroup::hot_gap));
+  }
   return rows;
 }
 

@@ -12,8 +12,10 @@ namespace rodheat::web {
 // The inputs in table order: name, alias, label, units, group, whether it is
 // the cladding flag, and the reference rod's value in the model's units.
 val input_table();
-// The result columns, then the fuel columns: name, label, units, whether the
-// column repeats a model's own (TS, HGAP) and whether it is a fuel column.
+// The result columns, the fuel columns, then the hot gap's: name, label,
+// units, whether the column repeats a model's own (TS, HGAP), whether it is a
+// fuel column and whether it is the hot gap's (a case entered as fabricated
+// has its values, any other none).
 val result_table();
 // The gap models: name and title.
 val model_table();

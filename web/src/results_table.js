@@ -1,7 +1,9 @@
 // The results of the three gap models as a table, a row per result quantity
 // that any model has (TS and HGAP, which repeat each model's own, left out;
 // the fuel columns only when the case uses the fuel physics, as in the
-// commands), with the case's error and warnings as the commands word them.
+// commands; the hot gap's when the case is entered as fabricated, the only
+// cases that have them), with the case's error and warnings as the commands
+// word them.
 import { headingTitle } from './elements.js';
 import { floatText } from './numbers.js';
 

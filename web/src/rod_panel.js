@@ -1,6 +1,7 @@
 // The whole rod of the page's case: the rod quantities and power shape, the
 // summary of each gap model, and any slice result against height, one line
-// per gap model; redrawn with the case.
+// per gap model; redrawn with the case. A rod entered as fabricated adds the
+// narrowest gap at power to the summary and its gap at power to the slices.
 import { lineChart, redraw } from './charts.js';
 import { element, headingTitle, option, quantityLabel, unitText } from './elements.js';
 import { fieldNumber, floatText } from './numbers.js';
@@ -25,13 +26,13 @@ export function rodRequestOf(state) {
   return { values, shape, burnupFollowsPower: state.rod.burnupFollowsPower };
 }
 
-function showSummary(rodheat, answer, columns, units) {
+function showSummary(rodheat, answer, summaryColumns, units) {
   const models = rodheat.models();
   const table = document.getElementById('rod-summary');
   table.tHead.innerHTML = `<tr><th scope="col">Quantity</th>${models.map((m) => `<th scope="col">${headingTitle(m)}</th>`).join('')}</tr>`;
   const body = table.tBodies[0];
   body.replaceChildren();
-  columns.summary.forEach((column, c) => {
+  summaryColumns.forEach((column, c) => {
     const row = body.insertRow();
     const unit = column.units[units];
     row.append(element('th', { scope: 'row', textContent: `${column.name}${unit ? ` (${unit})` : ''}` }));
@@ -55,8 +56,9 @@ export function rodPanel(rodheat, state, changed) {
   const inputs = document.getElementById('rod-inputs');
   for (const quantity of rodheat.rodQuantities()) inputs.append(quantityRow(quantity, state));
   const result = document.getElementById('rod-result');
-  const plotted = columns.slice.filter((column) => column.name !== 'z');
+  const plotted = [...columns.slice.filter((column) => column.name !== 'z'), ...columns.hotGap];
   result.replaceChildren(...plotted.map((c) => option(c.name, c.name)));
+  const hotGapOptions = [...result.options].filter((o) => columns.hotGap.some((c) => c.name === o.value));
   const shape = document.getElementById('rod-shape');
   const table = document.getElementById('rod-table');
   const burnup = document.getElementById('rod-burnup');
@@ -95,9 +97,11 @@ export function rodPanel(rodheat, state, changed) {
       field.setAttribute('aria-invalid', String(field.name === answer.errorQuantity));
     }
     table.setAttribute('aria-invalid', String(answer.errorQuantity === 'shape'));
-    showSummary(rodheat, answer, columns, state.units);
+    showSummary(rodheat, answer, answer.hotGap ? [...columns.summary, ...columns.hotGapSummary] : columns.summary, state.units);
+    // The gap at power is offered for a rod entered as fabricated only.
+    for (const hotGapOption of hotGapOptions) hotGapOption.hidden = !answer.hotGap;
     const z = answer.models[0].slices.z;
-    const series = answer.models.map((model) => (model.applies ? model.slices[state.rod.result] : z.map(() => null)));
+    const series = answer.models.map((model) => (model.applies ? (model.slices[state.rod.result] ?? z.map(() => null)) : z.map(() => null)));
     const column = plotted.find((c) => c.name === state.rod.result);
     const chartElement = document.getElementById('rod-chart');
     chartElement.dataset.points = String(series.flat().filter((p) => p !== null).length);

@@ -92,7 +92,8 @@ export function stateFromAddress(rodheat, search) {
   if (rodShapes.includes(shape)) state.rod.shape = shape;
   if (values.has('rod-table')) state.rod.table = values.get('rod-table');
   state.rod.burnupFollowsPower = spelling(values.get('rod-burnup-follows-power') ?? '') === 'true';
-  const sliceColumns = rodheat.rodColumns().slice.filter((c) => c.name !== 'z');
+  const rodColumns = rodheat.rodColumns();
+  const sliceColumns = [...rodColumns.slice.filter((c) => c.name !== 'z'), ...rodColumns.hotGap];
   state.rod.result = named(sliceColumns, values.get('rod-result')) ?? state.rod.result;
   for (const key of ['samples', 'seed', 'sobol']) {
     if (values.has(`study-${key}`)) state.study[key] = values.get(`study-${key}`);

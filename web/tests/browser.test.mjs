@@ -3,7 +3,9 @@
 // and for cases typed in; an input change redraws the results and the
 // profile; an impossible input shows its error; the sweep draws and
 // downloads; the uncertainty study gives the numbers of `rodheat
-// uncertainty` and shows its errors as the command words them; the case is
+// uncertainty` and shows its errors as the command words them; the rod as
+// built is offered, and a case, a rod and a study entered as fabricated show
+// the gap at power of the commands; the case is
 // kept in the address; the controls are labelled and the page fits a phone's
 // width; the first load is under 1 MB.
 // Environment: RODHEAT_PAGE (the served address), RODHEAT_BINARY;
@@ -538,5 +540,71 @@ test('a study of any size gives a message and the page keeps working', async () 
   await runStudy(page);
   assert.equal(await page.isVisible('#study-error'), false);
   assert.equal(await page.isVisible('#study-summary'), true);
+  assert.deepEqual(errors, []);
+});
+
+// An annular pellet with its wall temperature given, entered as fabricated:
+// the cold gap of 0.003 in closes at power under Ross/Stoute in the rod's
+// middle slices.
+const asFabricated = {
+  physics: { interior: 'integral', gap_state: 'as-fabricated' },
+  values: { HOLE: 0.1, TWALL: 600, GAP: 0.003, DPEL: 0.369, QLIN: 10 },
+};
+const asFabricatedArgs = Object.entries(asFabricated.physics)
+  .flatMap(([name, choice]) => [`--${name.replace('_', '-')}`, choice])
+  .concat(Object.entries(asFabricated.values).flatMap(([name, value]) => [`--${name}`, String(value)]));
+
+test('the page offers the rod as built, and shows the gap at power of rodheat solve, rod and uncertainty', async () => {
+  const { page, errors } = await openPage();
+  for (const name of ['HOLE', 'TWALL', 'FUEL_K', 'HGAP_FIXED']) assert.ok(await page.isVisible(`#input-${name}`), name);
+  const choices = (name) => page.$$eval(`#physics-${name} option`, (options) => options.map((o) => o.value));
+  assert.deepEqual(await choices('fuel_conductivity'), ['classic', 'nfi', 'constant']);
+  assert.deepEqual(await choices('gap_conductance'), ['classic', 'fixed']);
+  assert.deepEqual(await choices('gap_state'), ['hot', 'as-fabricated']);
+  const hotGapOffered = () => page.$eval('#rod-result option[value="GAP_HOT"]', (option) => !option.hidden);
+  assert.equal(await hotGapOffered(), false);
+  for (const [name, choice] of Object.entries(asFabricated.physics)) {
+    await afterSolve(page, () => page.selectOption(`#physics-${name}`, choice));
+  }
+  await typeInto(page, asFabricated.values);
+  // Every result of each model, GAP_HOT, U_FUEL, U_CLAD, U_RELOC and GAP_CLOSED among them.
+  await assertSameAsCommand(page, asFabricatedArgs);
+  const hotGapCells = (await shownResults(page)).filter(([, result]) => ['GAP_HOT', 'GAP_CLOSED'].includes(result));
+  assert.equal(hotGapCells.length, 3 * 2);
+
+  // The rod's summary, the narrowest gap at power and the slices closed included.
+  await afterSolve(page, () => page.fill('#rod-QAVG', '8'));
+  const rod = commandRod([...asFabricatedArgs.slice(0, -2), '--QAVG', '8']);
+  const cells = await page.$$eval('#rod-summary td[data-model]', (all) =>
+    all.filter((c) => c.textContent !== '').map((c) => [c.dataset.model, c.dataset.result, c.textContent]));
+  assert.equal(cells.length, rod.summary.length * 10);
+  for (const [model, column, text] of cells) {
+    const row = rod.summary.find((entry) => entry.model === model);
+    assert.equal(Math.fround(Number(text)), Math.fround(row[column]), `${model} ${column}`);
+  }
+  assert.equal(rod.summary.find((entry) => entry.model === 'ross_stoute').SLICES_CLOSED, 4);
+  assert.equal(await page.textContent('#rod-warnings'), `Warning: ${rod.warnings.join('; ')}`);
+  assert.equal(await hotGapOffered(), true);
+  await afterSolve(page, () => page.selectOption('#rod-result', 'GAP_HOT'));
+  assert.equal(await page.$eval('#rod-chart', (chart) => Number(chart.dataset.points)), 3 * 24);
+
+  // The study of the gap at power, with the upper limit that matters.
+  await setStudy(page, [{ input: 'QLIN', shape: 'normal', width: '1.5' }], {
+    samples: '60', seed: '3', method: 'random', sobol: '0', output: 'GAP_HOT',
+  });
+  await page.click('.spread-row:nth-child(2) button');
+  await runStudy(page);
+  const caseLines = Object.entries(asFabricated.physics).map(([name, choice]) => `${name} = "${choice}"`)
+    .concat(Object.entries(asFabricated.values).map(([name, value]) => `${name} = ${value}`));
+  const study = commandStudy(`${caseLines.join('\n')}\n\n[uncertainty]\nsamples = 60\nseed = 3\n` +
+    'method = "random"\noutputs = ["GAP_HOT"]\n\n[uncertainty.spread]\nQLIN = { normal = 1.5 }\n');
+  const summary = new Map(await studyCells(page, 'study-summary', 'statistic'));
+  for (const entry of study.summary) {
+    for (const statistic of ['count', 'mean', 'std', 'p05', 'p50', 'p95', 'lower_95_95', 'upper_95_95']) {
+      assert.equal(Number(summary.get(`${entry.model} ${statistic}`)), entry[statistic], `${entry.model} ${statistic}`);
+    }
+    assert.equal(entry.side, 'upper');
+    assert.equal(await page.$eval(`#study-summary td[data-model="${entry.model}"][data-statistic="side"]`, (c) => c.textContent), 'upper');
+  }
   assert.deepEqual(errors, []);
 });

@@ -20,8 +20,12 @@ const floatBits = (value) => {
   return view.getUint32(0).toString(16).padStart(8, '0');
 };
 
+// The answers with a gap at power, of a case entered as fabricated.
+let hotGaps = 0;
+
 // The module's answer worded as solved_cases words the native one.
 function answerLine(answer) {
+  if (answer.models.some((model) => model.values.GAP_HOT !== null)) ++hotGaps;
   const error = answer.error;
   let line = error ? `${error.number} ${error.line}` : 'none';
   line += ` | ${answer.warningsLine}`;
@@ -62,8 +66,9 @@ for (const line of lines) {
     if (++differences <= 10) console.log(`case:   ${caseText}\nnative: ${native}\nwasm:   ${here}`);
   }
 }
-console.log(`${lines.length} cases; answers by error number:`, Object.fromEntries(errorsMet));
+console.log(`${lines.length} cases (${hotGaps} with a gap at power); answers by error number:`, Object.fromEntries(errorsMet));
 const missing = ['none', '0', '6101', '6103', '6104', '6201'].filter((n) => !errorsMet.has(n));
+if (!hotGaps) missing.push('a gap at power');
 if (missing.length) console.log('no case met:', missing.join(', '));
 if (differences) console.log(`${differences} cases differ`);
 process.exit(differences || missing.length ? 1 : 0);

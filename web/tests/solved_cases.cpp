@@ -1,9 +1,9 @@
 // Writes a generated set of cases, each with the native library's answer, for
 // the comparison with the WebAssembly module (exactness.mjs). One line a case:
 //
-//   checked|unchecked INTERIOR RADIATION FUEL CLADDING GAS QLIN ... GAP_H_FACTOR = answer
+//   checked|unchecked INTERIOR RADIATION ... GAP_STATE QLIN ... HGAP_FIXED = answer
 //
-// the physics choices, every input in the model's units as exact decimals of their floats (NaN,
+// the choice of every physics option, every input in the model's units as exact decimals of their floats (NaN,
 // Infinity, -Infinity spelled as JavaScript reads them), and the answer as
 // answer_line words it; exactness.mjs words the module's answer the same way.
 // Usage: solved_cases COUNT SEED
@@ -115,8 +115,8 @@ std::string float_bits(float value) {
 }
 
 // error number and line, warnings line, then each gap model: whether the case
-// has its row, its row's warnings, and the bits of each result column's and
-// then each fuel column's float ('-' if absent).
+// has its row, its row's warnings, and the bits of the float of each output
+// column, the results', the fuel's and the hot gap's ('-' if absent).
 std::string answer_line(const CaseInput& input, const CaseResult& result) {
   std::string line = result.error
                          ? std::to_string(result.error->number) + " " + error_line(*result.error)
@@ -128,8 +128,7 @@ std::string answer_line(const CaseInput& input, const CaseResult& result) {
     const auto add = [&line](const std::optional<float>& value) {
       line += " " + (value ? float_bits(*value) : std::string("-"));
     };
-    for (const auto& value : result_row(result, model)) add(value);
-    for (const auto& value : fuel_row(result, model)) add(value);
+    for (const auto& value : output_row(result, model)) add(value);
   }
   return line;
 }
