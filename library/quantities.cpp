@@ -330,8 +330,8 @@ std::array<std::optional<float>, kOutputColumnCount> output_row(const CaseResult
   std::array<std::optional<float>, kOutputColumnCount> row;
   const auto results = result_row(result, model);
   const auto fuel = fuel_row(result, model);
-  std::copy(results.begin(), results.end(), row.begin());
   const auto gap = hot_gap_row(result, model);
+  std::copy(results.begin(), results.end(), row.begin());
   std::copy(fuel.begin(), fuel.end(), row.begin() + kResultColumnCount);
   std::copy(gap.begin(), gap.end(), row.begin() + kResultColumnCount + kFuelColumnCount);
   return row;
