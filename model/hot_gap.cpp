@@ -13,6 +13,7 @@
 #include "model/integral_interior_stage.hpp"
 #include "model/modern_properties.hpp"
 #include "model/pass_limits.hpp"
+#include "rodheat/rodheat.hpp"
 #include "texts/fixed_texts.hpp"
 
 namespace rodheat {
@@ -26,6 +27,14 @@ constexpr double kMicroInch = 1E-6;  // in
 // The root search stops once its bracket is this narrow (F): the midpoint
 // lies within 0.005 F of the root.
 constexpr double kSurfaceBracket = 0.01;
+// The bracket grows no further than the melting point of fresh fuel (F): no
+// gap conductance of a molten pellet means anything, and an absurd case
+// would otherwise double it a hundred times and more, a pellet profile each.
+constexpr double kHottestSurface = kFuelMeltingTemperature;
+// Evaluations of the bracketed search: bisection alone narrows a bracket of
+// up to 5144 F to 0.01 F in 19 steps, and TOMS 748 takes at most about three
+// times as many as bisection.
+constexpr std::uintmax_t kRootEvaluations = 100;
 
 // Six points integrate the smooth strain of the profile to far below the
 // gap's own uncertainty (1E-9 in here, against Simpson's rule with 200
@@ -120,7 +129,7 @@ HotGap solve_hot_gap(WorkingStore& w, WarningSink& sink, const GapTerms& terms, 
   double high = w.TCI + rise;
   double above = excess(high);
   for (int pass = 1; above < 0; ++pass) {
-    if (pass == kSurfaceLoopPassLimit) {
+    if (pass == kSurfaceLoopPassLimit || high > kHottestSurface) {
       sink.warn(kHotGapWarning);
       return gap;
     }
@@ -138,7 +147,7 @@ HotGap solve_hot_gap(WorkingStore& w, WarningSink& sink, const GapTerms& terms, 
   // A bracket narrower than the doubles near an absurd TCI can tell apart:
   // the root is where the store was left.
   if (!(low < high)) return gap;
-  std::uintmax_t evaluations = kSurfaceLoopPassLimit;
+  std::uintmax_t evaluations = kRootEvaluations;
   const auto [a, b] = boost::math::tools::toms748_solve(
       excess, low, high, below, above,
       [](double x, double y) { return std::fabs(y - x) <= kSurfaceBracket; }, evaluations);

@@ -167,7 +167,8 @@ inline constexpr std::string_view kCladdingBeyondStrain =
     "TCI: the cladding's mean temperature lies above 1073.15 K (800 C), beyond the Zircaloy "
     "thermal strain of gap_state = as-fabricated";
 inline constexpr std::string_view kHotGapWarning =
-    "no pellet surface temperature carries the heat across the gap at power";
+    "no pellet surface temperature below the melting point of fresh fuel carries the heat across "
+    "the gap at power";
 inline constexpr std::string_view kMatproNeedsZircaloy =
     "1 (stainless steel) cannot take the matpro cladding conductivity, a Zircaloy-4 correlation";
 inline constexpr std::string_view kBurnupBeyondQualification =
