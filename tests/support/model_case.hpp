@@ -55,9 +55,14 @@ inline WorkingStore pure_xenon_case() {
 }
 
 class ModelTest : public ::testing::Test {
- protected:
-  void SetUp() override { clear_arithmetic_faults(); }
+ private:
+  // The flags an earlier test of the process left raised are cleared before
+  // the worked case is stored.
+  struct FlagsCleared {
+    FlagsCleared() { clear_arithmetic_faults(); }
+  } flags_cleared_;
 
+ protected:
   WorkingStore w = worked_case();
   CollectingSink sink;
 };
