@@ -107,15 +107,15 @@ HotGap solve_hot_gap(WorkingStore& w, WarningSink& sink, const GapTerms& terms, 
                      const Single& HGAP, const std::function<void(WorkingStore&)>& conductance) {
   HotGap gap{};
   // F(T) with the store left at T: its hot gap, TS and the model's conductance.
-  // One evaluation is one pass of the search, with its checkpoint.
+  // One evaluation is one pass of the search; F is judged by its value, the
+  // pass's checkpoint: a conductance of 0 (no heat crosses) ends the case
+  // with its division by zero, an invalid operation with its own fault.
   const auto excess = [&](double T) {
     gap = hot_gap(w, terms, T);
     w.GAP = judged_by_value(2 * gap.gap);
     TS = judged_by_value(T);
     conductance(w);
-    const double F = T - w.TCI - w.QPRIME / (w.PI * HGAP * w.DPEL / 12);
-    fault_checkpoint();
-    return F;
+    return judged_by_value(T - w.TCI - w.QPRIME / (w.PI * HGAP * w.DPEL / 12));
   };
   // F < 0 just above TCI (at TCI itself the linearised radiation of the
   // classic form is 0/0); above, the rise that 1000 BTU/hr-ft2-F needs
@@ -139,10 +139,7 @@ HotGap solve_hot_gap(WorkingStore& w, WarningSink& sink, const GapTerms& terms, 
     high = w.TCI + rise;
     above = excess(high);
   }
-  // An F that is not a number (an invalid operation on the way) ends the case
-  // with its fault; an F of exactly 0 at the top is the root, the store there.
-  judged_by_value(below);
-  judged_by_value(above);
+  // An F of exactly 0 at the top is the root, the store there.
   if (above == 0) return gap;
   // A bracket narrower than the doubles near an absurd TCI can tell apart:
   // the root is where the store was left.
