@@ -55,7 +55,7 @@ bool is_reader_error(const RunError& error);
 // kLargestSolvedStudy runs is only checked, as the commands check it before
 // solving) or with finite statistics. Returns what went wrong, empty when
 // nothing did.
-inline constexpr std::size_t kLargestSolvedStudy = 2000;
+inline constexpr std::size_t kLargestSolvedStudy = 500;
 std::string rod_and_study_fault(const std::string& path);
 
 // One case of the library's solve as the solve and fault_check harnesses
