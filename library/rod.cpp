@@ -39,6 +39,8 @@ CaseInput slice_input(const RodInput& rod, const PowerShape& shape, const Coolan
                       std::size_t i) {
   const double n = rod.SLICES;
   CaseInput input = rod.slice;
+  // No output of a rod shows a slice's radial profile: none is computed.
+  input.profile_points = 0;
   // The exact average of the shape over the slice, relative to the rod's.
   const double relative_power = shape.slice_average(i, rod.SLICES);
   input.QLIN = static_cast<float>(rod.QAVG * relative_power);
