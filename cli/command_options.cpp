@@ -55,10 +55,12 @@ std::optional<PhysicsOptions> parse_preset(std::string_view text) {
 void add_correlation_options(CLI::App& command, OutputOptions& options) {
   command
       .add_option("--physics", options.physics,
-                  "Preset: classic, or modern (nfi, matpro for Zircaloy, brokaw, integral "
-                  "interior, grey-body radiation); the single options below override it")
-      ->type_name("classic|modern")
-      ->check(reads_with(parse_preset, "classic, modern"));
+                  "Preset: classic, modern (nfi, matpro for Zircaloy, brokaw, integral "
+                  "interior, grey-body radiation), or best-estimate (modern, the gap as "
+                  "fabricated and every gap model, gapcon included); the single options below "
+                  "override it")
+      ->type_name("classic|modern|best-estimate")
+      ->check(reads_with(parse_preset, "classic, modern, best-estimate"));
   command
       .add_option("--fuel-conductivity", options.fuel_conductivity,
                   "Fuel conductivity: classic (fresh fuel), nfi (modified NFI model: "
@@ -88,6 +90,12 @@ void add_correlation_options(CLI::App& command, OutputOptions& options) {
                   "interior, Zircaloy)")
       ->type_name("hot|as-fabricated")
       ->check(reads_with(parse_gap_state, "hot, as-fabricated"));
+  command
+      .add_option("--gap-models", options.gap_models,
+                  "Gap models: classic (Dean, Ross/Stoute, Weisman/McDonald), or all (those and "
+                  "GAPCON-THERMAL-2, whose gas takes GAS_PRESSURE)")
+      ->type_name("classic|all")
+      ->check(reads_with(parse_gap_models, "classic, all"));
   command
       .add_option("--profile-points", options.profile_points,
                   "Radii of the radial profile of the integral interior (JSON \"profile\")")
@@ -163,6 +171,9 @@ void apply_physics_options(const OutputOptions& options, CaseInput& input) {
     input.physics.gap_conductance = *parse_gap_conductance(options.gap_conductance);
   }
   if (!options.gap_state.empty()) input.physics.gap_state = *parse_gap_state(options.gap_state);
+  if (!options.gap_models.empty()) {
+    input.physics.gap_models = *parse_gap_models(options.gap_models);
+  }
   input.profile_points = options.profile_points;
   if (!options.interior.empty()) input.physics.interior = *parse_interior(options.interior);
   if (!options.radiation.empty()) input.physics.radiation = *parse_radiation(options.radiation);

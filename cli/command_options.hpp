@@ -39,6 +39,7 @@ struct OutputOptions {
   std::string gas_conductivity;       // empty: as the case has it
   std::string gap_conductance;        // empty: as the case has it
   std::string gap_state;              // empty: as the case has it
+  std::string gap_models;             // empty: as the case has it
   std::size_t profile_points = 21;    // radii of the radial profile
 };
 

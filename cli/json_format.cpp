@@ -1,6 +1,7 @@
 // One JSON document, {"units": {...}, "cases": [...]}, written case by case.
 // Each case: case, title, inputs, physics, cladding, dean, ross_stoute,
-// weisman_mcdonald (null for a closed gap or a block not finished), warnings
+// weisman_mcdonald (null for a closed gap or a block not finished), gapcon
+// with gap_models = all (its TS and HGAP as TSG and HGAPM4), warnings
 // and error, keyed by the report's quantity names. A value that is not finite
 // (only an impossible input can be) is null. With the opt-in columns, the
 // inputs hold the opt-in inputs too, the physics the correlation choices, the
@@ -22,8 +23,8 @@ namespace {
 constexpr std::size_t kTCO = 0;
 constexpr std::size_t kTCI = 1;
 // TS and HGAP, which a CSV row carries for its own gap model, are the
-// blocks' own TSD, HGAPM1 ... here.
-constexpr std::size_t kFirstGapModelColumn = 4;
+// blocks' own TSD, HGAPM1 ... here (block_column_name).
+constexpr std::size_t kFirstGapModelColumn = 2;
 
 void append_key(std::string& out, std::string_view key) {
   append_json_string(out, key);
@@ -51,6 +52,8 @@ bool block_finished(const CaseResult& result, GapModel model) {
       return result.ross_stoute.has_value();
     case GapModel::weisman_mcdonald:
       return result.weisman_mcdonald.has_value();
+    case GapModel::gapcon:
+      return result.gapcon.has_value();
   }
   return false;
 }
@@ -103,7 +106,11 @@ class JsonFormat final : public CaseFormat {
       out += ',';
     }
     append_cladding(out, outcome.result);
-    for (const GapModel model : kGapModels) append_gap_model(out, outcome.result, model);
+    for (const GapModel model : kGapModels) {
+      if (model != GapModel::gapcon || has_model_row(outcome.input, model)) {
+        append_gap_model(out, outcome.result, model);
+      }
+    }
     append_warnings(out, outcome.result);
     append_error(out, outcome.result);
     out += '}';
@@ -203,7 +210,8 @@ class JsonFormat final : public CaseFormat {
     out += '[';
     for (std::size_t i = 0; i < profile.size(); ++i) {
       if (i > 0) out += ',';
-      append_json_float(out, static_cast<float>(profile_fraction(result.record, i, profile.size())));
+      append_json_float(out,
+                        static_cast<float>(profile_fraction(result.record, i, profile.size())));
     }
     out += "],";
     append_key(out, "T");
@@ -240,10 +248,11 @@ class JsonFormat final : public CaseFormat {
     const auto row = result_row(result, model);
     bool first = true;
     for (std::size_t c = kFirstGapModelColumn; c < kResultColumnCount; ++c) {
-      if (!row[c]) continue;
+      const auto name = block_column_name(model, kResultColumns[c].name);
+      if (!row[c] || !name) continue;
       if (!first) out += ',';
       first = false;
-      append_key(out, kResultColumns[c].name);
+      append_key(out, *name);
       append_number(out, kInputCount + c, kResultColumns[c].kind, *row[c], units_);
     }
     if (fuel_columns_) append_pellet(out, result, model);

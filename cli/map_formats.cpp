@@ -64,7 +64,7 @@ class MapCsv : public MapFormat {
     if (layout_.summary_only) return;
     for (std::size_t n = 0; n < pin.nodes.size(); ++n) {
       const RodSlice& node = pin.nodes[n];
-      for (const GapModel model : kGapModels) {
+      for (const GapModel model : kClassicGapModels) {
         if (!has_model_row(node.input, model)) continue;
         out += position_text(pin.row, pin.column, n);
         (out += ',') += model_name(model);
@@ -137,7 +137,7 @@ class MapJson : public MapFormat {
     const auto columns = slice_number_columns();
     for (std::size_t n = 0; n < pin.nodes.size(); ++n) {
       const RodSlice& node = pin.nodes[n];
-      for (const GapModel model : kGapModels) {
+      for (const GapModel model : kClassicGapModels) {
         if (!has_model_row(node.input, model)) continue;
         out += pins_written_ ? ",\n{" : "\n{";
         pins_written_ = true;

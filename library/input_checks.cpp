@@ -57,6 +57,7 @@ void add_built_problems(std::vector<CaseError>& problems, const CaseInput& input
     if (input.ISS == 1) problem(problems, "ISS", kAsFabricatedNeedsZircaloy);
   }
   if (built.HGAP_FIXED <= 0) problem(problems, "HGAP_FIXED", kNotPositive);
+  if (built.GAS_PRESSURE <= 0) problem(problems, "GAS_PRESSURE", kNotPositive);
 }
 
 // TWALL's none, NaN, is the one value not finite that an input may take.
@@ -238,6 +239,7 @@ CaseResult solve_checked(const CaseInput& input) {
   warn_if_melting(result, GapModel::dean, centre_temperature(result.dean));
   warn_if_melting(result, GapModel::ross_stoute, centre_temperature(result.ross_stoute));
   warn_if_melting(result, GapModel::weisman_mcdonald, centre_temperature(result.weisman_mcdonald));
+  warn_if_melting(result, GapModel::gapcon, centre_temperature(result.gapcon));
   return result;
 }
 

@@ -41,6 +41,8 @@ bool apply_correlation(const std::string& path, const toml::key& key, const toml
   } else if (name == "gap_state") {
     apply_choice(path, key, node, parse_gap_state, "\"hot\" or \"as-fabricated\"",
                  physics.gap_state);
+  } else if (name == "gap_models") {
+    apply_choice(path, key, node, parse_gap_models, "\"classic\" or \"all\"", physics.gap_models);
   } else {
     return false;
   }
@@ -48,14 +50,17 @@ bool apply_correlation(const std::string& path, const toml::key& key, const toml
 }
 
 bool is_correlation_key(std::string_view name) {
-  return name.ends_with("_conductivity") || name == "gap_conductance" || name == "gap_state";
+  return name.ends_with("_conductivity") || name == "gap_conductance" || name == "gap_state" ||
+         name == "gap_models";
 }
 
 // The preset of a table, once its inputs (ISS among them) are applied.
 void apply_preset(const std::string& path, const toml::key& key, const toml::node& node,
                   CaseInput& input) {
   const auto preset = parse_physics_preset(string_of(path, key, node), input.ISS);
-  if (!preset) fail(path, node.source(), key.str(), "must be \"classic\" or \"modern\"");
+  if (!preset) {
+    fail(path, node.source(), key.str(), "must be \"classic\", \"modern\" or \"best-estimate\"");
+  }
   input.physics = *preset;
 }
 

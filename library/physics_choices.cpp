@@ -32,9 +32,12 @@ auto with_option(std::size_t option, Use&& use) {
     case 5:
       return use(&PhysicsOptions::gap_conductance, parse_gap_conductance, gap_conductance_name,
                  std::array{GapConductance::fixed});
-    default:
+    case 6:
       return use(&PhysicsOptions::gap_state, parse_gap_state, gap_state_name,
                  std::array{GapState::as_fabricated});
+    default:
+      return use(&PhysicsOptions::gap_models, parse_gap_models, gap_models_name,
+                 std::array{GapModelSet::all});
   }
 }
 

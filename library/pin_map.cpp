@@ -165,7 +165,8 @@ std::vector<MapPin> solve_pins(const PinMap& map, std::size_t first, std::size_t
 }
 
 MapSummary::MapSummary() {
-  for (const GapModel model : kGapModels) models_.push_back({model, std::nullopt, std::nullopt});
+  for (const GapModel model : kClassicGapModels)
+    models_.push_back({model, std::nullopt, std::nullopt});
 }
 
 void MapSummary::take(const MapPin& pin) {

@@ -25,7 +25,8 @@ constexpr std::array<float CaseInput::*, kInputCount> kFloatFields = {
 
 // Conversion factors to SI, each from the exact definitions of the units:
 // 1 ft = 0.3048 m, 1 in = 25.4 mm, 1 BTU/hr = 0.29307107 W, 1 lbm =
-// 0.45359237 kg, 1 BTU/lbm-F = 4.1868 kJ/kg-K (the International Table BTU).
+// 0.45359237 kg, 1 BTU/lbm-F = 4.1868 kJ/kg-K (the International Table BTU),
+// 1 psi = 1 lbf/in2 with g = 9.80665 m/s2.
 constexpr double kKilowattPerMetrePerKilowattPerFoot = 1 / 0.3048;
 constexpr double kWattPerMetre2KelvinPerBtu = 5.678263341;  // W/m2K per BTU/hr-ft2-F
 constexpr double kWattPerMetreKelvinPerBtu = 1.730734666;   // W/mK per BTU/hr-ft-F
@@ -33,6 +34,7 @@ constexpr double kMillimetrePerInch = 25.4;
 constexpr double kMicrometrePerMicroInch = 0.0254;
 constexpr double kKilogramPerSecondPerPoundPerHour = 0.45359237 / 3600;
 constexpr double kKilojoulePerKilogramKelvinPerBtu = 4.1868;  // per BTU/lbm-F
+constexpr double kMegapascalPerPsi = 0.45359237 * 9.80665 / (0.0254 * 0.0254) * 1E-6;
 
 double si_scale(QuantityKind kind) {
   switch (kind) {
@@ -54,6 +56,8 @@ double si_scale(QuantityKind kind) {
       return 1 / kMillimetrePerInch;
     case QuantityKind::temperature_difference:
       return 1 / 1.8;
+    case QuantityKind::pressure:
+      return kMegapascalPerPsi;
     default:
       return 1;
   }
@@ -95,8 +99,10 @@ auto& opt_in_field(Input& input, std::size_t index) {
       return input.built.TWALL;
     case 9:
       return input.built.FUEL_K;
-    default:
+    case 10:
       return input.built.HGAP_FIXED;
+    default:
+      return input.built.GAS_PRESSURE;
   }
 }
 
@@ -218,6 +224,8 @@ std::string_view model_name(GapModel model) {
       return "ross_stoute";
     case GapModel::weisman_mcdonald:
       return "weisman_mcdonald";
+    case GapModel::gapcon:
+      return "gapcon";
   }
   return "dean";
 }
@@ -230,12 +238,21 @@ std::string_view model_title(GapModel model) {
       return "Ross/Stoute";
     case GapModel::weisman_mcdonald:
       return "Weisman/McDonald";
+    case GapModel::gapcon:
+      return "GAPCON";
   }
   return "Dean";
 }
 
 bool has_model_row(const CaseInput& input, GapModel model) {
-  return model != GapModel::weisman_mcdonald || input.PCON <= 0;
+  switch (model) {
+    case GapModel::weisman_mcdonald:
+      return input.PCON <= 0;
+    case GapModel::gapcon:
+      return input.physics.gap_models == GapModelSet::all;
+    default:
+      return true;
+  }
 }
 
 std::array<std::optional<float>, kResultColumnCount> result_row(const CaseResult& result,
@@ -294,6 +311,12 @@ std::array<std::optional<float>, kResultColumnCount> result_row(const CaseResult
     row[HGAP] = row[HGAPM3] = result.weisman_mcdonald->HGAPM3;
     row[FCON] = result.weisman_mcdonald->FCON;
     row[FAC] = result.weisman_mcdonald->FAC;
+  } else if (model == GapModel::gapcon && result.gapcon) {
+    interior(*result.gapcon);
+    row[TS] = result.gapcon->TSG;
+    row[HGAP] = result.gapcon->HGAPM4;
+    row[HGAS] = result.gapcon->HGAS;
+    row[HGAPR] = result.gapcon->HGAPR;
   }
   return row;
 }
@@ -364,6 +387,8 @@ std::string_view unit_name(QuantityKind kind, UnitSystem units) {
       return si ? "kg/s" : "lbm/hr";
     case QuantityKind::specific_heat:
       return si ? "kJ/kg-K" : "BTU/lbm-F";
+    case QuantityKind::pressure:
+      return si ? "MPa" : "psia";
     case QuantityKind::as_entered:
       return "as entered";
     case QuantityKind::ratio:
@@ -542,6 +567,14 @@ std::string_view fuel_conductivity_name(FuelConductivity model) {
   return "classic";
 }
 
+std::optional<GapModelSet> parse_gap_models(std::string_view text) {
+  return parse_choice(text, gap_models_name, GapModelSet::all);
+}
+
+std::string_view gap_models_name(GapModelSet models) {
+  return models == GapModelSet::all ? "all" : "classic";
+}
+
 std::optional<GapState> parse_gap_state(std::string_view text) {
   return parse_choice(text, gap_state_name, GapState::as_fabricated);
 }
@@ -564,10 +597,16 @@ std::string_view gas_conductivity_name(GasConductivity model) {
 
 std::optional<PhysicsOptions> parse_physics_preset(std::string_view text, std::int32_t ISS) {
   if (same_name(text, "classic")) return PhysicsOptions{};
-  if (!same_name(text, "modern")) return std::nullopt;
-  return PhysicsOptions{InteriorMethod::integral, RadiationForm::grey_body, FuelConductivity::nfi,
+  const bool best_estimate = same_name(text, "best-estimate");
+  if (!best_estimate && !same_name(text, "modern")) return std::nullopt;
+  PhysicsOptions modern{InteriorMethod::integral, RadiationForm::grey_body, FuelConductivity::nfi,
                         ISS == 1 ? CladdingConductivity::classic : CladdingConductivity::matpro,
                         GasConductivity::brokaw};
+  if (best_estimate) {
+    modern.gap_state = GapState::as_fabricated;
+    modern.gap_models = GapModelSet::all;
+  }
+  return modern;
 }
 
 std::string_view interior_name(InteriorMethod method) {

@@ -45,13 +45,18 @@ class ResultBlocks final : public BlockSink {
     take_hot_gap(w, GapModel::dean);
   }
   void ross_stoute_finished(const WorkingStore& w) override {
-    warnings_.next_model(GapModel::weisman_mcdonald);
+    warnings_.next_model(w.PCON <= 0 ? GapModel::weisman_mcdonald : GapModel::gapcon);
     result_.ross_stoute = ross_stoute_of(w);
     take_hot_gap(w, GapModel::ross_stoute);
   }
   void weisman_mcdonald_finished(const WorkingStore& w) override {
+    warnings_.next_model(GapModel::gapcon);
     result_.weisman_mcdonald = weisman_mcdonald_of(w);
     take_hot_gap(w, GapModel::weisman_mcdonald);
+  }
+  void gapcon_finished(const WorkingStore& w) override {
+    result_.gapcon = gapcon_of(w);
+    take_hot_gap(w, GapModel::gapcon);
   }
 
  private:
@@ -80,6 +85,7 @@ void add_pellet_temperatures(CaseResult& result, const WorkingStore& w, const Ca
     add(GapModel::weisman_mcdonald, *result.weisman_mcdonald, result.weisman_mcdonald->TSW,
         result.weisman_mcdonald->FAC);
   }
+  if (result.gapcon) add(GapModel::gapcon, *result.gapcon, result.gapcon->TSG, 1);
 }
 
 }  // namespace

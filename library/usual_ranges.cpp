@@ -22,11 +22,13 @@ const std::vector<UsualRange>& usual_ranges() {
       {"GAP", 0, 0.03},
       // An annular pellet's hole up to 5 mm; a cladding surface from
       // freezing water to sodium near 700 C; a fuel conductivity from 1 to 10
-      // W/mK; a gap conductance from 300 to 200000 W/m2K.
+      // W/mK; a gap conductance from 300 to 200000 W/m2K; a gap gas pressure
+      // from 0.1 to 20 MPa.
       {"HOLE", 0, 0.2},
       {"TWALL", 32, 1300},
       {"FUEL_K", 0.55, 5.8},
       {"HGAP_FIXED", 50, 35000},
+      {"GAS_PRESSURE", 14.5, 2900},
   };
   return ranges;
 }

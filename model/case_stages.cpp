@@ -9,6 +9,7 @@
 #include "model/cladding_stage.hpp"
 #include "model/dean_model.hpp"
 #include "model/fixed_gap_stage.hpp"
+#include "model/gapcon_model.hpp"
 #include "model/hot_gap.hpp"
 #include "model/integral_interior_stage.hpp"
 #include "model/interior_stage.hpp"
@@ -49,6 +50,25 @@ std::optional<GapTerms> hot_gap_terms(const WorkingStore& w) {
   return gap_terms(w);
 }
 
+// The parts of the gap of the gapcon model, which always finds its TS as
+// the root of F: the hot gap's, or the gap as entered; none when the case
+// does not ask for the model, or with a fixed conductance.
+std::optional<GapTerms> gapcon_terms(const WorkingStore& w, const std::optional<GapTerms>& hot) {
+  if (w.physics.gap_models != GapModelSet::all || fixed_gap(w)) return std::nullopt;
+  return hot ? hot : entered_gap_terms(w);
+}
+
+// The gapcon model and its interior, with gap_models = all.
+void run_gapcon(WorkingStore& w, WarningSink& warnings, const std::optional<GapTerms>& terms) {
+  if (terms) {
+    w.hot_gap = solve_hot_gap(w, warnings, *terms, w.TSG, w.HGAPM4,
+                              [&](WorkingStore& s) { gapcon_conductance(s, *terms); });
+  } else {
+    fixed_gap_stage(w, w.TSG, w.HGAPM4);
+  }
+  interior(w, warnings, w.TSG, w.physics.interior);
+}
+
 // A finished block handed on, outside the model's statements: what the
 // making of its results raises (a NaN input compared, a double of the opt-in
 // physics rounded past the floats) is no fault of the case's next statement.
@@ -62,6 +82,8 @@ void run_stages(WorkingStore& w, WarningSink& warnings, BlockSink& blocks) {
   const PhysicsOptions& physics = w.physics;
   cladding_stage(w, warnings);
   const std::optional<GapTerms> terms = hot_gap_terms(w);
+  // Taken before the Ross/Stoute model turns the roughnesses into feet.
+  const std::optional<GapTerms> terms_of_gapcon = gapcon_terms(w, terms);
 
   if (fixed_gap(w)) {
     fixed_gap_stage(w, w.TSD, w.HGAPM1);
@@ -103,6 +125,11 @@ void run_stages(WorkingStore& w, WarningSink& warnings, BlockSink& blocks) {
     }
     hand_on(blocks, &BlockSink::weisman_mcdonald_finished, w);
   }
+
+  if (physics.gap_models == GapModelSet::all) {
+    run_gapcon(w, warnings, terms_of_gapcon);
+    hand_on(blocks, &BlockSink::gapcon_finished, w);
+  }
 }
 
 // What the optimistic run hands on: its warnings wait, and go on with each
@@ -130,6 +157,11 @@ class CheckedHandover final : public WarningSink, public BlockSink {
   void weisman_mcdonald_finished(const WorkingStore& w) override {
     hand_on_warnings();
     blocks_.weisman_mcdonald_finished(w);
+    ++blocks_handed_;
+  }
+  void gapcon_finished(const WorkingStore& w) override {
+    hand_on_warnings();
+    blocks_.gapcon_finished(w);
     ++blocks_handed_;
   }
   void hand_on_warnings() {
@@ -175,6 +207,9 @@ class RemainingHandover final : public WarningSink, public BlockSink {
   }
   void weisman_mcdonald_finished(const WorkingStore& w) override {
     if (!skipped(blocks_to_skip_)) blocks_.weisman_mcdonald_finished(w);
+  }
+  void gapcon_finished(const WorkingStore& w) override {
+    if (!skipped(blocks_to_skip_)) blocks_.gapcon_finished(w);
   }
 
  private:

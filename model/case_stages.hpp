@@ -1,6 +1,7 @@
 // The model stages of one case, in their fixed order: the cladding stage, then
 // each gap model followed by its interior stage. The Weisman/McDonald model
-// runs only for an open gap (PCON 0 or less). With gap_conductance = fixed
+// runs only for an open gap (PCON 0 or less), the gapcon model only with
+// gap_models = all. With gap_conductance = fixed
 // each gap model is the fixed gap stage; with gap_state = as-fabricated each
 // finds its gap at power with its pellet surface temperature (model/hot_gap).
 #pragma once
@@ -19,6 +20,7 @@ class BlockSink {
   virtual void dean_finished(const WorkingStore& w) = 0;
   virtual void ross_stoute_finished(const WorkingStore& w) = 0;
   virtual void weisman_mcdonald_finished(const WorkingStore& w) = 0;
+  virtual void gapcon_finished(const WorkingStore& w) = 0;
 
  protected:
   ~BlockSink() = default;

@@ -36,20 +36,22 @@ void classic_radiation(WorkingStore& w) {
 // for a closed gap), so that the two forms differ in the exchange factor alone.
 // Plain double arithmetic, rounded when stored.
 void grey_body_radiation(WorkingStore& w) {
-  const double fuel_radius = w.DPEL / 2;
-  const double cladding_radius = w.DROD / 2 - w.CLTHK;
   w.SIGMA = 1.714E-09f;  // Stefan-Boltzmann constant
-  // A zero emissivity makes the divisor infinite and EMFAC zero: the division
-  // by zero is found in the divisor itself.
-  const double exchange =
-      checked_part(1 / w.EMFUEL + fuel_radius / cladding_radius * (1 / w.EMCLAD - 1));
-  w.EMFAC = w.SIGMA / exchange;
+  w.EMFAC = w.SIGMA / grey_body_divisor(w);
   const double fuel = (w.PCON <= 0 ? w.TSD : w.TS0) + 460.0;
   const double cladding = w.TCI + 460.0;
   w.HGAPR = w.EMFAC * (fuel * fuel + cladding * cladding) * (fuel + cladding);
 }
 
 }  // namespace
+
+double grey_body_divisor(const WorkingStore& w) {
+  const double fuel_radius = w.DPEL / 2;
+  const double cladding_radius = w.DROD / 2 - w.CLTHK;
+  // A zero emissivity makes the divisor infinite: the division by zero is
+  // found in the divisor itself.
+  return checked_part(1 / w.EMFUEL + fuel_radius / cladding_radius * (1 / w.EMCLAD - 1));
+}
 
 void dean_conductance(WorkingStore& w, RadiationForm radiation) {
   w.TGAP = (w.TSD + w.TCI) / 2;

@@ -19,4 +19,9 @@ void dean_model(WorkingStore& w, WarningSink& sink, RadiationForm radiation);
 void dean_conductance(WorkingStore& w, RadiationForm radiation);
 void dean_model(WorkingStore& w, WarningSink& sink);
 
+// The divisor of grey-body exchange between the pellet (radius DPEL/2) and
+// the cladding (inner radius DROD/2 - CLTHK), long concentric cylinders:
+// 1/EMFUEL + (R_f/R_c)(1/EMCLAD - 1).
+double grey_body_divisor(const WorkingStore& w);
+
 }  // namespace rodheat

@@ -80,11 +80,19 @@ double fuel_growth(const WorkingStore& w, double TS) {
   return growth;
 }
 
+double roughness(const WorkingStore& w) {
+  return (w.RPEL + w.RCLAD) * kMicroInch;
+}
+
+double gap_floor(const WorkingStore& w) {
+  return std::max(roughness(w), kNarrowestGap);
+}
+
 }  // namespace
 
 GapTerms gap_terms(const WorkingStore& w) {
   const double cold = w.GAP / 2.0;
-  const double floor = std::max((w.RPEL + w.RCLAD) * kMicroInch, kNarrowestGap);
+  const double floor = gap_floor(w);
   const double mean = kelvin_of_fahrenheit((w.TCI + w.TCO) / 2.0);
   if (mean > kZircaloyStrainLimit) {
     throw BeyondCorrelation{"TCI", std::string(kCladdingBeyondStrain)};
@@ -94,11 +102,15 @@ GapTerms gap_terms(const WorkingStore& w) {
                                           zircaloy_thermal_strain(kFabricationTemperature));
   const double relocation = cold * relocation_fraction(w.QLIN * kKilowattPerMetrePerKilowattPerFoot,
                                                        1000.0 * w.fuel.BURNUP);
-  return {cold, floor, cladding, relocation};
+  return {cold, floor, cladding, relocation, roughness(w), true};
+}
+
+GapTerms entered_gap_terms(const WorkingStore& w) {
+  return {w.GAP / 2.0, gap_floor(w), 0, 0, roughness(w), false};
 }
 
 HotGap hot_gap(const WorkingStore& w, const GapTerms& terms, double TS) {
-  const double fuel = fuel_growth(w, TS);
+  const double fuel = terms.grows ? fuel_growth(w, TS) : 0;
   const double open = terms.cold + terms.cladding - fuel - terms.relocation;
   return {std::max(open, terms.floor), fuel, terms.cladding, terms.relocation, open <= terms.floor};
 }
@@ -112,6 +124,7 @@ HotGap solve_hot_gap(WorkingStore& w, WarningSink& sink, const GapTerms& terms, 
   // with its division by zero, an invalid operation with its own fault.
   const auto excess = [&](double T) {
     gap = hot_gap(w, terms, T);
+    w.hot_gap = gap;
     w.GAP = judged_by_value(2 * gap.gap);
     TS = judged_by_value(T);
     conductance(w);

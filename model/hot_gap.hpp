@@ -33,6 +33,8 @@ struct GapTerms {
   double floor;       // g_min, in
   double cladding;    // u_clad, in
   double relocation;  // u_reloc, in
+  double roughness;   // RPEL + RCLAD, in
+  bool grows;         // the pellet's growth closes the gap (as fabricated)
 };
 
 // A cladding mean temperature beyond the Zircaloy thermal strain's range
@@ -44,14 +46,17 @@ struct BeyondCorrelation {
 
 // The terms of the case in the store; throws BeyondCorrelation.
 GapTerms gap_terms(const WorkingStore& w);
+// The gap as entered (gap_state = hot), GAP/2 at every TS, for a gap model
+// whose conductance takes the form of F.
+GapTerms entered_gap_terms(const WorkingStore& w);
 
 // The hot gap for the pellet surface temperature TS (F).
 HotGap hot_gap(const WorkingStore& w, const GapTerms& terms, double TS);
 
 // Finds a gap model's TS by the bracketed root of F: `conductance` computes
-// the model's conductance HGAP from the store's TS and GAP. On return TS, GAP
-// (the hot diametral gap, 2 g) and every value `conductance` writes are those
-// of the root; the hot gap there is returned.
+// the model's conductance HGAP from the store's TS, GAP and hot_gap. On
+// return TS, GAP (the hot diametral gap, 2 g), hot_gap and every value
+// `conductance` writes are those of the root; the hot gap there is returned.
 HotGap solve_hot_gap(WorkingStore& w, WarningSink& sink, const GapTerms& terms, Single& TS,
                      const Single& HGAP, const std::function<void(WorkingStore&)>& conductance);
 

@@ -100,4 +100,16 @@ WeismanMcDonaldResult weisman_mcdonald_of(const WorkingStore& w) {
           w.XKMIX.value()};
 }
 
+GapconResult gapcon_of(const WorkingStore& w) {
+  return {w.TSG.value(),
+          point_value(w, w.T34, 0.75),
+          point_value(w, w.T12, 0.5),
+          point_value(w, w.T14, 0.25),
+          w.TO.value(),
+          w.HGAPM4.value(),
+          w.HGAS.value(),
+          w.HGAPR.value(),
+          w.XKMIX.value()};
+}
+
 }  // namespace rodheat

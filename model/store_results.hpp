@@ -17,5 +17,6 @@ HotGapResult hot_gap_of(const WorkingStore& w);
 DeanResult dean_of(const WorkingStore& w);
 RossStouteResult ross_stoute_of(const WorkingStore& w);
 WeismanMcDonaldResult weisman_mcdonald_of(const WorkingStore& w);
+GapconResult gapcon_of(const WorkingStore& w);
 
 }  // namespace rodheat

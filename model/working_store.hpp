@@ -24,25 +24,25 @@ struct HotGap {
 
 struct WorkingStore {
   // ---- Case record, in dialogue and case-file order ----
-  Single QLIN;    // local linear heat rate; also the mode answer   kW/ft
-  Single HFILM;   // forced-convection film coefficient              BTU/hr-ft2-F
-  Single TBULK;   // coolant bulk temperature                        F
-  Single DPEL;    // fuel pellet diameter                            in
-  Single DROD;    // fuel rod (cladding outer) diameter              in
-  Single CLTHK;   // cladding wall thickness                         in
-  Single XHE;     // helium mole fraction of the gap gas             -
-  Single XXE;     // xenon mole fraction of the gap gas              -
-  Single FDF;     // flux depression factor                          -
-  Single PCON;    // contact pressure; 0 or less is an open gap      as entered
+  Single QLIN;           // local linear heat rate; also the mode answer   kW/ft
+  Single HFILM;          // forced-convection film coefficient              BTU/hr-ft2-F
+  Single TBULK;          // coolant bulk temperature                        F
+  Single DPEL;           // fuel pellet diameter                            in
+  Single DROD;           // fuel rod (cladding outer) diameter              in
+  Single CLTHK;          // cladding wall thickness                         in
+  Single XHE;            // helium mole fraction of the gap gas             -
+  Single XXE;            // xenon mole fraction of the gap gas              -
+  Single FDF;            // flux depression factor                          -
+  Single PCON;           // contact pressure; 0 or less is an open gap      as entered
   std::int32_t ISS = 0;  // cladding flag: 1 stainless steel, else Zircaloy
-  Single ALPHA;   // contact conductance factor                      as entered
-  Single EMFUEL;  // fuel surface emissivity                         -
-  Single EMCLAD;  // cladding inner surface emissivity               -
-  Single EMPC;    // empirical constant of the solid term            ft^1/2
-  Single HMEYER;  // Meyer hardness of the softer material           as entered
-  Single RPEL;    // pellet RMS roughness (feet after Ross/Stoute)   micro-inch
-  Single RCLAD;   // cladding RMS roughness (feet after Ross/Stoute) micro-inch
-  Single GAP;     // diametral gap                                   in
+  Single ALPHA;          // contact conductance factor                      as entered
+  Single EMFUEL;         // fuel surface emissivity                         -
+  Single EMCLAD;         // cladding inner surface emissivity               -
+  Single EMPC;           // empirical constant of the solid term            ft^1/2
+  Single HMEYER;         // Meyer hardness of the softer material           as entered
+  Single RPEL;           // pellet RMS roughness (feet after Ross/Stoute)   micro-inch
+  Single RCLAD;          // cladding RMS roughness (feet after Ross/Stoute) micro-inch
+  Single GAP;            // diametral gap                                   in
 
   // ---- Gas mixture conductivity ----
   Single XMHE;   // helium molar mass                                g/mol
@@ -91,6 +91,8 @@ struct WorkingStore {
   Single FCEXP;   // exponent factor of the contact fraction         -
   Single FCON;    // contact fraction of the gap                     -
   Single HGAPM3;  // Weisman/McDonald gap conductance                BTU/hr-ft2-F
+  Single TSG;     // gapcon pellet surface temperature               F
+  Single HGAPM4;  // gapcon gap conductance                          BTU/hr-ft2-F
 
   // ---- Pellet interior ----
   Single QVOL;   // volumetric heat rate                             BTU/hr-ft3

@@ -70,7 +70,7 @@ TEST(BuiltInputs, NoTemperatureInsideTheHole) {
   input.built.HOLE = 0.6f * input.DPEL;  // r/R 0.6: T14 and T12 lie in the hole
   const CaseResult result = solve_checked(input);
   ASSERT_FALSE(result.error);
-  for (GapModel model : kGapModels) {
+  for (GapModel model : kClassicGapModels) {
     const auto row = result_row(result, model);
     EXPECT_FALSE(row[result_column("T14")]) << model_name(model);
     EXPECT_FALSE(row[result_column("T12")]) << model_name(model);

@@ -26,6 +26,7 @@ class Handed final : public WarningSink, public BlockSink {
   void weisman_mcdonald_finished(const WorkingStore& w) override {
     block("weisman_mcdonald", w.TSW, w);
   }
+  void gapcon_finished(const WorkingStore& w) override { block("gapcon", w.TSG, w); }
   std::vector<std::string> events;
 
  private:

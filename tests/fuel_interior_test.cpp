@@ -150,6 +150,7 @@ TEST(PelletTemperatures, IntegralAverageMatchesAFineProfile) {
   input.physics.fuel_conductivity = FuelConductivity::nfi;
   input.fuel.KAPPA = 3.048f;
   input.profile_points = 2001;
+  input.physics.gap_models = GapModelSet::all;
   const CaseResult result = solve_checked(input);
   for (const auto& pellet : result.pellet) {
     ASSERT_TRUE(pellet);

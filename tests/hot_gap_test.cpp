@@ -43,7 +43,7 @@ TEST(HotGap, GapAtPowerIsNarrowerAndThePelletCooler) {
   CaseInput hot = input;
   hot.physics.gap_state = GapState::hot;
   const CaseResult cold_entered = solve_checked(hot);
-  for (GapModel model : kGapModels) {
+  for (GapModel model : kClassicGapModels) {
     const auto& gap = result.hot_gap[static_cast<std::size_t>(model)];
     ASSERT_TRUE(gap) << model_name(model);
     EXPECT_LT(gap->GAP_HOT, input.GAP);

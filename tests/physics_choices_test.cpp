@@ -24,7 +24,8 @@ TEST(PhysicsChoices, EachChoiceSetsItsOptionAndReadsBack) {
 
 TEST(PhysicsChoices, TheModernPresetReadsAsItsSingleOptions) {
   const PhysicsOptions modern = *parse_physics_preset("modern", 0);
-  const char* expected[] = {"integral", "grey-body", "nfi", "matpro", "brokaw", "classic", "hot"};
+  const char* expected[] = {"integral", "grey-body", "nfi", "matpro",
+                            "brokaw",   "classic",   "hot", "classic"};
   for (std::size_t option = 0; option < kPhysicsOptionCount; ++option) {
     EXPECT_EQ(physics_choice(modern, option), expected[option]) << kPhysicsOptions[option].name;
   }

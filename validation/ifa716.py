@@ -1,13 +1,15 @@
 """Halden IFA-716.1 rod 1 at the beginning of life: the measured centre
-temperature against the calculator's, for each gap model and physics set.
+temperature against the calculator's, for each gap model and physics set;
+and IFA-677.1 rod 1 at its one published power, over the burnups its
+reading may have had.
 
     PYTHONPATH=build/python /usr/bin/python3 validation/ifa716.py          # write
     PYTHONPATH=build/python /usr/bin/python3 validation/ifa716.py --check  # compare
 
 writes validation/ifa716_rod1_results.csv (one row per reading, physics set
-and gap model), the Markdown tables of validation/README.md (printed) and the
-plot validation/ifa716_rod1.png; --check only regenerates the CSV and fails
-when it differs from the one kept, so that the document shows the numbers the
+and gap model) and validation/ifa677_rod1_results.csv, the Markdown tables of
+validation/README.md (printed) and the plot validation/ifa716_rod1.png;
+--check only regenerates the CSVs and fails when one differs from the one kept, so that the document shows the numbers the
 calculator gives now. Nothing here is tuned: the models are used as
 published, and the agreement is a reported result, not a test.
 """
@@ -23,6 +25,7 @@ import rodheat
 HERE = Path(__file__).resolve().parent
 READINGS = HERE / "ifa716_rod1_beginning_of_life.csv"
 RESULTS = HERE / "ifa716_rod1_results.csv"
+RESULTS_677 = HERE / "ifa677_rod1_results.csv"
 PLOT = HERE / "ifa716_rod1.png"
 
 # The rod as built (CASL-U-2019-1870-000, as the open benchmark models it),
@@ -30,6 +33,13 @@ PLOT = HERE / "ifa716_rod1.png"
 # cladding 9.30/10.75 mm, cold diametral gap 180 um, 95.8 % dense, helium.
 ROD = dict(DPEL=9.12, HOLE=1.8, DROD=10.75, CLTHK=(10.75 - 9.30) / 2, GAP=0.18,
            DENSITY=0.958, XHE=1, XXE=0)
+# IFA-677.1 rod 1 as built, and its power and thermocouple readings: 42.8
+# kW/m with the cladding surface at about 247 C, about 1635 K (upper) and
+# 1660 K (lower thermocouple); the burnup of the readings is not given.
+ROD_677 = dict(DPEL=9.13, HOLE=1.8, DROD=10.75, CLTHK=(10.75 - 9.30) / 2, GAP=0.17,
+               DENSITY=0.975, XHE=1, XXE=0, QLIN=42.8, TWALL=247)
+MEASURED_677 = (1635, 1660)
+BURNUPS_677 = (0, 0.5, 1)
 # UO2 theoretical density (kg/m3) and the uranium mass fraction of UO2.
 THEORETICAL_DENSITY = 10960
 URANIUM_FRACTION = 0.8815
@@ -40,7 +50,11 @@ SETS = {
         dict(interior="integral"),
     "modern, cold gap as GAP": dict(physics="modern"),
     "modern, gap as fabricated": dict(physics="modern", gap_state="as-fabricated"),
+    # The helium's fill pressure, the one the rod's data gives; at power the
+    # gas is hotter and its pressure higher.
+    "best-estimate (GAS_PRESSURE 1 MPa)": dict(physics="best-estimate", GAS_PRESSURE=1),
 }
+BEST_ESTIMATE = "best-estimate (GAS_PRESSURE 1 MPa)"
 # The readings whose pairing of the two figures is sound (see README.md).
 SETTLED_DAYS = (6.5, 17.5)
 
@@ -89,6 +103,29 @@ def calculated(readings):
     return pd.DataFrame(rows)
 
 
+def calculated_677():
+    rows = []
+    for burnup in BURNUPS_677:
+        for name, options in SETS.items():
+            with warnings.catch_warnings():
+                warnings.simplefilter("ignore")
+                result = rodheat.solve(units="si", **ROD_677, BURNUP=burnup, **options)
+            for model, block in result.models().items():
+                rows.append(dict(BURNUP=burnup, physics=name, model=model,
+                                 calculated_K=round(block.TO + 273.15, 1)))
+    return pd.DataFrame(rows)
+
+
+def ifa677_markdown(frame):
+    lines = ["| physics | gap model | "
+             + " | ".join(f"{burnup:g} GWd/tU (K)" for burnup in BURNUPS_677) + " |",
+             "|---|---|" + "---:|" * len(BURNUPS_677)]
+    for (physics, model), group in frame.groupby(["physics", "model"], sort=False):
+        lines.append(f"| {physics} | {model} | "
+                     + " | ".join(f"{t:.0f}" for t in group.calculated_K) + " |")
+    return "\n".join(lines) + "\n"
+
+
 def results_text(frame):
     text = io.StringIO()
     frame.to_csv(text, index=False, lineterminator="\n")
@@ -108,16 +145,17 @@ def summary_markdown(frame):
 
 
 def readings_markdown(frame):
-    best = frame[frame.physics == "modern, gap as fabricated"]
+    best = frame[frame.physics == BEST_ESTIMATE]
+    models = ("dean", "ross_stoute", "weisman_mcdonald", "gapcon")
     lines = ["| day | q' (kW/m) | BURNUP (GWd/tU) | measured (K) | Dean (K) | Ross/Stoute (K) "
-             "| Weisman/McDonald (K) | Dean GAP_HOT (um) |", "|---:|---:|---:|---:|---:|---:|---:|---:|"]
+             "| Weisman/McDonald (K) | GAPCON (K) | GAPCON GAP_HOT (um) |",
+             "|---:|---:|---:|---:|---:|---:|---:|---:|---:|"]
     for day, group in best.groupby("day"):
         by_model = group.set_index("model")
         lines.append(f"| {day:.1f} | {group.heat_rate_kW_per_m.iloc[0]:.1f} | "
                      f"{group.BURNUP.iloc[0]:.2f} | {group.measured_K.iloc[0]:.0f} | "
-                     + " | ".join(f"{by_model.calculated_K[m]:.0f}"
-                                  for m in ("dean", "ross_stoute", "weisman_mcdonald"))
-                     + f" | {by_model.GAP_HOT_um['dean']:.0f} |")
+                     + " | ".join(f"{by_model.calculated_K[m]:.0f}" for m in models)
+                     + f" | {by_model.GAP_HOT_um['gapcon']:.0f} |")
     return "\n".join(lines) + "\n"
 
 
@@ -129,11 +167,11 @@ def plot(frame):
     readings = frame.drop_duplicates("day")
     axes.plot(readings.day, readings.measured_K, "ko", label="measured (centre thermocouple)")
     for (physics, group), color in zip(frame.groupby("physics", sort=False),
-                                       ("tab:gray", "tab:red", "tab:blue")):
+                                       ("tab:gray", "tab:red", "tab:blue", "tab:purple")):
         by_day = group.groupby("day").calculated_K
         axes.fill_between(by_day.min().index, by_day.min(), by_day.max(), color=color, alpha=0.25)
         axes.plot(by_day.mean().index, by_day.mean(), "-", color=color,
-                  label=f"{physics} (band: the three gap models)")
+                  label=f"{physics} (band: its gap models)")
     axes.axvspan(*SETTLED_DAYS, color="tab:green", alpha=0.06)
     axes.set_xlabel("day")
     axes.set_ylabel("centre temperature (K)")
@@ -146,17 +184,20 @@ def plot(frame):
 def main(argv):
     readings = pd.read_csv(READINGS, comment="#")
     frame = calculated(readings)
-    text = results_text(frame)
+    frame_677 = calculated_677()
+    texts = {RESULTS: results_text(frame), RESULTS_677: results_text(frame_677)}
     if "--check" in argv:
-        if RESULTS.read_text() != text:
-            print("validation/ifa716_rod1_results.csv differs: regenerate it with "
-                  "validation/ifa716.py", file=sys.stderr)
-            return 1
-        return 0
-    RESULTS.write_text(text)
+        differing = [path.name for path, text in texts.items() if path.read_text() != text]
+        for name in differing:
+            print(f"validation/{name} differs: regenerate it with validation/ifa716.py",
+                  file=sys.stderr)
+        return 1 if differing else 0
+    for path, text in texts.items():
+        path.write_text(text)
     plot(frame)
     print(summary_markdown(frame))
     print(readings_markdown(frame))
+    print(ifa677_markdown(frame_677))
     return 0
 
 

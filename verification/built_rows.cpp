@@ -76,7 +76,7 @@ CheckedTable textbook_table() {
     const double TCI = result.cladding->TCI;
     const float QPRIME = static_cast<float>(input.FDF * QLIN * 3414.0);
     const double stored_heat = std::fabs(QPRIME - input.FDF * q) / (input.FDF * q) * closed;
-    for (GapModel model : kGapModels) {
+    for (GapModel model : kClassicGapModels) {
       const double TO = result_row(result, model)[result_column("TO")].value();
       const double TS = result_row(result, model)[result_column("TS")].value();
       table.rows.push_back({std::string(model_name(model)) + line(", QLIN %.0f", QLIN), TO - TCI,
@@ -236,8 +236,59 @@ CheckedTable hot_gap_table() {
   return table;
 }
 
+CheckedTable gapcon_open_gap_table() {
+  CheckedTable table{
+      "gapcon open gap (reference rod, GAP 0.006 in at power, 70 % helium and 30 % xenon at "
+      "GAS_PRESSURE 145 psia, integral interior), against a hand calculation from the block's "
+      "TSG, TCI and gas conductivity XKMIX: HGAS = k/(g + d), d [cm] = 2.23 (k/3600) "
+      "sqrt(T_g)/P / sum a_i x_i/sqrt(M_i), HGAPR = sigma F_e (T_f^2 + T_c^2)(T_f + T_c)",
+      "BTU/hr-ft2-F (F for TS)",
+      "the rounding of each stored value, that of the stored gas temperature (1E-7 of HGAS), the "
+      "radiation constant's 8 digits (1E-7 of HGAPR), and the root search's bracket (0.005 F) "
+      "for TS",
+      {}};
+  CaseInput input;
+  input.XHE = 0.7f;
+  input.XXE = 0.3f;
+  input.built.GAS_PRESSURE = 145;
+  input.physics.interior = InteriorMethod::integral;
+  input.physics.gap_models = GapModelSet::all;
+  const CaseResult result = solve(input);
+  const GapconResult& block = *result.gapcon;
+  const double TS = block.TSG;
+  const double TCI = result.cladding->TCI;
+  const double k = block.XKMIX;  // BTU/hr-ft-F
+  const double T_g = kelvin((TS + TCI) / 2);
+  const double a_he = 0.425 - 2.3E-4 * T_g;
+  const double a_xe = 0.749 - 2.5E-4 * T_g;
+  const auto a = [&](double M) { return a_he + (a_xe - a_he) * (M - 4) / 127; };
+  const double sum = 0.7 * a(4.0026) / std::sqrt(4.0026) + 0.3 * a(131.3) / std::sqrt(131.3);
+  const double jump = 2.23 * (k / 3600) * std::sqrt(T_g) / 145 / sum / 2.54;  // in
+  const double gas = k / ((input.GAP / 2.0 + jump) / 12);
+  const double r_f = input.DPEL / 2.0;
+  const double r_c = input.DROD / 2.0 - input.CLTHK;
+  const double F_e = 1 / (1 / 0.8 + r_f / r_c * (1 / 0.8 - 1));
+  const double T_f = TS + 459.67;
+  const double T_c = TCI + 459.67;
+  // sigma 5.670374419E-8 W/m2K4 (CODATA 2018): W/m2K per BTU/hr-ft2-F, K^3 per R^3.
+  const double radiation =
+      5.670374419E-8 / 5.678263341 / std::pow(1.8, 3) * F_e * (T_f * T_f + T_c * T_c) * (T_f + T_c);
+  const double carried =
+      TCI + input.FDF * input.QLIN * 3414.0 / (kModelPi * input.DPEL / 12 * block.HGAPM4);
+  table.rows = {
+      {"HGAS = k/(g + d)", block.HGAS, gas, half_ulp(block.HGAS) + 1E-7 * gas},
+      {"HGAPR", block.HGAPR, radiation, half_ulp(block.HGAPR) + 1E-7 * radiation},
+      {"HGAPM4 = HGAS + HGAPR", block.HGAPM4, gas + radiation,
+       half_ulp(block.HGAPM4) + half_ulp(block.HGAS) + half_ulp(block.HGAPR) + 1E-7 * gas +
+           1E-7 * radiation},
+      {"TS = TCI + FDF q' / (2 pi R HGAPM4)", TS, carried, 0.005 + 2 * half_ulp(TS)},
+  };
+  return table;
+}
+
 std::vector<CheckedTable> built_checked_tables() {
-  return {textbook_table(), annular_table(), annular_power_profile_table(), hot_gap_table()};
+  return {textbook_table(), annular_table(), annular_power_profile_table(), hot_gap_table(),
+          gapcon_open_gap_table()};
 }
 
 std::string built_tables_markdown() {

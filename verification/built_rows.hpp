@@ -28,7 +28,12 @@ CheckedTable annular_power_profile_table();
 // the heat across the block's conductance.
 CheckedTable hot_gap_table();
 
-// All four, in the order above.
+// The gapcon model's open-gap conductance of a He-Xe rod, its gas term with
+// the jump distance and its radiation, against a hand calculation from the
+// block's own surface temperature and gas conductivity.
+CheckedTable gapcon_open_gap_table();
+
+// All five, in the order above.
 std::vector<CheckedTable> built_checked_tables();
 
 // The checked tables as the Markdown of the document.

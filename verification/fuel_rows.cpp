@@ -50,6 +50,8 @@ Block block(const CaseResult& result, GapModel model) {
       return {result.dean->TSD, result.dean->TO, 1};
     case GapModel::ross_stoute:
       return {result.ross_stoute->TSR, result.ross_stoute->TO, 1};
+    case GapModel::gapcon:
+      return {result.gapcon->TSG, result.gapcon->TO, 1};
     case GapModel::weisman_mcdonald:
       break;
   }
@@ -186,7 +188,7 @@ CheckedTable power_profile_solve_table() {
   constexpr float kKappa = 3.048f;
   const double kR = kKappa * (CaseInput{}.DPEL / 2.0);
   const ConductivityIntegral fuel = fuel_conductivity_integral();
-  for (GapModel model : kGapModels) {
+  for (GapModel model : kClassicGapModels) {
     for (float QLIN : {6.0f, 10.0f}) {
       const Block b = block(solved(QLIN, kIntegral, 0, kKappa), model);
       const double integral = fuel.antiderivative(b.centre) - fuel.antiderivative(b.surface);
@@ -207,7 +209,7 @@ CheckedTable nfi_interior_table() {
       "Newton's last step (1E-06 F), the rounding of TO and the accuracy of the quadrature "
       "(1E-06 F)",
       {}};
-  for (GapModel model : kGapModels) {
+  for (GapModel model : kClassicGapModels) {
     for (float QLIN : {6.0f, 10.0f}) {
       for (float burnup : {0.0f, 40.0f}) {
         const Block b = block(solved(QLIN, kNfiIntegral, burnup), model);

@@ -114,7 +114,7 @@ CheckedTable slice_results_table() {
       own.QLIN = slice.input.QLIN;
       own.TBULK = slice.input.TBULK;
       const CaseResult expected = solve_checked(own);
-      for (const GapModel model : kGapModels) {
+      for (const GapModel model : kClassicGapModels) {
         const auto got = result_row(slice.result, model);
         const auto want = result_row(expected, model);
         for (std::size_t c = 0; c < kResultColumnCount; ++c) {

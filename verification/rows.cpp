@@ -46,6 +46,8 @@ Pellet pellet(const CaseResult& result, GapModel model) {
       return pellet_of(result.dean.value(), result.dean->TSD, 1);
     case GapModel::ross_stoute:
       return pellet_of(result.ross_stoute.value(), result.ross_stoute->TSR, 1);
+    case GapModel::gapcon:
+      return pellet_of(result.gapcon.value(), result.gapcon->TSG, 1);
     case GapModel::weisman_mcdonald:
       break;
   }
@@ -125,7 +127,7 @@ CheckedTable integral_interior_table() {
       "half the root finder's final bracket (0.005 F), the rounding of the stored temperature "
       "and the accuracy of the quadrature (1E-06 F)",
       {}};
-  for (GapModel model : kGapModels) {
+  for (GapModel model : kClassicGapModels) {
     for (float QLIN : kCheckedHeatRates) {
       const Pellet p = pellet(solved(QLIN, kIntegral), model);
       for (std::size_t i = 0; i < kPointNames.size(); ++i) {
@@ -201,7 +203,7 @@ std::vector<CheckedTable> checked_tables() {
 
 std::vector<InteriorComparison> interior_comparison() {
   std::vector<InteriorComparison> rows;
-  for (GapModel model : kGapModels) {
+  for (GapModel model : kClassicGapModels) {
     for (float QLIN = 2; QLIN <= 16; QLIN += 2) {
       const Pellet classic = pellet(solved(QLIN, {}), model);
       const Pellet integral = pellet(solved(QLIN, kIntegral), model);

@@ -50,6 +50,12 @@ enum class GapState {
   as_fabricated,  // the cold gap at 300 K: each gap model finds its own gap at power
 };
 
+// Which gap models a case solves.
+enum class GapModelSet {
+  classic,  // Dean, Ross/Stoute and Weisman/McDonald
+  all,      // the classic three, then GAPCON-THERMAL-2 (gapcon)
+};
+
 struct PhysicsOptions {
   InteriorMethod interior = InteriorMethod::classic;
   RadiationForm radiation = RadiationForm::classic;
@@ -58,6 +64,7 @@ struct PhysicsOptions {
   GasConductivity gas_conductivity = GasConductivity::classic;
   GapConductance gap_conductance = GapConductance::classic;
   GapState gap_state = GapState::hot;
+  GapModelSet gap_models = GapModelSet::classic;
 };
 
 // The inputs of the fuel correlations. Used by the nfi fuel conductivity, the
@@ -70,8 +77,9 @@ struct FuelInputs {
 };
 
 // The rod as built and the textbook modes. Their defaults change nothing:
-// no hole, the coolant film, and FUEL_K and HGAP_FIXED unused until a case
-// chooses fuel_conductivity = constant or gap_conductance = fixed.
+// no hole, the coolant film, and FUEL_K, HGAP_FIXED and GAS_PRESSURE unused
+// until a case chooses fuel_conductivity = constant, gap_conductance = fixed
+// or gap_models = all.
 inline constexpr float kNoWallTemperature = std::numeric_limits<float>::quiet_NaN();
 struct BuiltInputs {
   float HOLE = 0;                    // diameter of the pellet's central hole       in
@@ -79,6 +87,7 @@ struct BuiltInputs {
                                      // of the film (HFILM, TBULK); NaN: none       F
   float FUEL_K = 1.7f;               // constant fuel conductivity                  BTU/hr-ft-F
   float HGAP_FIXED = 1000;           // fixed gap conductance                       BTU/hr-ft2-F
+  float GAS_PRESSURE = 725.18869f;   // gap gas pressure at power (gapcon), 5 MPa   psia
 };
 
 // True when the case gives the cladding's outer surface temperature TWALL.

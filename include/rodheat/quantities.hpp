@@ -5,8 +5,8 @@
 // the model's units when they are read and results when they are written:
 // kW/ft <-> kW/m, BTU/hr-ft2-F <-> W/m2K, F <-> C, in <-> mm, micro-inch <->
 // micrometre, BTU/hr-ft-F <-> W/mK, and for a rod's coolant lbm/hr <-> kg/s and
-// BTU/lbm-F <-> kJ/kg-K. PCON, ALPHA, EMPC and HMEYER are used by
-// the model in whatever units they were entered, so they pass unchanged.
+// BTU/lbm-F <-> kJ/kg-K, and the gap gas pressure psia <-> MPa. PCON, ALPHA, EMPC and HMEYER are
+// used by the model in whatever units they were entered, so they pass unchanged.
 #pragma once
 
 #include <array>
@@ -38,6 +38,7 @@ enum class QuantityKind {
   percent,                 // wt %, in both systems
   inverse_length,          // 1/in, 1/mm
   temperature_difference,  // F, C (K): a scale without an offset
+  pressure,                // psia, MPa
 };
 
 struct InputQuantity {
@@ -91,13 +92,14 @@ inline constexpr std::array<InputQuantity, kOptInInputCount> kOptInInputQuantiti
 // The inputs of the rod as built and of the textbook modes, after the opt-in
 // ones. Their defaults change nothing. TWALL has none: its value is NaN,
 // which it takes back as none.
-inline constexpr std::size_t kBuiltInputCount = 4;
+inline constexpr std::size_t kBuiltInputCount = 5;
 inline constexpr std::array<InputQuantity, kBuiltInputCount> kBuiltInputQuantities = {{
     {"HOLE", "hole-diameter", QuantityKind::length, "pellet central hole diameter"},
     {"TWALL", "wall-temperature", QuantityKind::temperature, "clad OD temperature given"},
     {"FUEL_K", "constant-fuel-conductivity", QuantityKind::conductivity,
      "constant fuel conductivity"},
     {"HGAP_FIXED", "fixed-gap-conductance", QuantityKind::conductance, "fixed gap conductance"},
+    {"GAS_PRESSURE", "gas-pressure", QuantityKind::pressure, "gap gas pressure at power (gapcon)"},
 }};
 
 // Every input: the case record's, the opt-in ones, then the built ones. The
@@ -165,11 +167,15 @@ std::size_t shown_option_count(ColumnSet set);
 // carries that set's columns.
 ColumnSet input_column_set(std::size_t index);
 
-// The gap models of a result, in report order.
-inline constexpr std::array<GapModel, 3> kGapModels = {GapModel::dean, GapModel::ross_stoute,
-                                                       GapModel::weisman_mcdonald};
-std::string_view model_name(GapModel model);   // dean, ross_stoute, weisman_mcdonald
-std::string_view model_title(GapModel model);  // Dean, Ross/Stoute, Weisman/McDonald
+// The gap models of a result, in report order; a case has a row of each
+// that has_model_row gives it.
+inline constexpr std::array<GapModel, 4> kGapModels = {
+    GapModel::dean, GapModel::ross_stoute, GapModel::weisman_mcdonald, GapModel::gapcon};
+// The classic three, which pin maps show.
+inline constexpr std::array<GapModel, 3> kClassicGapModels = {GapModel::dean, GapModel::ross_stoute,
+                                                              GapModel::weisman_mcdonald};
+std::string_view model_name(GapModel model);   // dean, ross_stoute, weisman_mcdonald, gapcon
+std::string_view model_title(GapModel model);  // Dean, Ross/Stoute, Weisman/McDonald, GAPCON
 
 // A result column of the rows of a case and gap model.
 struct ResultColumn {
@@ -219,6 +225,16 @@ constexpr bool repeats_block_value(std::string_view column_name) {
   return column_name == "TS" || column_name == "HGAP";
 }
 
+// The name of a result column in a block keyed by its gap model: TS and
+// HGAP are the gapcon block's TSG and HGAPM4, and none in the other blocks,
+// which have columns of their own (TSD, HGAPM1 ...); any other column keeps its name.
+constexpr std::optional<std::string_view> block_column_name(GapModel model,
+                                                            std::string_view column_name) {
+  if (!repeats_block_value(column_name)) return column_name;
+  if (model != GapModel::gapcon) return std::nullopt;
+  return column_name == "TS" ? "TSG" : "HGAPM4";
+}
+
 // The pellet temperatures every physics set adds, per gap model, and the
 // melting point, after kResultColumns in the outputs that carry them.
 inline constexpr std::size_t kFuelColumnCount = 4;
@@ -259,7 +275,8 @@ std::array<std::optional<float>, kOutputColumnCount> output_row(const CaseResult
 std::array<std::optional<float>, kResultColumnCount> result_row(const CaseResult& result,
                                                                 GapModel model);
 
-// True when the case has a row for the model: Weisman/McDonald for an open gap only.
+// True when the case has a row for the model: Weisman/McDonald for an open
+// gap (PCON 0 or less) only, gapcon with gap_models = all only.
 bool has_model_row(const CaseInput& input, GapModel model);
 
 // Units of a kind in a unit system ("F", "W/m2K", "" for a ratio).
@@ -288,6 +305,9 @@ std::optional<CladdingConductivity> parse_cladding_conductivity(std::string_view
 std::optional<GasConductivity> parse_gas_conductivity(std::string_view text);
 std::optional<GapConductance> parse_gap_conductance(std::string_view text);
 std::string_view gap_conductance_name(GapConductance mode);
+// "classic" / "all"; nullopt for anything else.
+std::optional<GapModelSet> parse_gap_models(std::string_view text);
+std::string_view gap_models_name(GapModelSet models);
 // "hot" / "as-fabricated"; nullopt for anything else.
 std::optional<GapState> parse_gap_state(std::string_view text);
 std::string_view gap_state_name(GapState state);
@@ -296,20 +316,21 @@ std::string_view cladding_conductivity_name(CladdingConductivity model);
 std::string_view gas_conductivity_name(GasConductivity model);
 
 // A preset of physics options for a case with the cladding flag ISS:
-// "classic" (every option classic) or "modern" (nfi, matpro for Zircaloy and
+// "classic" (every option classic), "modern" (nfi, matpro for Zircaloy and
 // classic for stainless cladding, brokaw, the integral interior and grey-body
-// radiation); nullopt for anything else.
+// radiation) or "best-estimate" (modern, the gap as fabricated and every gap
+// model, gapcon included); nullopt for anything else.
 std::optional<PhysicsOptions> parse_physics_preset(std::string_view text, std::int32_t ISS);
 
 // The physics options as the commands and case files name them, in that
 // order: interior, radiation, fuel_conductivity, cladding_conductivity,
-// gas_conductivity, gap_conductance. Each has two or more choices, the
+// gas_conductivity, gap_conductance, gap_state, gap_models. Each has two or more choices, the
 // classic one first.
 struct PhysicsOption {
   std::string_view name;
   std::string_view label;  // what it chooses
 };
-inline constexpr std::size_t kPhysicsOptionCount = 7;
+inline constexpr std::size_t kPhysicsOptionCount = 8;
 inline constexpr std::array<PhysicsOption, kPhysicsOptionCount> kPhysicsOptions = {{
     {"interior", "pellet interior temperatures"},
     {"radiation", "Dean radiation conductance"},
@@ -318,6 +339,7 @@ inline constexpr std::array<PhysicsOption, kPhysicsOptionCount> kPhysicsOptions 
     {"gas_conductivity", "gap gas conductivity"},
     {"gap_conductance", "gap conductance of every gap model"},
     {"gap_state", "GAP at power (hot) or as fabricated (cold, 300 K)"},
+    {"gap_models", "gap models: the classic three, or all with gapcon"},
 }};
 // The options from this position on are the opt-in correlations, which the
 // outputs show with the fuel columns; from kFirstBuiltOption on those of the

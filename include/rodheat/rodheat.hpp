@@ -104,6 +104,21 @@ struct WeismanMcDonaldResult {
   float XKMIX;
 };
 
+// The gap conductance of GAPCON-THERMAL-2, with gap_models = all: the gas
+// term across the gap and the temperature-jump distance, and grey-body
+// radiation between the pellet and the cladding.
+struct GapconResult {
+  float TSG;  // pellet surface temperature        F
+  float T34;
+  float T12;
+  float T14;
+  float TO;
+  float HGAPM4;  // gap conductance                   BTU/hr-ft2-F
+  float HGAS;    // gas conductance                   BTU/hr-ft2-F
+  float HGAPR;   // radiation conductance             BTU/hr-ft2-F
+  float XKMIX;
+};
+
 // The gap at power of one gap model, with gap_state = as-fabricated, and its
 // radial parts, in inches: GAP_HOT = GAP + 2 (U_CLAD - U_FUEL - U_RELOC), or
 // twice the floor max(RPEL + RCLAD, 2.5E-5 in) where the gap has closed.
@@ -142,8 +157,9 @@ enum class WarningKind {
   absent_output,     // a study's output that a gap model or a closed gap does not have
 };
 
-// The three gap models, in the order they are solved.
-enum class GapModel { dean, ross_stoute, weisman_mcdonald };
+// The gap models, in the order they are solved: the classic three, then
+// gapcon when a case asks for it (gap_models = all).
+enum class GapModel { dean, ross_stoute, weisman_mcdonald, gapcon };
 
 struct CaseWarning {
   WarningKind kind;
@@ -164,19 +180,21 @@ struct CaseError {
 
 // The report's quantities, grouped as the report groups them. A block is
 // present when its stages finished: after an error, the blocks finished
-// before the fault stay; the Weisman/McDonald block is absent for a closed gap.
+// before the fault stay; the Weisman/McDonald block is absent for a closed gap,
+// the gapcon block unless the case asks for it.
 struct CaseResult {
   std::optional<CladdingResult> cladding;
   std::optional<DeanResult> dean;
   std::optional<RossStouteResult> ross_stoute;
   std::optional<WeismanMcDonaldResult> weisman_mcdonald;
+  std::optional<GapconResult> gapcon;
   // The melting point for the case's burnup and gadolinia, in F (absent for
   // a refused input), and the pellet temperatures of each finished block, in
   // kGapModels order.
   std::optional<float> TMELT;
-  std::array<std::optional<PelletTemperatures>, 3> pellet;
+  std::array<std::optional<PelletTemperatures>, 4> pellet;
   // With gap_state = as-fabricated, the hot gap of each finished block.
-  std::array<std::optional<HotGapResult>, 3> hot_gap;
+  std::array<std::optional<HotGapResult>, 4> hot_gap;
   std::vector<CaseWarning> warnings;  // in the order they arose
   std::optional<CaseError> error;
 

@@ -168,8 +168,9 @@ textbook modes' FUEL_K BTU/hr-ft-F and HGAP_FIXED BTU/hr-ft2-F), the physics
 "grey-body"; ``fuel_conductivity``: "classic", "nfi" or "constant";
 ``cladding_conductivity``: "classic" or "matpro"; ``gas_conductivity``:
 "classic" or "brokaw"; ``gap_conductance``: "classic" or "fixed"; ``gap_state``:
-"hot" or "as-fabricated"; or the
-preset ``physics="modern"``) and a title. The defaults are the reference rod: a PWR-like
+"hot" or "as-fabricated"; ``gap_models``: "classic" or "all", with gapcon and
+its GAS_PRESSURE psia; or the presets ``physics="modern"`` and
+``physics="best-estimate"``) and a title. The defaults are the reference rod: a PWR-like
 Zircaloy rod at 6 kW/ft with a helium-filled open gap of 0.006 in.
 
 Quantities are given as keywords by report name or alias, with values in

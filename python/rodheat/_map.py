@@ -11,7 +11,7 @@ from . import _core
 from ._case import Case
 from ._cluster import run_chunks
 from ._errors import WARNING_CATEGORIES, CaseErrorWarning, raise_case_error
-from ._quantities import FUEL_NAMES, MODEL_NAMES, RESULT_NAMES, input_index, physics_choice
+from ._quantities import FUEL_NAMES, CLASSIC_MODEL_NAMES, RESULT_NAMES, input_index, physics_choice
 from ._quantities import unit_system
 from ._rod import ROD_NAMES, _ROD_KINDS, _shape_arguments
 from ._values import jobs_count, real_number
@@ -157,7 +157,7 @@ class _Assembly:
     of warnings and errors, each naming the first pin in pin order."""
 
     def __init__(self, names, pins, width):
-        self.outputs = {name: np.full((len(MODEL_NAMES), pins, width), np.nan, np.float32)
+        self.outputs = {name: np.full((len(CLASSIC_MODEL_NAMES), pins, width), np.nan, np.float32)
                         for name in names}
         self.nodes = {name: np.full((pins, width), np.nan, np.float32)
                       for name in ("QLIN", "TBULK", "z")}
@@ -220,7 +220,7 @@ def _dataset(assembly, grids, names, axial, units):
     pin_shape = (rows, columns) + ((assembly.nodes["QLIN"].shape[1],) if axial else ())
     variables = {}
     for name in names:
-        values = assembly.outputs[name].reshape((len(MODEL_NAMES), *pin_shape))
+        values = assembly.outputs[name].reshape((len(CLASSIC_MODEL_NAMES), *pin_shape))
         variables[name] = (("model", *pin_dims), values,
                            {"units": _core.unit_name(_output_kind(name), units)})
     if axial:
@@ -228,7 +228,7 @@ def _dataset(assembly, grids, names, axial, units):
             variables[name] = (pin_dims, assembly.nodes[name].reshape(pin_shape))
         variables["TOUTLET"] = (dims[:2], assembly.TOUTLET.reshape(rows, columns))
     variables["fuel"] = (dims[:2], assembly.fuel.reshape(rows, columns))
-    coords = {"model": list(MODEL_NAMES)}
+    coords = {"model": list(CLASSIC_MODEL_NAMES)}
     coords.update({key: coord for key, coord in grids.coords.items()
                    if set(coord.dims) <= set(pin_dims)})
     dataset = xr.Dataset(variables, coords=coords)

@@ -19,6 +19,8 @@ FUEL_NAMES = tuple(name for name, _kind, _label in _core.fuel_columns)
 # The physics options of a case, each at its first choice unless the case opts in.
 PHYSICS_NAMES = tuple(_core.physics_options)
 MODEL_NAMES = tuple(_core.model_names)
+# The classic three gap models, which pin maps show.
+CLASSIC_MODEL_NAMES = tuple(_core.classic_model_names)
 MODEL_TITLES = dict(_core.model_titles)  # "dean": "Dean" ...
 
 _INPUTS = (*_core.input_quantities, *_core.opt_in_quantities, *_core.built_quantities)
@@ -61,6 +63,7 @@ _PHYSICS_PARSERS = {
     "gas_conductivity": (_core.parse_gas_conductivity, '"classic" or "brokaw"'),
     "gap_conductance": (_core.parse_gap_conductance, '"classic" or "fixed"'),
     "gap_state": (_core.parse_gap_state, '"hot" or "as-fabricated"'),
+    "gap_models": (_core.parse_gap_models, '"classic" or "all"'),
 }
 
 
@@ -85,10 +88,10 @@ def physics_choice(case):
 
 
 def physics_preset(name, ISS):
-    """The option names of a preset ("classic" or "modern") for a case
-    with the cladding flag ISS."""
+    """The option names of a preset ("classic", "modern" or
+    "best-estimate") for a case with the cladding flag ISS."""
     return _chosen(lambda text: _core.physics_preset(text, ISS), name, "physics",
-                   '"classic" or "modern"')
+                   '"classic", "modern" or "best-estimate"')
 
 
 def unit_of(name, units="us"):

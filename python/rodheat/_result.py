@@ -58,9 +58,11 @@ class Block(Mapping):
 @dataclasses.dataclass(frozen=True)
 class Result:
     """The results of one case in `units`: ``cladding`` (TCO, TCI), ``dean``,
-    ``ross_stoute`` and ``weisman_mcdonald`` (None for a closed gap), each with
-    its pellet temperatures and gap quantities, the case's ``warnings`` and
-    ``TMELT``, the melting point at the case's burnup and gadolinia."""
+    ``ross_stoute`` and ``weisman_mcdonald`` (None for a closed gap), and
+    ``gapcon`` (None unless the case asks for every gap model, gap_models
+    "all"), each with its pellet temperatures and gap quantities, the case's
+    ``warnings`` and ``TMELT``, the melting point at the case's burnup and
+    gadolinia."""
 
     case: Case  # the case solved, in the model's units
     units: str
@@ -68,6 +70,7 @@ class Result:
     dean: Block
     ross_stoute: Block
     weisman_mcdonald: Optional[Block]
+    gapcon: Optional[Block]
     warnings: list
     TMELT: float
 
@@ -80,8 +83,11 @@ class Result:
         """The case and its results as plain values, keyed as the JSON of the
         rodheat commands keys them."""
         fuel = self.case.uses_fuel_physics()
+        # The gapcon block, as in the JSON, only for a case that asks for it.
+        shown = [name for name in MODEL_NAMES
+                 if name != "gapcon" or self.case.physics().get("gap_models") == "all"]
         blocks = {name: None if getattr(self, name) is None
-                  else self._block_dict(getattr(self, name), fuel) for name in MODEL_NAMES}
+                  else self._block_dict(getattr(self, name), fuel) for name in shown}
         return {
             "title": self.case.title,
             "units": self.units,

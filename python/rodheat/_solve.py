@@ -186,7 +186,7 @@ def _with_physics(base, physics, options):
 
 def sweep(base=None, /, *, units="us", physics=None, interior=None, radiation=None,
           fuel_conductivity=None, cladding_conductivity=None, gas_conductivity=None,
-          gap_conductance=None, gap_state=None, jobs=None, progress=False, **axes):
+          gap_conductance=None, gap_state=None, gap_models=None, jobs=None, progress=False, **axes):
     """Solves the cartesian product of the given values over a base case.
 
     ``sweep(base, QLIN=np.linspace(2, 16, 8), GAP=[0.004, 0.006])`` varies
@@ -205,7 +205,7 @@ def sweep(base=None, /, *, units="us", physics=None, interior=None, radiation=No
     base = _with_physics(base, physics, dict(
         interior=interior, radiation=radiation, fuel_conductivity=fuel_conductivity,
         cladding_conductivity=cladding_conductivity, gas_conductivity=gas_conductivity,
-        gap_conductance=gap_conductance, gap_state=gap_state))
+        gap_conductance=gap_conductance, gap_state=gap_state, gap_models=gap_models))
     system = unit_system(units)
     arrays = _input_arrays(axes.items(), "sweep")
     threads = jobs_count(jobs)
@@ -252,7 +252,7 @@ def _physics_codes(texts, chosen, parse, count):
 
 def solve_many(columns, base=None, *, units="us", physics=None, interior=None, radiation=None,
                fuel_conductivity=None, cladding_conductivity=None, gas_conductivity=None,
-               gap_conductance=None, gap_state=None, jobs=None, progress=False):
+               gap_conductance=None, gap_state=None, gap_models=None, jobs=None, progress=False):
     """Solves one case per row of equal-length columns, as a Monte Carlo study
     needs, or each Case of a list (as ``read_cases`` gives them).
 
@@ -272,7 +272,7 @@ def solve_many(columns, base=None, *, units="us", physics=None, interior=None, r
     base = base.replace(physics=physics, fuel_conductivity=fuel_conductivity,
                         cladding_conductivity=cladding_conductivity,
                         gas_conductivity=gas_conductivity, gap_conductance=gap_conductance,
-                        gap_state=gap_state)
+                        gap_state=gap_state, gap_models=gap_models)
     titles = items.pop("title", None)
     physics_texts = items.pop("interior", None), items.pop("radiation", None)
     arrays = _input_arrays(items.items(), "solve")

@@ -13,10 +13,10 @@ from ._quantities import (INPUT_NAMES, MODEL_NAMES, MODEL_TITLES, OPT_IN_NAMES, 
 MODEL_LABELS = MODEL_TITLES
 
 # The pellet surface temperature of each gap model's block.
-_SURFACE = {"dean": "TSD", "ross_stoute": "TSR", "weisman_mcdonald": "TSW"}
+_SURFACE = {"dean": "TSD", "ross_stoute": "TSR", "weisman_mcdonald": "TSW", "gapcon": "TSG"}
 
 # The line style of each gap model where colours tell other lines apart.
-_MODEL_STYLES = {"dean": "-", "ross_stoute": "--", "weisman_mcdonald": ":"}
+_MODEL_STYLES = {"dean": "-", "ross_stoute": "--", "weisman_mcdonald": ":", "gapcon": "-."}
 
 # Where the coolant is drawn, beyond the cladding's outer surface, in
 # cladding thicknesses: the film has no thickness of its own in the model.

@@ -88,7 +88,8 @@ void write_fuel_columns(const ColumnWriters& out, std::size_t row, const CaseInp
       static_cast<std::uint8_t>(physics.cladding_conductivity),
       static_cast<std::uint8_t>(physics.gas_conductivity),
       static_cast<std::uint8_t>(physics.gap_conductance),
-      static_cast<std::uint8_t>(physics.gap_state)};
+      static_cast<std::uint8_t>(physics.gap_state),
+      static_cast<std::uint8_t>(physics.gap_models)};
   for (std::size_t c = 0; c < codes.size(); ++c) {
     if (out.correlations[c] != nullptr) out.correlations[c][row] = codes[c];
   }
@@ -287,9 +288,9 @@ TableNotes write_notes(const ColumnWriters& out, const std::vector<std::size_t>&
     for (std::size_t i = 0; i < notes.size() && !stop_due(i, stopped); ++i) {
       table.take(notes[i], i + 1);
       const std::int32_t error = table.error_texts.position(notes[i].error);
-      // A case's rows come in gap-model order; each carries its model's warnings.
+      // Each of a case's rows carries its model's warnings.
       for (std::size_t row = first_row[i]; row < first_row[i + 1]; ++row) {
-        const GapModel model = kGapModels[row - first_row[i]];
+        const GapModel model = kGapModels[out.model[row]];
         out.warnings[row] = table.warning_texts.position(warnings_line(notes[i].warnings, model));
         out.error[row] = error;
       }

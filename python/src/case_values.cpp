@@ -15,8 +15,8 @@ constexpr std::size_t kIssIndex = 10;
 }  // namespace
 
 PhysicsOptions physics_of(const PhysicsChoice& choice) {
-  const auto& [interior, radiation, fuel, cladding, gas, conductance, gap] = choice;
-  return {interior, radiation, fuel, cladding, gas, conductance, gap};
+  const auto& [interior, radiation, fuel, cladding, gas, conductance, gap, models] = choice;
+  return {interior, radiation, fuel, cladding, gas, conductance, gap, models};
 }
 
 CaseInput case_input(const InputValues& values, const PhysicsChoice& physics,

@@ -17,8 +17,9 @@ namespace rodheat::python {
 using InputValues = std::array<double, kEveryInputCount>;
 
 // The physics options of a case as Python passes them.
-using PhysicsChoice = std::tuple<InteriorMethod, RadiationForm, FuelConductivity,
-                                 CladdingConductivity, GasConductivity, GapConductance, GapState>;
+using PhysicsChoice =
+    std::tuple<InteriorMethod, RadiationForm, FuelConductivity, CladdingConductivity,
+               GasConductivity, GapConductance, GapState, GapModelSet>;
 PhysicsOptions physics_of(const PhysicsChoice& choice);
 
 // The case of its values in the model's units, in input_quantity order, with

@@ -64,7 +64,7 @@ struct ChunkArrays {
 ChunkArrays new_arrays(py::dict& out, const MapRequest& request, std::size_t pins) {
   const auto n = static_cast<py::ssize_t>(pins);
   const auto width = static_cast<py::ssize_t>(std::max<std::size_t>(request.nodes, 1));
-  const auto models = static_cast<py::ssize_t>(kGapModels.size());
+  const auto models = static_cast<py::ssize_t>(kClassicGapModels.size());
   ChunkArrays arrays{
       pins, static_cast<std::size_t>(width), {}, nullptr, nullptr, nullptr, nullptr, nullptr};
   for (const std::size_t c : request.outputs) {
@@ -85,8 +85,8 @@ void write_node(const ChunkArrays& arrays, const MapRequest& request, std::size_
   arrays.QLIN[at] = shown_value(QuantityKind::heat_rate, node.input.QLIN, request.units);
   arrays.TBULK[at] = shown_value(QuantityKind::temperature, node.input.TBULK, request.units);
   if (request.nodes > 0) arrays.z[at] = shown_double(QuantityKind::length, node.z, request.units);
-  for (std::size_t m = 0; m < kGapModels.size(); ++m) {
-    const auto row = output_row(node.result, kGapModels[m]);
+  for (std::size_t m = 0; m < kClassicGapModels.size(); ++m) {
+    const auto row = output_row(node.result, kClassicGapModels[m]);
     for (std::size_t o = 0; o < request.outputs.size(); ++o) {
       const std::size_t c = request.outputs[o];
       // The array of an output is (model, pin, node).

@@ -97,11 +97,9 @@ py::object result_block(const CaseResult& result, GapModel model, bool cladding,
   py::dict block;
   for (std::size_t c = 0; c < kResultColumnCount; ++c) {
     const ResultColumn& column = kResultColumns[c];
-    if (!values[c] || is_cladding_column(column.name) != cladding ||
-        repeats_block_value(column.name)) {
-      continue;
-    }
-    block[py::str(std::string(column.name))] = shown_value(column.kind, *values[c], units);
+    const auto name = block_column_name(model, column.name);
+    if (!values[c] || !name || is_cladding_column(column.name) != cladding) continue;
+    block[py::str(std::string(*name))] = shown_value(column.kind, *values[c], units);
   }
   if (block.empty()) return py::none();
   return block;
@@ -282,6 +280,9 @@ void define_enums(py::module_& m) {
   py::enum_<GapState>(m, "GapState")
       .value("hot", GapState::hot)
       .value("as_fabricated", GapState::as_fabricated);
+  py::enum_<GapModelSet>(m, "GapModelSet")
+      .value("classic", GapModelSet::classic)
+      .value("all", GapModelSet::all);
   py::enum_<GapConductance>(m, "GapConductance")
       .value("classic", GapConductance::classic)
       .value("fixed", GapConductance::fixed);
@@ -348,6 +349,9 @@ void define_tables(py::module_& m) {
     titles[py::str(std::string(model_name(model)))] = model_title(model);
   }
   m.attr("model_names") = models;
+  py::list classic_models;
+  for (GapModel model : kClassicGapModels) classic_models.append(model_name(model));
+  m.attr("classic_model_names") = classic_models;
   py::list rod_quantities;
   for (const InputQuantity& q : kRodQuantities) {
     rod_quantities.append(py::make_tuple(q.name, q.alias, q.kind, q.label));
@@ -408,6 +412,7 @@ PYBIND11_MODULE(_core, m) {
   m.def("parse_gas_conductivity", &parse_gas_conductivity, arg("text"));
   m.def("parse_gap_conductance", &parse_gap_conductance, arg("text"));
   m.def("parse_gap_state", &parse_gap_state, arg("text"));
+  m.def("parse_gap_models", &parse_gap_models, arg("text"));
   m.def(
       "physics_preset",
       [](std::string_view text, std::int32_t ISS) -> std::optional<py::tuple> {

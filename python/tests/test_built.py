@@ -101,3 +101,23 @@ def test_a_study_entered_as_fabricated_has_the_hot_gap():
     assert closed["ross_stoute"] > 0
     sides = study.summary.groupby("output")["side"].first()
     assert sides["GAP_HOT"] == "upper" and sides["GAP_CLOSED"] == "lower"
+
+
+def test_best_estimate_has_the_gapcon_block_rows_and_study():
+    result = rodheat.solve(physics="best-estimate", GAS_PRESSURE=2, units="si")
+    assert result.gapcon.GAP_HOT < 0.006 * 25.4
+    assert result.gapcon.HGAPM4 == pytest.approx(result.gapcon.HGAS + result.gapcon.HGAPR,
+                                                 rel=1e-6)
+    assert list(result.models()) == list(rodheat.MODEL_NAMES)
+    assert result.to_dict()["gapcon"]["TSG"] == result.gapcon.TSG
+    assert rodheat.solve().gapcon is None and "gapcon" not in rodheat.solve().to_dict()
+    frame = rodheat.sweep(gap_models="all", GAS_PRESSURE=[100, 1000])
+    low, high = (frame[(frame["model"] == "gapcon") & (frame["GAS_PRESSURE"] == p)]["HGAP"]
+                 .item() for p in (100, 1000))
+    assert low < high  # a longer temperature jump at the lower pressure
+    assert "gapcon" not in set(rodheat.sweep(QLIN=[4, 8])["model"])
+    rod = rodheat.rod(physics="best-estimate", QAVG=8, SLICES=3)
+    assert list(rod.summary["model"]) == list(rodheat.MODEL_NAMES)
+    study = rodheat.uncertainty(rodheat.Case(physics="best-estimate"),
+                                spread={"QLIN": ("normal", 0.5)}, samples=20)
+    assert "gapcon" in set(study.summary["model"])

@@ -69,7 +69,7 @@ def test_solve_gives_the_floats_of_the_rodheat_run_command(source_dir, rodheat_b
     for case, written in zip(rodheat.read_cases(deck), json.loads(run.stdout)["cases"],
                              strict=True):
         result = rodheat.solve(case)
-        for name in ("cladding", *rodheat.MODEL_NAMES):
+        for name in ("cladding", *rodheat.CLASSIC_MODEL_NAMES):
             block = getattr(result, name)
             expected = written[name] and {key: float(np.float32(value))
                                           for key, value in written[name].items()}

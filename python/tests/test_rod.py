@@ -34,7 +34,7 @@ def test_the_default_rod_has_its_slices_and_summary():
     assert margin_and_peak == pytest.approx(5144.0, abs=0.01)
     assert (rod.summary["Z_MARGIN_MIN"] == rod.summary["Z_TO_PEAK"]).all()
     assert len(rod.slices) == 24 * 3
-    assert list(rod.summary["model"]) == list(rodheat.MODEL_NAMES)
+    assert list(rod.summary["model"]) == list(rodheat.CLASSIC_MODEL_NAMES)
     assert rod.summary["TOUTLET"].to_numpy() - 550 == pytest.approx(DEFAULT_RISE, abs=1e-4)
     assert (rod.summary["Z_TO_PEAK"] > 72).all()
     assert rod.inputs["PEAKING"] == pytest.approx(1.4) and rod.inputs["TSAT"] is None

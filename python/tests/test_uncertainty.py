@@ -40,7 +40,7 @@ def test_tables_of_a_study():
     assert list(study.summary.columns) == ["model", "output", "count", "mean", "std", "p05",
                                            "p50", "p95", "lower_95_95", "upper_95_95",
                                            "wilks_rank", "side"]
-    assert list(study.summary["model"]) == list(rodheat.MODEL_NAMES)
+    assert list(study.summary["model"]) == list(rodheat.CLASSIC_MODEL_NAMES)
     dean = samples.loc[samples["model"] == "dean", "TO"]
     row = study.summary.iloc[0]
     assert row["mean"] == pytest.approx(dean.mean(), rel=1e-12)
@@ -205,6 +205,6 @@ def test_the_histogram_draws_the_9595_limit_that_matters():
         dashed = [line.get_xdata()[0] for line in figure.axes[0].get_lines()
                   if line.get_linestyle() == "--"]
         assert dashed == [summary.loc[(model, output), f"{side}_95_95"]
-                          for model in rodheat.MODEL_NAMES]
+                          for model in rodheat.CLASSIC_MODEL_NAMES]
         assert f"dashed {side} 95/95 limit" in figure.axes[0].get_title()
         plt.close(figure)

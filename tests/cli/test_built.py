@@ -102,3 +102,40 @@ def test_properties_give_the_growths_and_the_relocation(rodheat):
     assert float(rows[0]["relocation"]) == pytest.approx(0.055 + 0.395, rel=1e-6)
     document = rodheat("properties", "--temperature", 2000, "--format", "json").json()
     assert document["properties"][0]["cladding_growth"] is None
+
+
+def test_best_estimate_adds_the_gapcon_model_everywhere(rodheat, write_file):
+    case = rodheat("solve", "--physics", "best-estimate", "--gas-pressure", 145,
+                   "--format", "json").json()["cases"][0]
+    assert case["physics"]["gap_state"] == "as-fabricated"
+    assert case["physics"]["gap_models"] == "all"
+    assert case["inputs"]["GAS_PRESSURE"] == 145
+    gapcon = case["gapcon"]
+    assert gapcon["HGAPM4"] == pytest.approx(gapcon["HGAS"] + gapcon["HGAPR"], rel=1e-6)
+    assert gapcon["TO"] > gapcon["TSG"] > case["cladding"]["TCI"]
+    assert gapcon["GAP_HOT"] < 0.006 and "HSOLID" not in gapcon
+    # The CSV's gapcon row repeats the block's TS and HGAP; SI pressure in MPa.
+    rows = rodheat("solve", "--physics", "best-estimate", "--units", "si", "--format",
+                   "csv").csv()
+    assert [row["model"] for row in rows] == ["dean", "ross_stoute", "weisman_mcdonald",
+                                              "gapcon"]
+    assert rows[3]["GAS_PRESSURE"] == "5" and rows[3]["gap_models"] == "all"
+    write_file("all.toml", '[[case]]\ngap_models = "all"\n')
+    assert rodheat("run", "all.toml", "--format", "json").json()["cases"][0]["gapcon"]["TSG"]
+    # Default and modern outputs have no gapcon block, row or column.
+    for args in ((), ("--physics", "modern")):
+        document = rodheat("solve", *args, "--format", "json").json()["cases"][0]
+        assert "gapcon" not in document and "gap_models" not in document["physics"]
+    refused = rodheat("solve", "--gap-models", "all", "--gas-pressure", 0, "--format", "json")
+    assert refused.json()["cases"][0]["error"]["quantity"] == "GAS_PRESSURE"
+
+
+def test_best_estimate_rod_and_study_have_gapcon(rodheat, write_file):
+    slices = rodheat("rod", "--physics", "best-estimate", "--qavg", 8, "--slices", 4,
+                     "--format", "csv").csv()
+    gapcon = [row for row in slices if row["model"] == "gapcon"]
+    assert len(gapcon) == 4 and all(float(row["GAP_HOT"]) < 0.006 for row in gapcon)
+    study = write_file("study.toml", "[[case]]\nQLIN = 10\n\n[uncertainty]\nsamples = 20\n\n"
+                                     "[uncertainty.spread]\nQLIN = { normal = 0.5 }\n")
+    rows = rodheat("uncertainty", study, "--physics", "best-estimate", "--format", "csv").csv()
+    assert {"GAP_HOT", "TO"} <= {row["output"] for row in rows if row["model"] == "gapcon"}

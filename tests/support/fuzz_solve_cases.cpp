@@ -77,7 +77,7 @@ bool same_record(const CaseResult& a, const CaseResult& b) {
 
 std::string solve_fault(const std::uint8_t* data, std::size_t size) {
   const CaseInput input = fuzzing::case_of(data, size);
-  const bool checked = (data[0] >> kPhysicsOptionCount) & 1;
+  const bool checked = (data[0] >> fuzzing::kHarnessBit) & 1;
   const CaseResult result = checked ? solve_checked(input) : solve(input);
   for (std::size_t i = 0; i < kEveryInputCount; ++i) {
     if (!std::isfinite(input_value(input, i))) return "";

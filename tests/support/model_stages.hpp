@@ -17,6 +17,7 @@ class IgnoredBlocks final : public BlockSink {
   void dean_finished(const WorkingStore&) override {}
   void ross_stoute_finished(const WorkingStore&) override {}
   void weisman_mcdonald_finished(const WorkingStore&) override {}
+  void gapcon_finished(const WorkingStore&) override {}
 };
 
 // The model stages of one case, in the order the case loop runs them.

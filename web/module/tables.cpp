@@ -80,7 +80,7 @@ val result_table() {
 }
 
 val model_table() {
-  return array_of(kGapModels, [](GapModel model) {
+  return array_of(kClassicGapModels, [](GapModel model) {
     val row = val::object();
     row.set("name", text(model_name(model)));
     row.set("title", text(model_title(model)));

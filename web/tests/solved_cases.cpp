@@ -3,10 +3,9 @@
 //
 //   checked|unchecked INTERIOR RADIATION ... GAP_STATE QLIN ... HGAP_FIXED = answer
 //
-// the choice of every physics option, every input in the model's units as exact decimals of their floats (NaN,
-// Infinity, -Infinity spelled as JavaScript reads them), and the answer as
-// answer_line words it; exactness.mjs words the module's answer the same way.
-// Usage: solved_cases COUNT SEED
+// the choice of every physics option, every input in the model's units as exact decimals of their
+// floats (NaN, Infinity, -Infinity spelled as JavaScript reads them), and the answer as answer_line
+// words it; exactness.mjs words the module's answer the same way. Usage: solved_cases COUNT SEED
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -122,7 +121,7 @@ std::string answer_line(const CaseInput& input, const CaseResult& result) {
                          ? std::to_string(result.error->number) + " " + error_line(*result.error)
                          : "none";
   line += " | " + warnings_line(result.warnings);
-  for (const GapModel model : kGapModels) {
+  for (const GapModel model : kClassicGapModels) {
     line += " | " + std::string(model_name(model)) + (has_model_row(input, model) ? "" : "*");
     line += " (" + warnings_line(result.warnings, model) + ")";
     const auto add = [&line](const std::optional<float>& value) {
