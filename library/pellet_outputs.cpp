@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cmath>
+#include <span>
 #include <vector>
 
+#include "errors/floating_point.hpp"
 #include "model/case_properties.hpp"
 #include "model/integral_interior_stage.hpp"
 #include "model/modern_properties.hpp"
@@ -22,6 +24,15 @@ constexpr std::array<double, 8> kAreaWeights = {
     0.0506142681451881, 0.1111905172266872, 0.1568533229389436, 0.1813418916891810,
     0.1813418916891810, 0.1568533229389436, 0.1111905172266872, 0.0506142681451881};
 
+// The temperatures of a finished block at radii, with the flags cleared
+// first: what the stages, or the outputs of the block before, left raised
+// (an absurd hole's double arithmetic) is no fault of these.
+void block_temperatures(const WorkingStore& w, double TSURF, double factor,
+                        std::span<const double> fractions, std::span<double> temperatures) {
+  clear_arithmetic_faults();
+  integral_pellet_temperatures(w, TSURF, factor, fractions, temperatures);
+}
+
 // An annular pellet's average is over its annulus, u from (r_h/R)^2 to 1.
 double exact_average(const WorkingStore& w, double TSURF, double factor) {
   const double hole_area = hole_fraction(w) * hole_fraction(w);
@@ -30,7 +41,7 @@ double exact_average(const WorkingStore& w, double TSURF, double factor) {
   for (std::size_t i = 0; i < kAreaNodes.size(); ++i) {
     fractions[i] = std::sqrt(hole_area + (1 - hole_area) * kAreaNodes[i]);
   }
-  integral_pellet_temperatures(w, TSURF, factor, fractions, temperatures);
+  block_temperatures(w, TSURF, factor, fractions, temperatures);
   double average = 0;
   for (std::size_t i = 0; i < kAreaNodes.size(); ++i) average += kAreaWeights[i] * temperatures[i];
   return average;
@@ -62,7 +73,7 @@ std::vector<float> radial_profile(const WorkingStore& w, const CaseInput& input,
   for (std::size_t i = 0; i < points; ++i) {
     fractions[i] = profile_fraction(input, points - 1 - i, points);
   }
-  integral_pellet_temperatures(w, TSURF, factor, fractions, temperatures);
+  block_temperatures(w, TSURF, factor, fractions, temperatures);
   return {temperatures.rbegin(), temperatures.rend()};
 }
 

@@ -123,5 +123,24 @@ TEST(BuiltInputs, OutputsCarryTheBuiltColumnsOnlyWhenUsed) {
   EXPECT_EQ(shown_option_count(ColumnSet::built), kPhysicsOptionCount);
 }
 
+// Found by the page's generated cases: a hole far wider than the pellet,
+// solved unchecked, whose pellet outputs raised a division by zero in double
+// arithmetic that the next block's outputs took for a fault of their own,
+// which escaped solve. Each block's outputs are judged apart.
+TEST(BuiltInputs, AbsurdHoleSolvedUncheckedEscapesNothing) {
+  CaseInput input;
+  input.XXE = 4241.785f;
+  input.RCLAD = 7.9030201E37f;
+  input.built.HOLE = 8.2702172E36f;
+  input.fuel.DENSITY = 0.724219f;
+  input.physics.interior = InteriorMethod::integral;
+  input.physics.radiation = RadiationForm::grey_body;
+  input.physics.fuel_conductivity = FuelConductivity::constant;
+  input.physics.gas_conductivity = GasConductivity::brokaw;
+  input.physics.gap_conductance = GapConductance::fixed;
+  const CaseResult result = solve(input);
+  EXPECT_TRUE(result.ross_stoute);
+}
+
 }  // namespace
 }  // namespace rodheat::testing
