@@ -23,7 +23,7 @@ val profile_of(const CaseResult& result, GapModel model, UnitSystem units) {
 }
 
 val model_rows(const CaseInput& input, const CaseResult& result, UnitSystem units) {
-  return array_of(kClassicGapModels, [&](GapModel model) {
+  return array_of(kGapModels, [&](GapModel model) {
     val values = val::object();
     set_columns(values, kResultColumns, result_row(result, model), units);
     set_columns(values, kFuelColumns, fuel_row(result, model), units);

@@ -145,7 +145,7 @@ val solve_rod_request(const val& request, const val& rod_request) {
   answer.set("errorQuantity", text(result.error ? result.error->quantity : ""));
   answer.set("warnings", array_of(rod_warning_lines(result, units), text));
   answer.set("hotGap", shows_hot_gap(rod));
-  answer.set("models", array_of(kClassicGapModels, [&](GapModel model) {
+  answer.set("models", array_of(kGapModels, [&](GapModel model) {
                return model_of(rod, result, model, units);
              }));
   return answer;

@@ -80,10 +80,12 @@ val result_table() {
 }
 
 val model_table() {
-  return array_of(kClassicGapModels, [](GapModel model) {
+  return array_of(kGapModels, [](GapModel model) {
     val row = val::object();
     row.set("name", text(model_name(model)));
     row.set("title", text(model_title(model)));
+    // The classic three are always shown; gapcon only where a case has its row.
+    row.set("classic", model != GapModel::gapcon);
     return row;
   });
 }

@@ -3,7 +3,7 @@
 import uPlot from 'uplot';
 import 'uplot/dist/uPlot.min.css';
 
-export const modelColours = ['#1b6ac9', '#c0392b', '#2e8b57'];
+export const modelColours = ['#1b6ac9', '#c0392b', '#2e8b57', '#b8860b'];
 
 // The melting line's series: a dashed line, beside the gap models' colours.
 export const meltingSeries = { label: 'melting TMELT', stroke: '#7b2d8e', width: 1.5, dash: [8, 4], points: { show: false } };
@@ -30,6 +30,16 @@ export function lineChart(container, { xLabel, yLabel, seriesLabels, draw, stepp
   const chart = new uPlot(options, [[], ...seriesLabels.map(() => [])], container);
   new ResizeObserver(() => chart.setSize({ width: width(), height: 320 })).observe(container);
   return chart;
+}
+
+// Shows or hides the series of each gap model, its legend entry with it:
+// a model the case has no row of has no line.
+export function showModels(chart, shown) {
+  const legend = chart.root.querySelectorAll('.u-legend .u-series');
+  shown.forEach((show, i) => {
+    if (chart.series[i + 1].show !== show) chart.setSeries(i + 1, { show });
+    if (legend[i + 1]) legend[i + 1].hidden = !show;
+  });
 }
 
 // New data and axis labels; the axis labels follow the units.

@@ -11,6 +11,11 @@ export const option = (value, text) => element('option', { value, textContent: t
 // ("Weisman/McDonald") where a column is narrow.
 export const headingTitle = (model) => model.title.replaceAll('/', '/\u200b');
 
+// Whether each gap model is shown for an answer: the classic three always
+// (Weisman/McDonald's empty column says a closed gap has none), gapcon only
+// where the case has its row.
+export const modelsShown = (models, answerModels) => models.map((model, i) => model.classic || Boolean(answerModels[i]?.applies));
+
 // " (kW/ft)" after a quantity's name, or nothing for a ratio.
 export function unitText(units) {
   return units ? ` (${units})` : '';

@@ -3,7 +3,8 @@
 // integral interior, the library's finer profile of the pellet), the
 // cladding inner and outer surfaces and the coolant, against radius; the
 // pellet, gap, cladding and film drawn as bands behind the lines.
-import { lineChart, redraw } from './charts.js';
+import { lineChart, redraw, showModels } from './charts.js';
+import { modelsShown } from './elements.js';
 import { fieldNumber } from './numbers.js';
 
 const bandColours = ['#fbe9d0', '#eeeeee', '#dfe6ee', '#e4f1fb'];
@@ -72,6 +73,7 @@ export function profileChart(rodheat) {
       ? [x, ...answer.models.map((model) => temperatures(model, coolant, pelletPoints))]
       : [[], ...answer.models.map(() => [])];
     if (!valid) x = [];
+    showModels(chart, modelsShown(rodheat.models(), answer.models));
     redraw(chart, data, `radius (${length})`, `temperature (${temperature})`);
   };
 }

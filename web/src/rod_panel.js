@@ -2,8 +2,8 @@
 // summary of each gap model, and any slice result against height, one line
 // per gap model; redrawn with the case. A rod entered as fabricated adds the
 // narrowest gap at power to the summary and its gap at power to the slices.
-import { lineChart, redraw } from './charts.js';
-import { element, headingTitle, option, quantityLabel, unitText } from './elements.js';
+import { lineChart, redraw, showModels } from './charts.js';
+import { element, headingTitle, modelsShown, option, quantityLabel, unitText } from './elements.js';
 import { fieldNumber, floatText } from './numbers.js';
 import { requestOf } from './state.js';
 
@@ -27,7 +27,8 @@ export function rodRequestOf(state) {
 }
 
 function showSummary(rodheat, answer, summaryColumns, units) {
-  const models = rodheat.models();
+  const shown = modelsShown(rodheat.models(), answer.models);
+  const models = rodheat.models().filter((_, i) => shown[i]);
   const table = document.getElementById('rod-summary');
   table.tHead.innerHTML = `<tr><th scope="col">Quantity</th>${models.map((m) => `<th scope="col">${headingTitle(m)}</th>`).join('')}</tr>`;
   const body = table.tBodies[0];
@@ -36,7 +37,7 @@ function showSummary(rodheat, answer, summaryColumns, units) {
     const row = body.insertRow();
     const unit = column.units[units];
     row.append(element('th', { scope: 'row', textContent: `${column.name}${unit ? ` (${unit})` : ''}` }));
-    for (const model of answer.models) {
+    for (const model of answer.models.filter((_, i) => shown[i])) {
       const cell = row.insertCell();
       cell.dataset.model = model.name;
       cell.dataset.result = column.name;
@@ -105,6 +106,7 @@ export function rodPanel(rodheat, state, changed) {
     const column = plotted.find((c) => c.name === state.rod.result);
     const chartElement = document.getElementById('rod-chart');
     chartElement.dataset.points = String(series.flat().filter((p) => p !== null).length);
+    showModels(chart, modelsShown(rodheat.models(), answer.models));
     redraw(chart, [z, ...series], withUnits(columns.slice[0]), withUnits(column));
   };
   draw.fill = fill;

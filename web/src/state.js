@@ -55,7 +55,7 @@ function named(rows, text) {
   return rows.find((row) => spelling(row.name) === given || (row.alias && spelling(row.alias) === given))?.name;
 }
 
-// The physics of the address: the preset `physics` (classic or modern) for
+// The physics of the address: the preset `physics` (classic, modern or best-estimate) for
 // the case's cladding, then each option given, by any spelling of its
 // choices.
 function physicsOf(rodheat, state, values) {

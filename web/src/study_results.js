@@ -6,7 +6,7 @@
 // sampling noise marked and explained); a histogram of the output, one
 // outline per gap model, with its percentiles (dotted) and the 95/95 limit
 // that matters (dashed); the study's warnings.
-import { lineChart, modelColours, redraw } from './charts.js';
+import { lineChart, modelColours, redraw, showModels } from './charts.js';
 import { headingTitle } from './elements.js';
 
 const statistics = [
@@ -198,7 +198,9 @@ export function studyResults(rodheat) {
     const samples = models.map((model) => answer.samples[model.name]?.[output] ?? []);
     const { edges, counts } = histogram(samples);
     histogramElement.dataset.counted = String(samples.flat().length);
-    marks = models.map((model) => {
+    const shown = models.map((model) => model.classic || answer.models.includes(model.name));
+    showModels(chart, shown);
+    marks = models.filter((_, i) => shown[i]).map((model) => {
       const entry = answer.summary.find((s) => s.model === model.name && s.output === output);
       if (!entry) return null;
       return { p05: entry.p05, p50: entry.p50, p95: entry.p95, side: entry.side, limit: entry[`${entry.side}_95_95`] };

@@ -2,8 +2,8 @@
 // one line per gap model, with the melting temperature TMELT of each point
 // when a temperature is plotted and TMELT reaches into the temperatures
 // shown; the points can be downloaded as CSV.
-import { lineChart, meltingSeries, redraw } from './charts.js';
-import { option } from './elements.js';
+import { lineChart, meltingSeries, redraw, showModels } from './charts.js';
+import { modelsShown, option } from './elements.js';
 import { fieldNumber, floatText } from './numbers.js';
 import { requestOf } from './state.js';
 
@@ -55,6 +55,8 @@ export function sweepPanel(rodheat, state, changed) {
     seriesLabels: models.map((model) => model.title),
   });
   let rows = [];
+  // The gap models the sweep's cases have: the physics is the same for all.
+  let shown = models.map((model) => model.classic);
   // Whether the chart has the melting line's series after the gap models'.
   let melting = false;
 
@@ -64,7 +66,7 @@ export function sweepPanel(rodheat, state, changed) {
   };
 
   field('csv').addEventListener('click', () => {
-    const header = [withUnits(state.sweep.input, inputs), ...models.map((m) => `${m.name} ${withUnits(state.sweep.result, results)}`), 'warnings', 'error'];
+    const header = [withUnits(state.sweep.input, inputs), ...models.filter((_, i) => shown[i]).map((m) => `${m.name} ${withUnits(state.sweep.result, results)}`), 'warnings', 'error'];
     const lines = [header, ...rows].map((cells) => cells.map((cell) => csvCell(String(cell))).join(','));
     const link = document.createElement('a');
     link.href = URL.createObjectURL(new Blob([lines.join('\n') + '\n'], { type: 'text/csv' }));
@@ -82,14 +84,18 @@ export function sweepPanel(rodheat, state, changed) {
     const series = models.map(() => []);
     const tmelt = [];
     rows = [];
+    shown = models.map((model) => model.classic);
     for (const value of values ?? []) {
       const answer = rodheat.solve(requestOf(state, { [input]: value }), true);
+      shown = modelsShown(models, answer.models);
       const points = answer.models.map((model) => (model.applies ? model.values[result] : null));
       points.forEach((point, i) => series[i].push(point));
       // TMELT is the pellet's, the same under every gap model.
       tmelt.push(answer.models.find((model) => model.applies && model.values.TMELT !== null)?.values.TMELT ?? null);
-      rows.push([floatText(Math.fround(value)), ...points.map((p) => (p === null ? '' : floatText(p))), answer.warningsLine, answer.error ? answer.error.line : '']);
+      const cells = points.filter((_, i) => shown[i]).map((p) => (p === null ? '' : floatText(p)));
+      rows.push([floatText(Math.fround(value)), ...cells, answer.warningsLine, answer.error ? answer.error.line : '']);
     }
+    showModels(chart, shown);
     const chartElement = document.getElementById('sweep-chart');
     chartElement.dataset.points = String(series.flat().filter((p) => p !== null).length);
     const line = results.find((row) => row.name === result).temperature ? meltingLine(tmelt, series) : null;

@@ -74,13 +74,21 @@ async function shownResults(page) {
   );
 }
 
+// The rows of TS and HGAP, shown beside gapcon, are the gapcon block's TSG
+// and HGAPM4 and repeat each classic block's own.
+const gapconNames = { TS: 'TSG', HGAP: 'HGAPM4' };
+
 async function assertSameAsCommand(page, args) {
   const expected = commandResult(args);
   const shown = await shownResults(page);
   let compared = 0;
-  for (const model of ['dean', 'ross_stoute', 'weisman_mcdonald']) {
+  assert.equal(shown.some(([m]) => m === 'gapcon'), 'gapcon' in expected, 'gapcon shown');
+  for (const model of ['dean', 'ross_stoute', 'weisman_mcdonald', 'gapcon']) {
+    if (!(model in expected)) continue;
     const block = expected[model];
-    const cells = shown.filter(([m]) => m === model);
+    const cells = shown
+      .filter(([m, r]) => m === model && (model === 'gapcon' || !(r in gapconNames)))
+      .map(([m, r, text]) => [m, model === 'gapcon' ? (gapconNames[r] ?? r) : r, text]);
     if (block === null) {
       assert.equal(cells.filter(([, r]) => r !== 'TCO' && r !== 'TCI').length, 0, `${model} shown`);
       continue;
@@ -606,5 +614,20 @@ test('the page offers the rod as built, and shows the gap at power of rodheat so
     assert.equal(entry.side, 'upper');
     assert.equal(await page.$eval(`#study-summary td[data-model="${entry.model}"][data-statistic="side"]`, (c) => c.textContent), 'upper');
   }
+  assert.deepEqual(errors, []);
+});
+
+test('the best-estimate preset adds the gapcon model, as rodheat solve gives it', async () => {
+  const { page, errors } = await openPage();
+  assert.equal(await page.$$eval('#result-table thead th', (cells) => cells.length), 4);
+  await afterSolve(page, () => page.click('[data-preset="best-estimate"]'));
+  assert.equal(await page.$eval('#physics-gap_models', (select) => select.value), 'all');
+  await typeInto(page, { GAS_PRESSURE: 290 });
+  assert.equal(await page.$$eval('#result-table thead th', (cells) => cells.length), 5);
+  const compared = await assertSameAsCommand(page, ['--physics', 'best-estimate', '--GAS_PRESSURE', '290']);
+  assert.ok(compared > 4 * 10, String(compared));
+  // The sweep draws gapcon's line and the rod its summary column.
+  assert.equal(await page.$eval('#sweep-chart', (chart) => chart.querySelectorAll('.u-legend .u-series:not([hidden])').length), 5);
+  assert.ok(await page.$('#rod-summary td[data-model="gapcon"]'));
   assert.deepEqual(errors, []);
 });

@@ -121,7 +121,7 @@ std::string answer_line(const CaseInput& input, const CaseResult& result) {
                          ? std::to_string(result.error->number) + " " + error_line(*result.error)
                          : "none";
   line += " | " + warnings_line(result.warnings);
-  for (const GapModel model : kClassicGapModels) {
+  for (const GapModel model : kGapModels) {
     line += " | " + std::string(model_name(model)) + (has_model_row(input, model) ? "" : "*");
     line += " (" + warnings_line(result.warnings, model) + ")";
     const auto add = [&line](const std::optional<float>& value) {
