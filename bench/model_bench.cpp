@@ -107,10 +107,23 @@ WorkingStore as_fabricated_case() {
 void BM_ModelStagesModernAsFabricated(benchmark::State& state) {
   model_stages(state, as_fabricated_case);
 }
+
+// The best-estimate preset: the rod entered as fabricated with the gapcon
+// model after the classic three.
+WorkingStore best_estimate_case() {
+  WorkingStore w = as_fabricated_case();
+  w.physics.gap_models = GapModelSet::all;
+  return w;
+}
+
+void BM_ModelStagesBestEstimate(benchmark::State& state) {
+  model_stages(state, best_estimate_case);
+}
 BENCHMARK(BM_ModelStagesOpenGap);
 BENCHMARK(BM_ModelStagesClosedGap);
 BENCHMARK(BM_ModelStagesModernOpenGap);
 BENCHMARK(BM_ModelStagesModernAsFabricated);
+BENCHMARK(BM_ModelStagesBestEstimate);
 
 // The case after its model stages, as the report writes find it.
 WorkingStore modelled_case() {
