@@ -42,6 +42,7 @@ std::string input_group(std::size_t index) {
     case ColumnSet::fuel:
       return "Opt-in fuel inputs and correlation factors";
     case ColumnSet::built:
+    case ColumnSet::gapcon:
       break;
   }
   return "The rod as built and the textbook modes";

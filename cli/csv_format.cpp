@@ -41,7 +41,7 @@ class CsvFormat final : public CaseFormat {
     if (fuel_columns_) {
       for (const ResultColumn& column : kFuelColumns) (out += ',') += column.name;
     }
-    if (columns_ == ColumnSet::built) {
+    if (columns_ >= ColumnSet::built) {
       for (const ResultColumn& column : kHotGapColumns) (out += ',') += column.name;
     }
     out += ",warnings,error\n";
@@ -83,7 +83,7 @@ class CsvFormat final : public CaseFormat {
         if (row[c]) numbers.append(out, kInputCount + c, kResultColumns[c].kind, *row[c], units_);
       }
       if (fuel_columns_) append_fuel_results(out, fuel_row(outcome.result, model), numbers);
-      if (columns_ == ColumnSet::built) {
+      if (columns_ >= ColumnSet::built) {
         append_hot_gap(out, hot_gap_row(outcome.result, model), numbers);
       }
       remarks.clear();

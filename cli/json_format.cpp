@@ -157,7 +157,7 @@ class JsonFormat final : public CaseFormat {
       append_json_string(out, unit_name(column.kind, units_));
       out += ',';
     }
-    if (columns_ != ColumnSet::built) return;
+    if (columns_ < ColumnSet::built) return;
     for (const ResultColumn& column : kHotGapColumns) {
       append_key(out, column.name);
       append_json_string(out, unit_name(column.kind, units_));
@@ -256,7 +256,7 @@ class JsonFormat final : public CaseFormat {
       append_number(out, kInputCount + c, kResultColumns[c].kind, *row[c], units_);
     }
     if (fuel_columns_) append_pellet(out, result, model);
-    if (columns_ == ColumnSet::built) append_hot_gap(out, result, model);
+    if (columns_ >= ColumnSet::built) append_hot_gap(out, result, model);
     out += "},";
   }
 

@@ -93,7 +93,7 @@ class TableFormat final : public CaseFormat {
     std::vector<std::vector<std::optional<float>>> rows;
     std::vector<ResultColumn> columns(kResultColumns.begin(), kResultColumns.end());
     if (fuel_columns_) columns.insert(columns.end(), kFuelColumns.begin(), kFuelColumns.end());
-    if (columns_ == ColumnSet::built) {
+    if (columns_ >= ColumnSet::built) {
       columns.insert(columns.end(), kHotGapColumns.begin(), kHotGapColumns.end());
     }
     for (const GapModel model : kGapModels) {
@@ -105,7 +105,7 @@ class TableFormat final : public CaseFormat {
         const auto fuel = fuel_row(outcome.result, model);
         rows.back().insert(rows.back().end(), fuel.begin(), fuel.end());
       }
-      if (columns_ == ColumnSet::built) {
+      if (columns_ >= ColumnSet::built) {
         const auto gap = hot_gap_row(outcome.result, model);
         rows.back().insert(rows.back().end(), gap.begin(), gap.end());
       }

@@ -140,10 +140,18 @@ bool opts_in(const PhysicsOptions& physics, std::size_t first, std::size_t end) 
 
 }  // namespace
 
+// GAS_PRESSURE, the last input, is the gapcon model's.
+constexpr std::size_t kGasPressureIndex = kEveryInputCount - 1;
+
 bool uses_built_physics(const CaseInput& input) {
   return input.physics.fuel_conductivity == FuelConductivity::constant ||
-         opts_in(input.physics, kFirstBuiltOption, kPhysicsOptionCount) ||
-         away_from_defaults(input, kInputCount + kOptInInputCount, kEveryInputCount);
+         opts_in(input.physics, kFirstBuiltOption, kGapModelsOption) ||
+         away_from_defaults(input, kInputCount + kOptInInputCount, kGasPressureIndex);
+}
+
+bool uses_gapcon(const CaseInput& input) {
+  return input.physics.gap_models == GapModelSet::all ||
+         away_from_defaults(input, kGasPressureIndex, kEveryInputCount);
 }
 
 bool uses_fuel_physics(const CaseInput& input) {
@@ -152,6 +160,7 @@ bool uses_fuel_physics(const CaseInput& input) {
 }
 
 ColumnSet column_set(const CaseInput& input) {
+  if (uses_gapcon(input)) return ColumnSet::gapcon;
   if (uses_built_physics(input)) return ColumnSet::built;
   return uses_fuel_physics(input) ? ColumnSet::fuel : ColumnSet::classic;
 }
@@ -163,6 +172,8 @@ std::size_t shown_input_count(ColumnSet set) {
     case ColumnSet::fuel:
       return kInputCount + kOptInInputCount;
     case ColumnSet::built:
+      return kGasPressureIndex;
+    case ColumnSet::gapcon:
       break;
   }
   return kEveryInputCount;
@@ -171,7 +182,8 @@ std::size_t shown_input_count(ColumnSet set) {
 ColumnSet input_column_set(std::size_t index) {
   if (index < shown_input_count(ColumnSet::classic)) return ColumnSet::classic;
   if (index < shown_input_count(ColumnSet::fuel)) return ColumnSet::fuel;
-  return ColumnSet::built;
+  if (index < shown_input_count(ColumnSet::built)) return ColumnSet::built;
+  return ColumnSet::gapcon;
 }
 
 std::size_t shown_option_count(ColumnSet set) {
@@ -181,6 +193,8 @@ std::size_t shown_option_count(ColumnSet set) {
     case ColumnSet::fuel:
       return kFirstBuiltOption;
     case ColumnSet::built:
+      return kGapModelsOption;
+    case ColumnSet::gapcon:
       break;
   }
   return kPhysicsOptionCount;

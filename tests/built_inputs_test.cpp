@@ -113,6 +113,8 @@ TEST(BuiltInputs, OutputsCarryTheBuiltColumnsOnlyWhenUsed) {
       {[](CaseInput& c) { c.physics.fuel_conductivity = FuelConductivity::constant; },
        ColumnSet::built},
       {[](CaseInput& c) { c.physics.gap_conductance = GapConductance::fixed; }, ColumnSet::built},
+      {[](CaseInput& c) { c.physics.gap_models = GapModelSet::all; }, ColumnSet::gapcon},
+      {[](CaseInput& c) { c.built.GAS_PRESSURE = 300; }, ColumnSet::gapcon},
   };
   for (const Columns& columns : cases) {
     CaseInput input;
@@ -120,7 +122,9 @@ TEST(BuiltInputs, OutputsCarryTheBuiltColumnsOnlyWhenUsed) {
     EXPECT_EQ(column_set(input), columns.set);
   }
   EXPECT_EQ(shown_input_count(ColumnSet::fuel), kInputCount + kOptInInputCount);
-  EXPECT_EQ(shown_option_count(ColumnSet::built), kPhysicsOptionCount);
+  EXPECT_EQ(shown_option_count(ColumnSet::built), kPhysicsOptionCount - 1);
+  EXPECT_EQ(shown_option_count(ColumnSet::gapcon), kPhysicsOptionCount);
+  EXPECT_EQ(shown_input_count(ColumnSet::gapcon), kEveryInputCount);
 }
 
 // Found by the page's generated cases: a hole far wider than the pellet,

@@ -149,19 +149,26 @@ constexpr std::size_t input_position(std::string_view report_name) {
 bool uses_fuel_physics(const CaseInput& input);
 
 // True when a case uses anything of the rod as built or the textbook modes:
-// an option of kPhysicsOptions from kFirstBuiltOption on other than classic,
-// the constant fuel conductivity, or a built input away from its default.
+// an option of kPhysicsOptions from kFirstBuiltOption up to gap_models other
+// than classic, the constant fuel conductivity, or a built input before
+// GAS_PRESSURE away from its default.
 bool uses_built_physics(const CaseInput& input);
+
+// True when a case uses the gapcon model: gap_models = all, or GAS_PRESSURE
+// away from its default.
+bool uses_gapcon(const CaseInput& input);
 
 // The columns the outputs of cases carry, each set holding the one before:
 // the classic ones; with the fuel physics also the correlations, the opt-in
-// inputs and kFuelColumns; with the rod as built also its inputs and options.
-// A default case, and one of the modern preset, keep their columns.
-enum class ColumnSet { classic, fuel, built };
+// inputs and kFuelColumns; with the rod as built also its inputs and options;
+// with the gapcon model also GAS_PRESSURE and gap_models. A default case,
+// one of the modern preset and one of the rod as built without gapcon keep
+// their columns.
+enum class ColumnSet { classic, fuel, built, gapcon };
 ColumnSet column_set(const CaseInput& input);
-// The inputs of the set, from the first of kInputQuantities on: 19, 26, 30.
+// The inputs of the set, from the first of kInputQuantities on: 19, 26, 30, 31.
 std::size_t shown_input_count(ColumnSet set);
-// The options of kPhysicsOptions the set shows, from the first on: 2, 5, 6.
+// The options of kPhysicsOptions the set shows, from the first on: 2, 5, 7, 8.
 std::size_t shown_option_count(ColumnSet set);
 // The first set that shows the input at a position: a table varying it
 // carries that set's columns.
@@ -343,9 +350,11 @@ inline constexpr std::array<PhysicsOption, kPhysicsOptionCount> kPhysicsOptions 
 }};
 // The options from this position on are the opt-in correlations, which the
 // outputs show with the fuel columns; from kFirstBuiltOption on those of the
-// rod as built, which they show with the built columns.
+// rod as built, which they show with the built columns; gap_models, the
+// last, with the gapcon columns.
 inline constexpr std::size_t kFirstCorrelationOption = 2;
 inline constexpr std::size_t kFirstBuiltOption = 5;
+inline constexpr std::size_t kGapModelsOption = 7;
 // The names of the choices of the option at a position of kPhysicsOptions.
 std::vector<std::string_view> physics_choices(std::size_t option);
 // The name of the option's choice in a set of options.

@@ -121,7 +121,8 @@ def _uses_fuel_physics(self):
 
 def _column_set(self):
     """The columns the case's outputs carry (a ColumnSet): classic, fuel when
-    it uses the opt-in fuel physics, built when it uses the rod as built."""
+    it uses the opt-in fuel physics, built when it uses the rod as built,
+    gapcon when it uses the gapcon model."""
     return _core.column_set(self.values(), physics_choice(self))
 
 

@@ -26,13 +26,23 @@ from ._values import jobs_count, real_values, whole_number
 # The columns of a table of cases, as the CSV of the rodheat commands has them.
 COLUMNS = ("case", "title", "model", *INPUT_NAMES, "interior", "radiation", *RESULT_NAMES,
            "warnings", "error")
-# The columns of a table whose cases use the opt-in fuel physics, and of one
-# whose cases use the rod as built.
+# The columns of a table whose cases use the opt-in fuel physics, of one
+# whose cases use the rod as built, and of one whose cases use the gapcon
+# model (GAS_PRESSURE and gap_models too).
 _FUEL_PHYSICS = PHYSICS_NAMES[:_core.shown_option_count(_core.ColumnSet.fuel)]
 FUEL_COLUMNS = ("case", "title", "model", *INPUT_NAMES, *_FUEL_PHYSICS, *OPT_IN_NAMES,
                 *RESULT_NAMES, *FUEL_NAMES, "warnings", "error")
-BUILT_COLUMNS = ("case", "title", "model", *INPUT_NAMES, *PHYSICS_NAMES, *OPT_IN_NAMES,
-                 *BUILT_NAMES, *RESULT_NAMES, *FUEL_NAMES, *HOT_GAP_NAMES, "warnings", "error")
+
+
+def _built_columns(columns):
+    physics = PHYSICS_NAMES[:_core.shown_option_count(columns)]
+    built = ALL_INPUT_NAMES[len(INPUT_NAMES) + len(OPT_IN_NAMES):_core.shown_input_count(columns)]
+    return ("case", "title", "model", *INPUT_NAMES, *physics, *OPT_IN_NAMES, *built,
+            *RESULT_NAMES, *FUEL_NAMES, *HOT_GAP_NAMES, "warnings", "error")
+
+
+BUILT_COLUMNS = _built_columns(_core.ColumnSet.built)
+GAPCON_COLUMNS = _built_columns(_core.ColumnSet.gapcon)
 _ALL_INPUTS = ALL_INPUT_NAMES
 
 
@@ -135,7 +145,8 @@ def _frame(solved, titles, units, stacklevel):
     for name in PHYSICS_NAMES:
         if name in solved:
             columns[name] = _texts(getattr(_core, f"{name}_names"), solved[name])
-    names = (BUILT_COLUMNS if BUILT_NAMES[0] in solved
+    names = (GAPCON_COLUMNS if "gap_models" in solved
+             else BUILT_COLUMNS if BUILT_NAMES[0] in solved
              else FUEL_COLUMNS if "TMELT" in solved else COLUMNS)
     frame = pd.DataFrame({name: columns[name] for name in names}, copy=False)
     frame.attrs["units"] = units.name

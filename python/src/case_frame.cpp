@@ -72,7 +72,7 @@ void new_fuel_columns(py::dict& frame, std::size_t rows, ColumnSet columns, Colu
   for (std::size_t c = 0; c < kFuelColumnCount; ++c) {
     out.fuel[c] = new_column<double>(frame, kFuelColumns[c].name, rows);
   }
-  if (columns != ColumnSet::built) return;
+  if (columns < ColumnSet::built) return;
   for (std::size_t c = 0; c < kHotGapColumnCount; ++c) {
     out.hot_gap[c] = new_column<double>(frame, kHotGapColumns[c].name, rows);
   }

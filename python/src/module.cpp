@@ -276,7 +276,8 @@ void define_enums(py::module_& m) {
   py::enum_<ColumnSet>(m, "ColumnSet")
       .value("classic", ColumnSet::classic)
       .value("fuel", ColumnSet::fuel)
-      .value("built", ColumnSet::built);
+      .value("built", ColumnSet::built)
+      .value("gapcon", ColumnSet::gapcon);
   py::enum_<GapState>(m, "GapState")
       .value("hot", GapState::hot)
       .value("as_fabricated", GapState::as_fabricated);

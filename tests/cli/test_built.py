@@ -38,6 +38,8 @@ def test_built_columns_only_when_used(rodheat):
     built = rodheat("solve", "--TWALL", 600, "--format", "csv").csv()[0]
     for name in ("HOLE", "TWALL", "FUEL_K", "HGAP_FIXED", "gap_conductance"):
         assert name not in default and name not in modern and name in built
+    # The gapcon model's input and option only with the model.
+    assert "GAS_PRESSURE" not in built and "gap_models" not in built
     assert built["TWALL"] == "600" and built["HOLE"] == "0"
 
 
