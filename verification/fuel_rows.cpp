@@ -45,17 +45,9 @@ struct Block {
 };
 
 Block block(const CaseResult& result, GapModel model) {
-  switch (model) {
-    case GapModel::dean:
-      return {result.dean->TSD, result.dean->TO, 1};
-    case GapModel::ross_stoute:
-      return {result.ross_stoute->TSR, result.ross_stoute->TO, 1};
-    case GapModel::gapcon:
-      return {result.gapcon->TSG, result.gapcon->TO, 1};
-    case GapModel::weisman_mcdonald:
-      break;
-  }
-  return {result.weisman_mcdonald->TSW, result.weisman_mcdonald->TO, result.weisman_mcdonald->FAC};
+  const auto row = result_row(result, model);
+  return {row[result_column("TS")].value(), row[result_column("TO")].value(),
+          row[result_column("FAC")].value_or(1)};
 }
 
 // q'/(4 PI) for QLIN in kW/ft, BTU/hr-ft, with the model's PI.

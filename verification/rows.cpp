@@ -4,8 +4,10 @@
 #include <limits>
 #include <numbers>
 #include <sstream>
+#include <string_view>
 
 #include "rodheat/conductivity_integral.hpp"
+#include "rodheat/quantities.hpp"
 #include "rodheat/rodheat.hpp"
 #include "verification/analytic.hpp"
 
@@ -35,24 +37,13 @@ struct Pellet {
   double factor;                 // FAC of the Weisman/McDonald block, else 1
 };
 
-template <typename Block>
-Pellet pellet_of(const Block& block, double surface, double factor) {
-  return {surface, {block.TO, block.T14, block.T12, block.T34}, factor};
-}
-
 Pellet pellet(const CaseResult& result, GapModel model) {
-  switch (model) {
-    case GapModel::dean:
-      return pellet_of(result.dean.value(), result.dean->TSD, 1);
-    case GapModel::ross_stoute:
-      return pellet_of(result.ross_stoute.value(), result.ross_stoute->TSR, 1);
-    case GapModel::gapcon:
-      return pellet_of(result.gapcon.value(), result.gapcon->TSG, 1);
-    case GapModel::weisman_mcdonald:
-      break;
-  }
-  const WeismanMcDonaldResult& block = result.weisman_mcdonald.value();
-  return pellet_of(block, block.TSW, block.FAC);
+  const auto row = result_row(result, model);
+  const auto at = [&row](std::string_view name) -> double {
+    return row[result_column(name)].value();
+  };
+  return {
+      at("TS"), {at("TO"), at("T14"), at("T12"), at("T34")}, row[result_column("FAC")].value_or(1)};
 }
 
 constexpr std::array<const char*, 4> kPointNames = {"TO", "T14", "T12", "T34"};

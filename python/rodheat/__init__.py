@@ -34,8 +34,8 @@ from ._errors import (AbsentOutputWarning, CaseErrorWarning, CaseFileError, Conv
                       SaturationWarning, TableSizeError, UnusedInputWarning, UnusualInputWarning,
                       ValidityWarning, WideGapWarning)
 from ._quantities import (CLASSIC_MODEL_NAMES, FUEL_MELTING_TEMPERATURE, FUEL_NAMES,
-                          HOT_GAP_NAMES, INPUT_NAMES, MODEL_NAMES, OPT_IN_NAMES, PHYSICS_NAMES, RESULT_NAMES, label_of,
-                          melting_temperature, unit_of)
+                          HOT_GAP_NAMES, INPUT_NAMES, MODEL_NAMES, OPT_IN_NAMES, PHYSICS_NAMES,
+                          RESULT_NAMES, label_of, melting_temperature, unit_of)
 from ._result import Block, Result
 from ._map import DEFAULT_MAP_OUTPUTS, map
 from ._rod import ROD_NAMES, Rod, rod
@@ -45,7 +45,8 @@ from ._uncertainty import UncertaintyResult, uncertainty
 __version__ = _core.version  # the version of the C++ library it was built on
 
 __all__ = [
-    "AbsentOutputWarning", "Block", "CLASSIC_MODEL_NAMES", "COLUMNS", "Case", "CaseErrorWarning", "CaseFileError",
+    "AbsentOutputWarning", "Block", "CLASSIC_MODEL_NAMES", "COLUMNS", "Case", "CaseErrorWarning",
+    "CaseFileError",
     "ConvergenceWarning", "DEFAULT_MAP_OUTPUTS",
     "FUEL_COLUMNS", "FUEL_MELTING_TEMPERATURE", "FUEL_NAMES", "HOT_GAP_NAMES", "INPUT_NAMES",
     "InputError",

@@ -11,7 +11,7 @@ from . import _core
 from ._case import Case
 from ._cluster import run_chunks
 from ._errors import WARNING_CATEGORIES, CaseErrorWarning, raise_case_error
-from ._quantities import FUEL_NAMES, CLASSIC_MODEL_NAMES, RESULT_NAMES, input_index, physics_choice
+from ._quantities import CLASSIC_MODEL_NAMES, FUEL_NAMES, RESULT_NAMES, input_index, physics_choice
 from ._quantities import unit_system
 from ._rod import ROD_NAMES, _ROD_KINDS, _shape_arguments
 from ._values import jobs_count, real_number

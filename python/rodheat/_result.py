@@ -4,8 +4,9 @@ from collections.abc import Mapping
 import dataclasses
 from typing import Optional
 
+from . import _core
 from ._case import Case
-from ._quantities import FUEL_NAMES, MODEL_NAMES
+from ._quantities import FUEL_NAMES, MODEL_NAMES, physics_choice
 
 
 class Block(Mapping):
@@ -84,8 +85,8 @@ class Result:
         rodheat commands keys them."""
         fuel = self.case.uses_fuel_physics()
         # The gapcon block, as in the JSON, only for a case that asks for it.
-        shown = [name for name in MODEL_NAMES
-                 if name != "gapcon" or self.case.physics().get("gap_models") == "all"]
+        shown = [name for name in MODEL_NAMES if name != "gapcon" or _core.has_model_row(
+            self.case.values(), physics_choice(self.case), name)]
         blocks = {name: None if getattr(self, name) is None
                   else self._block_dict(getattr(self, name), fuel) for name in shown}
         return {

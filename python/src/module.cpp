@@ -434,6 +434,16 @@ PYBIND11_MODULE(_core, m) {
         return column_set(case_input(values, physics, 0));
       },
       arg("values"), arg("physics"));
+  m.def(
+      "has_model_row",
+      [](const InputValues& values, const PhysicsChoice& physics, const std::string& model) {
+        const CaseInput input = case_input(values, physics, 0);
+        for (const GapModel each : kGapModels) {
+          if (model_name(each) == model) return has_model_row(input, each);
+        }
+        throw py::value_error(model + " is not a gap model");
+      },
+      arg("values"), arg("physics"), arg("model"));
   m.def("shown_input_count", &shown_input_count, arg("columns"));
   m.def("shown_option_count", &shown_option_count, arg("columns"));
   m.def("unit_name", &unit_name, arg("kind"), arg("units"));
