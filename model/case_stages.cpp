@@ -59,9 +59,10 @@ std::optional<GapTerms> gapcon_terms(const WorkingStore& w, const std::optional<
 }
 
 // The gapcon model and its interior, with gap_models = all.
-void run_gapcon(WorkingStore& w, WarningSink& warnings, const std::optional<GapTerms>& terms) {
+void run_gapcon(WorkingStore& w, WarningSink& warnings, const std::optional<GapTerms>& terms,
+                PelletGrowth& growth) {
   if (terms) {
-    w.hot_gap = solve_hot_gap(w, warnings, *terms, w.TSG, w.HGAPM4,
+    w.hot_gap = solve_hot_gap(w, warnings, *terms, growth, w.TSG, w.HGAPM4,
                               [&](WorkingStore& s) { gapcon_conductance(s, *terms); });
   } else {
     fixed_gap_stage(w, w.TSG, w.HGAPM4);
@@ -84,11 +85,12 @@ void run_stages(WorkingStore& w, WarningSink& warnings, BlockSink& blocks) {
   const std::optional<GapTerms> terms = hot_gap_terms(w);
   // Taken before the Ross/Stoute model turns the roughnesses into feet.
   const std::optional<GapTerms> terms_of_gapcon = gapcon_terms(w, terms);
+  PelletGrowth growth;
 
   if (fixed_gap(w)) {
     fixed_gap_stage(w, w.TSD, w.HGAPM1);
   } else if (terms) {
-    w.hot_gap = solve_hot_gap(w, warnings, *terms, w.TSD, w.HGAPM1,
+    w.hot_gap = solve_hot_gap(w, warnings, *terms, growth, w.TSD, w.HGAPM1,
                               [&](WorkingStore& s) { dean_conductance(s, physics.radiation); });
   } else {
     dean_model(w, warnings, physics.radiation);
@@ -100,7 +102,8 @@ void run_stages(WorkingStore& w, WarningSink& warnings, BlockSink& blocks) {
     fixed_gap_stage(w, w.TSR, w.HGAPM2);
   } else if (terms) {
     ross_stoute_roughness(w);
-    w.hot_gap = solve_hot_gap(w, warnings, *terms, w.TSR, w.HGAPM2, ross_stoute_conductance);
+    w.hot_gap =
+        solve_hot_gap(w, warnings, *terms, growth, w.TSR, w.HGAPM2, ross_stoute_conductance);
   } else {
     ross_stoute_model(w, warnings);
   }
@@ -114,7 +117,7 @@ void run_stages(WorkingStore& w, WarningSink& warnings, BlockSink& blocks) {
       fixed_gap_stage(w, w.TSW, w.HGAPM3);
       interior(w, warnings, w.TSW, physics.interior);
     } else if (terms) {
-      w.hot_gap = solve_hot_gap(w, warnings, *terms, w.TSW, w.HGAPM3, [](WorkingStore& s) {
+      w.hot_gap = solve_hot_gap(w, warnings, *terms, growth, w.TSW, w.HGAPM3, [](WorkingStore& s) {
         weisman_mcdonald_contact(s);
         weisman_mcdonald_conductance(s);
       });
@@ -127,7 +130,7 @@ void run_stages(WorkingStore& w, WarningSink& warnings, BlockSink& blocks) {
   }
 
   if (physics.gap_models == GapModelSet::all) {
-    run_gapcon(w, warnings, terms_of_gapcon);
+    run_gapcon(w, warnings, terms_of_gapcon, growth);
     hand_on(blocks, &BlockSink::gapcon_finished, w);
   }
 }

@@ -39,13 +39,12 @@ constexpr std::uintmax_t kRootEvaluations = 100;
 // Six points integrate the smooth strain of the profile to far below the
 // gap's own uncertainty (1E-9 in here, against Simpson's rule with 200
 // intervals in the verification), at a profile root per point.
-constexpr std::size_t kRadialPoints = 6;
-using RadialRule = boost::math::quadrature::gauss<double, kRadialPoints>;
+using RadialRule = boost::math::quadrature::gauss<double, kGrowthRings>;
 
 // The Gauss-Legendre nodes on [-1, 1], highest first, with their weights:
 // the pellet's rings from the surface inwards.
-std::array<std::pair<double, double>, kRadialPoints> falling_nodes() {
-  std::array<std::pair<double, double>, kRadialPoints> nodes{};
+std::array<std::pair<double, double>, kGrowthRings> falling_nodes() {
+  std::array<std::pair<double, double>, kGrowthRings> nodes{};
   const auto& abscissa = RadialRule::abscissa();
   const auto& weights = RadialRule::weights();
   for (std::size_t i = 0; i < abscissa.size(); ++i) {
@@ -54,30 +53,6 @@ std::array<std::pair<double, double>, kRadialPoints> falling_nodes() {
                                    weights[abscissa.size() - 1 - i]};
   }
   return nodes;
-}
-
-// u_fuel: the hole's own growth r_h [eps(T_h) - eps(300 K)] plus the
-// integral from r_h to R of [eps(T(r)) - eps(300 K)] dr, each ring growing
-// freely, as FRAPCON-4 sums the rings (PNNL-19418 Vol. 1 Rev. 2, fuel
-// thermal expansion), by Gauss-Legendre quadrature in r.
-double fuel_growth(const WorkingStore& w, double TS) {
-  static const auto nodes = falling_nodes();
-  const double radius = w.DPEL / 2.0;
-  const double hole = hole_fraction(w);
-  std::array<double, kRadialPoints + 1> fractions{};
-  std::array<double, kRadialPoints + 1> temperatures{};
-  for (std::size_t i = 0; i < nodes.size(); ++i) {
-    fractions[i] = hole + (1 - hole) * (1 + nodes[i].first) / 2;
-  }
-  fractions.back() = hole;
-  integral_pellet_temperatures(w, TS, 1, fractions, temperatures);
-  const double cold = fuel_thermal_strain(kFabricationTemperature);
-  const auto strain = [&](double T) { return fuel_thermal_strain(kelvin_of_fahrenheit(T)) - cold; };
-  double growth = hole * radius * strain(temperatures.back());
-  for (std::size_t i = 0; i < nodes.size(); ++i) {
-    growth += (1 - hole) * radius / 2 * nodes[i].second * strain(temperatures[i]);
-  }
-  return growth;
 }
 
 double roughness(const WorkingStore& w) {
@@ -89,6 +64,51 @@ double gap_floor(const WorkingStore& w) {
 }
 
 }  // namespace
+
+// u_fuel: the hole's own growth r_h [eps(T_h) - eps(300 K)] plus the
+// integral from r_h to R of [eps(T(r)) - eps(300 K)] dr, each ring growing
+// freely, as FRAPCON-4 sums the rings (PNNL-19418 Vol. 1 Rev. 2, fuel
+// thermal expansion), by Gauss-Legendre quadrature in r.
+double PelletGrowth::at(const WorkingStore& w, double TS) {
+  static const auto nodes = falling_nodes();
+  const double radius = w.DPEL / 2.0;
+  const double hole = hole_fraction(w);
+  std::array<double, kGrowthPoints> fractions{};
+  std::array<double, kGrowthPoints> temperatures{};
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    fractions[i] = hole + (1 - hole) * (1 + nodes[i].first) / 2;
+  }
+  fractions.back() = hole;
+  if (!tabulated_profile(w, TS, fractions, temperatures)) {
+    integral_pellet_temperatures(w, TS, 1, fractions, temperatures);
+  }
+  const double cold = fuel_thermal_strain(kFabricationTemperature);
+  const auto strain = [&](double T) { return fuel_thermal_strain(kelvin_of_fahrenheit(T)) - cold; };
+  double growth = hole * radius * strain(temperatures.back());
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    growth += (1 - hole) * radius / 2 * nodes[i].second * strain(temperatures[i]);
+  }
+  return growth;
+}
+
+bool PelletGrowth::tabulated_profile(const WorkingStore& w, double TS,
+                                     const std::array<double, kGrowthPoints>& fractions,
+                                     std::array<double, kGrowthPoints>& temperatures) {
+  if (w.physics.fuel_conductivity != FuelConductivity::nfi) return false;
+  if (!table_) {
+    table_.emplace(CaseNfiConductivity(w, 1), w.TCI);
+    for (std::size_t i = 0; i < kGrowthPoints; ++i)
+      integrals_[i] = profile_integral(w, fractions[i]);
+  }
+  const std::optional<double> surface = table_->integral_to(TS);
+  if (!surface) return false;
+  for (std::size_t i = 0; i < kGrowthPoints; ++i) {
+    const std::optional<double> T = table_->temperature_for(*surface + integrals_[i]);
+    if (!T) return false;
+    temperatures[i] = *T;
+  }
+  return true;
+}
 
 GapTerms gap_terms(const WorkingStore& w) {
   const double cold = w.GAP / 2.0;
@@ -109,21 +129,22 @@ GapTerms entered_gap_terms(const WorkingStore& w) {
   return {w.GAP / 2.0, gap_floor(w), 0, 0, roughness(w), false};
 }
 
-HotGap hot_gap(const WorkingStore& w, const GapTerms& terms, double TS) {
-  const double fuel = terms.grows ? fuel_growth(w, TS) : 0;
+HotGap hot_gap(const WorkingStore& w, const GapTerms& terms, PelletGrowth& growth, double TS) {
+  const double fuel = terms.grows ? growth.at(w, TS) : 0;
   const double open = terms.cold + terms.cladding - fuel - terms.relocation;
   return {std::max(open, terms.floor), fuel, terms.cladding, terms.relocation, open <= terms.floor};
 }
 
-HotGap solve_hot_gap(WorkingStore& w, WarningSink& sink, const GapTerms& terms, Single& TS,
-                     const Single& HGAP, const std::function<void(WorkingStore&)>& conductance) {
+HotGap solve_hot_gap(WorkingStore& w, WarningSink& sink, const GapTerms& terms,
+                     PelletGrowth& growth, Single& TS, const Single& HGAP,
+                     const std::function<void(WorkingStore&)>& conductance) {
   HotGap gap{};
   // F(T) with the store left at T: its hot gap, TS and the model's conductance.
   // One evaluation is one pass of the search; F is judged by its value, the
   // pass's checkpoint: a conductance of 0 (no heat crosses) ends the case
   // with its division by zero, an invalid operation with its own fault.
   const auto excess = [&](double T) {
-    gap = hot_gap(w, terms, T);
+    gap = hot_gap(w, terms, growth, T);
     w.hot_gap = gap;
     w.GAP = judged_by_value(2 * gap.gap);
     TS = judged_by_value(T);

@@ -17,9 +17,14 @@
 // Plain double arithmetic; the lengths in inches, as GAP is entered.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "model/case_properties.hpp"
+#include "model/conductivity_table.hpp"
 #include "model/single.hpp"
 #include "model/warnings.hpp"
 #include "model/working_store.hpp"
@@ -50,14 +55,40 @@ GapTerms gap_terms(const WorkingStore& w);
 // whose conductance takes the form of F.
 GapTerms entered_gap_terms(const WorkingStore& w);
 
+// The pellet's rings: six Gauss points, and the hole's surface.
+inline constexpr std::size_t kGrowthRings = 6;
+inline constexpr std::size_t kGrowthPoints = kGrowthRings + 1;
+
+// u_fuel, the pellet's free thermal growth (in), at a surface temperature TS
+// (F), for one case after its cladding stage: the hole's own growth plus the
+// rings' from the profile whose surface is at TS. With the NFI conductivity
+// the profiles come from one table of its integral from TCI, which every
+// evaluation of every gap model's search shares.
+class PelletGrowth {
+ public:
+  double at(const WorkingStore& w, double TS);
+
+ private:
+  // The profile at the rings' radius fractions from the table; false past
+  // the table's end.
+  bool tabulated_profile(const WorkingStore& w, double TS,
+                         const std::array<double, kGrowthPoints>& fractions,
+                         std::array<double, kGrowthPoints>& temperatures);
+
+  std::optional<ConductivityTable<CaseNfiConductivity>> table_;
+  // The integral from the surface to each radius fraction, the same at every TS.
+  std::array<double, kGrowthPoints> integrals_{};
+};
+
 // The hot gap for the pellet surface temperature TS (F).
-HotGap hot_gap(const WorkingStore& w, const GapTerms& terms, double TS);
+HotGap hot_gap(const WorkingStore& w, const GapTerms& terms, PelletGrowth& growth, double TS);
 
 // Finds a gap model's TS by the bracketed root of F: `conductance` computes
 // the model's conductance HGAP from the store's TS, GAP and hot_gap. On
 // return TS, GAP (the hot diametral gap, 2 g), hot_gap and every value
 // `conductance` writes are those of the root; the hot gap there is returned.
-HotGap solve_hot_gap(WorkingStore& w, WarningSink& sink, const GapTerms& terms, Single& TS,
-                     const Single& HGAP, const std::function<void(WorkingStore&)>& conductance);
+HotGap solve_hot_gap(WorkingStore& w, WarningSink& sink, const GapTerms& terms,
+                     PelletGrowth& growth, Single& TS, const Single& HGAP,
+                     const std::function<void(WorkingStore&)>& conductance);
 
 }  // namespace rodheat

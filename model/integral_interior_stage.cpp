@@ -51,9 +51,8 @@ void constant_fuel_temperatures(const WorkingStore& w, double TSURF, double fact
 void nfi_fuel_temperatures(const WorkingStore& w, double TSURF, double factor,
                            std::span<const double> fractions, std::span<double> temperatures) {
   ConductivityMarch<CaseNfiConductivity> march(CaseNfiConductivity(w, factor), TSURF);
-  const double integral = centre_integral(w, 1);
   for (std::size_t i = 0; i < fractions.size(); ++i) {
-    temperatures[i] = march.temperature_for(integral * case_source_shape(w, fractions[i]));
+    temperatures[i] = march.temperature_for(profile_integral(w, fractions[i]));
   }
 }
 
@@ -96,6 +95,10 @@ double source_shape(double kappa_radius, double hole_fraction, double fraction) 
   const double divisor = kappa_radius * bessel_i(1.0, kappa_radius) - hole_term;
   return 2 * (bessel_i(0.0, kappa_radius) - bessel_i(0.0, kappa_radius * fraction)) / divisor -
          2 * hole_term * log_term / divisor;
+}
+
+double profile_integral(const WorkingStore& w, double fraction) {
+  return centre_integral(w, 1) * case_source_shape(w, fraction);
 }
 
 double hole_fraction(const WorkingStore& w) {

@@ -37,6 +37,10 @@ void integral_interior_stage_with_factor(WorkingStore& w, Single TSURF);
 // solid pellet.
 double hole_fraction(const WorkingStore& w);
 
+// The integral of the fuel conductivity from the pellet surface to the
+// temperature at a radius fraction, q'/(4 pi) S(r/R), BTU/hr-ft.
+double profile_integral(const WorkingStore& w, double fraction);
+
 // The temperatures (F, unrounded) at radius fractions given from the surface
 // inwards (falling), for the surface temperature TSURF and a conductivity
 // factor (1, or FAC after the Weisman/McDonald model).
