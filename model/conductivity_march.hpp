@@ -29,30 +29,6 @@ inline constexpr int kMarchStepLimit = 50;
 inline constexpr double kMarchPiece = 100;  // F
 inline constexpr int kMarchPieceLimit = 1000;
 
-// The integral of k from `from` to `to` by 4-point Gauss-Legendre quadrature
-// over pieces of at most kMarchPiece (kMarchPieceLimit longer ones for a
-// longer step).
-template <typename Conductivity>
-double conductivity_integral_between(const Conductivity& k, double from, double to) {
-  // Gauss-Legendre nodes and weights on [-1, 1].
-  static constexpr std::array<double, 4> kNodes = {-0.8611363115940526, -0.3399810435848563,
-                                                   0.3399810435848563, 0.8611363115940526};
-  static constexpr std::array<double, 4> kWeights = {0.3478548451374538, 0.6521451548625461,
-                                                     0.6521451548625461, 0.3478548451374538};
-  // Compared as a double: a step of 1E30 F has more pieces than an int holds.
-  const double whole_pieces = std::fabs(to - from) / kMarchPiece;
-  const int pieces =
-      whole_pieces < kMarchPieceLimit ? 1 + static_cast<int>(whole_pieces) : kMarchPieceLimit;
-  const double half = (to - from) / pieces / 2;
-  double sum = 0;
-  for (int piece = 0; piece < pieces; ++piece) {
-    const double middle = from + (2 * piece + 1) * half;
-    for (std::size_t i = 0; i < kNodes.size(); ++i)
-      sum += kWeights[i] * k(middle + half * kNodes[i]);
-  }
-  return sum * half;
-}
-
 template <typename Conductivity>
 class ConductivityMarch {
  public:
@@ -66,7 +42,7 @@ class ConductivityMarch {
       if (std::fabs(share) > k * kLargestFloat) return std::copysign(2 * kLargestFloat, share);
       const double next = T_ + share / k;
       if (!(std::fabs(next) <= kLargestFloat)) return next;
-      reached_ += conductivity_integral_between(k_, T_, next);
+      reached_ += integral_between(T_, next);
       const double change = next - T_;
       T_ = next;
       if (std::fabs(change) < kMarchTolerance) break;
@@ -75,6 +51,26 @@ class ConductivityMarch {
   }
 
  private:
+  double integral_between(double from, double to) const {
+    // Gauss-Legendre nodes and weights on [-1, 1].
+    static constexpr std::array<double, 4> kNodes = {-0.8611363115940526, -0.3399810435848563,
+                                                     0.3399810435848563, 0.8611363115940526};
+    static constexpr std::array<double, 4> kWeights = {0.3478548451374538, 0.6521451548625461,
+                                                       0.6521451548625461, 0.3478548451374538};
+    // Compared as a double: a step of 1E30 F has more pieces than an int holds.
+    const double whole_pieces = std::fabs(to - from) / kMarchPiece;
+    const int pieces =
+        whole_pieces < kMarchPieceLimit ? 1 + static_cast<int>(whole_pieces) : kMarchPieceLimit;
+    const double half = (to - from) / pieces / 2;
+    double sum = 0;
+    for (int piece = 0; piece < pieces; ++piece) {
+      const double middle = from + (2 * piece + 1) * half;
+      for (std::size_t i = 0; i < kNodes.size(); ++i)
+        sum += kWeights[i] * k_(middle + half * kNodes[i]);
+    }
+    return sum * half;
+  }
+
   static constexpr double kLargestFloat = std::numeric_limits<float>::max();
 
   Conductivity k_;

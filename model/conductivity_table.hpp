@@ -1,13 +1,16 @@
 // The conductivity integral K(T) = integral from TBASE to T of k dT of a
 // conductivity known only point by point, tabulated for the many profiles of
 // one case: nodes kTablePiece apart from TBASE upwards, built as far as the
-// lookups reach, each node's K by 4-point Gauss-Legendre quadrature over its
-// piece (conductivity_integral_between), and K between two nodes the cubic
-// Hermite polynomial of K and of its derivative, the conductivity, at both.
-// That cubic errs by at most h^4/384 max|k'''| over its piece of width h
-// (de Boor, A Practical Guide to Splines, ch. II): for the NFI fuel
-// conductivity from 32 F up (burnup 0 to 100 GWd/tU, gadolinia to 10 %,
-// density 90 to 100 %), below 1E-3 BTU/hr-ft, a temperature within 1E-3 F.
+// lookups reach, each node's K by 4-point Gauss-Lobatto quadrature over its
+// piece (exact for quintics; the piece's ends are nodes, whose conductivity
+// the table keeps anyway). Between two nodes K is the cubic Hermite
+// polynomial of K and its derivative k at both, and T the cubic Hermite
+// polynomial of T and its derivative 1/k in K. Such a cubic errs by at most
+// w^4/384 times the largest fourth derivative over its piece of width w (de
+// Boor, A Practical Guide to Splines, ch. II): for the NFI fuel conductivity
+// from 32 F up (burnup 0 to 100 GWd/tU, gadolinia to 10 %, density 90 to
+// 100 %), below 1E-3 BTU/hr-ft for K(T), which is 1E-3 F, and below 3E-5 F
+// for T(K).
 // A lookup past kTableNodes nodes, or where the conductivity or its integral
 // is not a positive finite number, finds nothing: the caller marches instead.
 // Plain double arithmetic.
@@ -19,14 +22,19 @@
 #include <cstddef>
 #include <optional>
 
-#include "model/conductivity_march.hpp"
-
 namespace rodheat {
 
 inline constexpr double kTablePiece = 50;        // F
 inline constexpr std::size_t kTableNodes = 129;  // 6400 F above TBASE
-// Newton's steps on a piece's cubic stop once a step is below this (F).
-inline constexpr double kTableTolerance = 1E-6;
+
+// The rise over a piece of the cubic Hermite polynomial with the given rise
+// between its ends and derivatives at them, at t in [0, 1], the derivatives
+// per unit of t.
+inline double hermite_rise(double t, double rise, double start_slope, double end_slope) {
+  const double t2 = t * t;
+  const double t3 = t2 * t;
+  return rise * (3 * t2 - 2 * t3) + start_slope * (t3 - 2 * t2 + t) + end_slope * (t3 - t2);
+}
 
 template <typename Conductivity>
 class ConductivityTable {
@@ -40,7 +48,9 @@ class ConductivityTable {
     if (!(std::isgreaterequal(pieces, 0.0) && pieces < kTableNodes - 1)) return std::nullopt;
     const auto piece = static_cast<std::size_t>(pieces);
     if (!reach(piece + 1)) return std::nullopt;
-    return cubic(piece, pieces - piece);
+    return integral_[piece] + hermite_rise(pieces - piece, integral_[piece + 1] - integral_[piece],
+                                           kTablePiece * conductivity_[piece],
+                                           kTablePiece * conductivity_[piece + 1]);
   }
 
   // The temperature whose K is `integral`.
@@ -52,7 +62,10 @@ class ConductivityTable {
     const std::size_t piece =
         std::upper_bound(integral_.begin(), integral_.begin() + nodes_, integral) -
         integral_.begin() - 1;
-    return base_ + (piece + fraction_for(piece, integral)) * kTablePiece;
+    const double width = integral_[piece + 1] - integral_[piece];
+    return base_ + piece * kTablePiece +
+           hermite_rise((integral - integral_[piece]) / width, kTablePiece,
+                        width / conductivity_[piece], width / conductivity_[piece + 1]);
   }
 
  private:
@@ -62,9 +75,7 @@ class ConductivityTable {
       if (nodes_ == kTableNodes) return false;
       const double T = base_ + nodes_ * kTablePiece;
       const double k = k_(T);
-      const double K = nodes_ == 0 ? 0
-                                   : integral_[nodes_ - 1] +
-                                         conductivity_integral_between(k_, T - kTablePiece, T);
+      const double K = nodes_ == 0 ? 0 : integral_[nodes_ - 1] + piece_integral(T, k);
       if (!(k > 0 && std::isfinite(k) && std::isfinite(K))) return false;
       conductivity_[nodes_] = k;
       integral_[nodes_] = K;
@@ -72,46 +83,22 @@ class ConductivityTable {
     return true;
   }
 
-  // The Hermite cubic over `piece` at t in [0, 1], and its derivative in t.
-  double cubic(std::size_t piece, double t) const {
-    const double t2 = t * t;
-    const double t3 = t2 * t;
-    return integral_[piece] * (2 * t3 - 3 * t2 + 1) +
-           kTablePiece * conductivity_[piece] * (t3 - 2 * t2 + t) +
-           integral_[piece + 1] * (3 * t2 - 2 * t3) +
-           kTablePiece * conductivity_[piece + 1] * (t3 - t2);
-  }
-  double slope(std::size_t piece, double t) const {
-    const double t2 = t * t;
-    return (integral_[piece + 1] - integral_[piece]) * (6 * t - 6 * t2) +
-           kTablePiece * conductivity_[piece] * (3 * t2 - 4 * t + 1) +
-           kTablePiece * conductivity_[piece + 1] * (3 * t2 - 2 * t);
-  }
-
-  // The t in [0, 1] where the cubic over `piece` is `integral`: Newton's
-  // steps, kept inside a bracket that bisection narrows when a step leaves it.
-  double fraction_for(std::size_t piece, double integral) const {
-    double low = 0;
-    double high = 1;
-    double t = (integral - integral_[piece]) / (integral_[piece + 1] - integral_[piece]);
-    for (int step = 0; step < kMarchStepLimit; ++step) {
-      const double excess = cubic(piece, t) - integral;
-      if (excess == 0) break;
-      (excess < 0 ? low : high) = t;
-      double next = t - excess / slope(piece, t);
-      if (!(next > low && next < high)) next = (low + high) / 2;
-      const bool settled = std::fabs(next - t) * kTablePiece < kTableTolerance;
-      t = next;
-      if (settled) break;
-    }
-    return t;
+  // The integral over the piece ending at T, whose end has conductivity k.
+  double piece_integral(double T, double k) const {
+    // Gauss-Lobatto nodes +-1/sqrt(5) inside [-1, 1], weights 5/6; the ends' 1/6.
+    constexpr double kInner = 0.4472135954999579;
+    const double half = kTablePiece / 2;
+    const double middle = T - half;
+    const double inner = k_(middle - half * kInner) + k_(middle + half * kInner);
+    return half * ((conductivity_[nodes_ - 1] + k) / 6 + inner * 5 / 6);
   }
 
   Conductivity k_;
   double base_;
   std::size_t nodes_ = 0;
-  std::array<double, kTableNodes> integral_{};
-  std::array<double, kTableNodes> conductivity_{};
+  // Set node by node as the table grows.
+  std::array<double, kTableNodes> integral_;
+  std::array<double, kTableNodes> conductivity_;
 };
 
 }  // namespace rodheat

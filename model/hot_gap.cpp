@@ -27,6 +27,14 @@ constexpr double kMicroInch = 1E-6;  // in
 // The root search stops once its bracket is this narrow (F): the midpoint
 // lies within 0.005 F of the root.
 constexpr double kSurfaceBracket = 0.01;
+// Or once an evaluation finds F this close to 0 (F), taken as the root. F
+// rises by 1 + (TS - TCI) h'/h per F: the conductance grows with TS, except
+// across gapcon's closed gap, where the gas's jump distance shrinks it by
+// at most about 0.1 % per F; over a gap of up to 800 F that is a slope of
+// at least 0.2, so such a TS lies within 0.005 F of the root too. A search
+// then takes about 5 evaluations, where the bracket alone took 8, closing
+// on the root from one side.
+constexpr double kSettledExcess = 1E-3;
 // The bracket grows no further than the melting point of fresh fuel (F): no
 // gap conductance of a molten pellet means anything, and an absurd case
 // would otherwise double it a hundred times and more, a pellet profile each.
@@ -143,13 +151,16 @@ HotGap solve_hot_gap(WorkingStore& w, WarningSink& sink, const GapTerms& terms,
   // One evaluation is one pass of the search; F is judged by its value, the
   // pass's checkpoint: a conductance of 0 (no heat crosses) ends the case
   // with its division by zero, an invalid operation with its own fault.
+  double last = 0;
   const auto excess = [&](double T) {
+    last = T;
     gap = hot_gap(w, terms, growth, T);
     w.hot_gap = gap;
     w.GAP = judged_by_value(2 * gap.gap);
     TS = judged_by_value(T);
     conductance(w);
-    return judged_by_value(T - w.TCI - w.QPRIME / (w.PI * HGAP * w.DPEL / 12));
+    const double F = judged_by_value(T - w.TCI - w.QPRIME / (w.PI * HGAP * w.DPEL / 12));
+    return std::islessequal(std::fabs(F), kSettledExcess) ? 0 : F;
   };
   // F < 0 just above TCI (at TCI itself the linearised radiation of the
   // classic form is 0/0); above, the rise that 1000 BTU/hr-ft2-F needs
@@ -173,7 +184,7 @@ HotGap solve_hot_gap(WorkingStore& w, WarningSink& sink, const GapTerms& terms,
     high = w.TCI + rise;
     above = excess(high);
   }
-  // An F of exactly 0 at the top is the root, the store there.
+  // An F taken as 0 at the top is the root, the store there.
   if (above == 0) return gap;
   // A bracket narrower than the doubles near an absurd TCI can tell apart:
   // the root is where the store was left.
@@ -182,7 +193,8 @@ HotGap solve_hot_gap(WorkingStore& w, WarningSink& sink, const GapTerms& terms,
   const auto [a, b] = boost::math::tools::toms748_solve(
       excess, low, high, below, above,
       [](double x, double y) { return std::fabs(y - x) <= kSurfaceBracket; }, evaluations);
-  excess((a + b) / 2);
+  // The store at the bracket's midpoint, unless the search ended there.
+  if ((a + b) / 2 != last) excess((a + b) / 2);
   return gap;
 }
 

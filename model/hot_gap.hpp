@@ -76,8 +76,10 @@ class PelletGrowth {
                          std::array<double, kGrowthPoints>& temperatures);
 
   std::optional<ConductivityTable<CaseNfiConductivity>> table_;
-  // The integral from the surface to each radius fraction, the same at every TS.
-  std::array<double, kGrowthPoints> integrals_{};
+  // The integral from the surface to each radius fraction, the same at every
+  // TS: taken with the table, and left unset until then, so that a case
+  // without the table clears nothing.
+  std::array<double, kGrowthPoints> integrals_;
 };
 
 // The hot gap for the pellet surface temperature TS (F).
