@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "model/modern_properties.hpp"
 #include "rodheat/quantities.hpp"
@@ -54,6 +56,56 @@ TEST(HotGap, GapAtPowerIsNarrowerAndThePelletCooler) {
   }
   EXPECT_EQ(result.record.GAP, input.GAP);
   EXPECT_FALSE(cold_entered.hot_gap[0]);
+}
+
+// The NFI conductivity in the model's units by the test's own route.
+double nfi_btu(double T_F, double burnup) {
+  return nfi_fuel_conductivity((T_F + 459.67) / 1.8, burnup, 0, 0.95f) * 0.5777893;
+}
+
+TEST(HotGap, NfiGrowthMatchesAnIndependentQuadrature) {
+  // The reference rod with the NFI conductivity at 30 GWd/tU entered as
+  // fabricated: the Dean block's U_FUEL against Simpson's rule over the
+  // radius (200 intervals), each radius's temperature from the conductivity
+  // integral from TS to T of k dT = q'/(4 pi) (1 - (r/R)^2), tabulated by the
+  // trapezoid rule every 0.25 F and read back by linear interpolation
+  // (together within 1E-4 F).
+  CaseInput input = as_fabricated();
+  input.physics.fuel_conductivity = FuelConductivity::nfi;
+  input.fuel.BURNUP = 30;
+  const CaseResult result = solve_checked(input);
+  ASSERT_FALSE(result.error) << result.error->text;
+  const double TS = result.dean->TSD;
+  const double centre = input.QLIN * 3414.0 / (4 * double(3.14159f));
+  constexpr double kStep = 0.25;  // F
+  std::vector<double> integral{0};
+  while (integral.back() < centre) {
+    const double T = TS + kStep * (integral.size() - 1);
+    integral.push_back(integral.back() +
+                       kStep / 2 *
+                           (nfi_btu(T, input.fuel.BURNUP) + nfi_btu(T + kStep, input.fuel.BURNUP)));
+  }
+  const auto T_at = [&](double x) {
+    const double target = centre * (1 - x * x);
+    std::size_t i = 0;
+    while (integral[i + 1] < target) ++i;
+    return TS + kStep * (i + (target - integral[i]) / (integral[i + 1] - integral[i]));
+  };
+  const auto strain = [&](double x) {
+    return fuel_thermal_strain((T_at(x) + 459.67) / 1.8) - fuel_thermal_strain(300);
+  };
+  constexpr int kIntervals = 200;
+  const double h = 1.0 / kIntervals;
+  double sum = strain(0) + strain(1);
+  for (int i = 1; i < kIntervals; ++i) sum += (i % 2 == 1 ? 4 : 2) * strain(i * h);
+  const double growth = input.DPEL / 2.0 * sum * h / 3;
+  // The rounding of U_FUEL; beside it, the model's table (1E-3 F) and this
+  // quadrature (1E-4 F) at a strain of at most 1.2E-5 per K over a radius of
+  // 0.18 in, 1.3E-9 in, and its six Gauss points in r, 1E-9 in.
+  const float U_FUEL = result.hot_gap[0]->U_FUEL;
+  const double half_ulp =
+      (std::nextafter(U_FUEL, std::numeric_limits<float>::infinity()) - U_FUEL) / 2.0;
+  EXPECT_NEAR(U_FUEL, growth, half_ulp + 2.5E-9);
 }
 
 TEST(HotGap, NarrowColdGapClosesAtItsFloor) {
