@@ -75,7 +75,8 @@ class ConductivityTable {
       if (nodes_ == kTableNodes) return false;
       const double T = base_ + nodes_ * kTablePiece;
       const double k = k_(T);
-      const double K = nodes_ == 0 ? 0 : integral_[nodes_ - 1] + piece_integral(T, k);
+      const double K =
+          nodes_ == 0 ? 0 : integral_[nodes_ - 1] + piece_integral(T, conductivity_[nodes_ - 1], k);
       if (!(k > 0 && std::isfinite(k) && std::isfinite(K))) return false;
       conductivity_[nodes_] = k;
       integral_[nodes_] = K;
@@ -83,14 +84,15 @@ class ConductivityTable {
     return true;
   }
 
-  // The integral over the piece ending at T, whose end has conductivity k.
-  double piece_integral(double T, double k) const {
+  // The integral over the piece ending at T, whose ends have the
+  // conductivities `start` and `end`.
+  double piece_integral(double T, double start, double end) const {
     // Gauss-Lobatto nodes +-1/sqrt(5) inside [-1, 1], weights 5/6; the ends' 1/6.
     constexpr double kInner = 0.4472135954999579;
     const double half = kTablePiece / 2;
     const double middle = T - half;
     const double inner = k_(middle - half * kInner) + k_(middle + half * kInner);
-    return half * ((conductivity_[nodes_ - 1] + k) / 6 + inner * 5 / 6);
+    return half * ((start + end) / 6 + inner * 5 / 6);
   }
 
   Conductivity k_;

@@ -10,8 +10,9 @@ writes validation/ifa716_rod1_results.csv (one row per reading, physics set
 and gap model) and validation/ifa677_rod1_results.csv, the Markdown tables of
 validation/README.md (printed) and the plot validation/ifa716_rod1.png;
 --check only regenerates the CSVs and fails when one differs from the one
-kept, so that the document shows the numbers the calculator gives now. Nothing here is tuned: the models are used as
-published, and the agreement is a reported result, not a test.
+kept, so that the document shows the numbers the calculator gives now.
+Nothing here is tuned: the models are used as published, and the agreement
+is a reported result, not a test.
 """
 import io
 import math

@@ -46,16 +46,13 @@ __version__ = _core.version  # the version of the C++ library it was built on
 
 __all__ = [
     "AbsentOutputWarning", "Block", "CLASSIC_MODEL_NAMES", "COLUMNS", "Case", "CaseErrorWarning",
-    "CaseFileError",
-    "ConvergenceWarning", "DEFAULT_MAP_OUTPUTS",
-    "FUEL_COLUMNS", "FUEL_MELTING_TEMPERATURE", "FUEL_NAMES", "HOT_GAP_NAMES", "INPUT_NAMES",
-    "InputError",
-    "MODEL_NAMES", "MeltingWarning", "ModelError", "OPT_IN_NAMES", "PHYSICS_NAMES",
-    "RESULT_NAMES", "ROD_NAMES", "Result", "Rod", "RodheatError", "RodheatWarning",
-    "SaturationWarning", "TableSizeError", "UncertaintyResult", "UnusedInputWarning",
-    "UnusualInputWarning",
-    "ValidityWarning", "WideGapWarning", "label_of", "melting_temperature", "properties",
-    "map", "read_cases", "rod", "solve", "solve_many", "sweep", "uncertainty", "unit_of",
+    "CaseFileError", "ConvergenceWarning", "DEFAULT_MAP_OUTPUTS", "FUEL_COLUMNS",
+    "FUEL_MELTING_TEMPERATURE", "FUEL_NAMES", "HOT_GAP_NAMES", "INPUT_NAMES", "InputError",
+    "MODEL_NAMES", "MeltingWarning", "ModelError", "OPT_IN_NAMES", "PHYSICS_NAMES", "RESULT_NAMES",
+    "ROD_NAMES", "Result", "Rod", "RodheatError", "RodheatWarning", "SaturationWarning",
+    "TableSizeError", "UncertaintyResult", "UnusedInputWarning", "UnusualInputWarning",
+    "ValidityWarning", "WideGapWarning", "label_of", "melting_temperature", "properties", "map",
+    "read_cases", "rod", "solve", "solve_many", "sweep", "uncertainty", "unit_of",
 ]
 
 
