@@ -1,6 +1,7 @@
 // Micro-benchmarks of one case: the model stages from the cladding to the
-// Weisman/McDonald model, for an open and a closed gap, and the rendering of
-// one case's report, to memory and through the report file's connection.
+// Weisman/McDonald model, for an open and a closed gap (and the open gap at a
+// new power each time, as in a sweep), and the rendering of one case's
+// report, to memory and through the report file's connection.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -62,14 +63,22 @@ WorkingStore closed_gap_case() {
   return w;
 }
 
-void model_stages(benchmark::State& state, WorkingStore (*make_case)()) {
+// The model stages of the case, solved again and again. With power_steps
+// above 1 each iteration raises QLIN by 0.001 from the case's, for that many
+// steps and round again, as a sweep steps it: the powers that follow the
+// temperatures are then computed afresh, where the same case finds every one
+// among the recent powers.
+void model_stages(benchmark::State& state, WorkingStore (*make_case)(), int power_steps = 1) {
   clear_arithmetic_faults();
   const WorkingStore input = make_case();
   CountingSink sink;
+  int step = 0;
   for (auto _ : state) {
     // The Ross/Stoute model converts the roughnesses in place, so every
     // iteration starts from the case as read.
     WorkingStore w = input;
+    w.QLIN = input.QLIN + 0.001 * step;
+    step = (step + 1) % power_steps;
     run_model_stages(w, sink);
     benchmark::DoNotOptimize(w);
   }
@@ -81,6 +90,10 @@ void BM_ModelStagesOpenGap(benchmark::State& state) {
 }
 void BM_ModelStagesClosedGap(benchmark::State& state) {
   model_stages(state, closed_gap_case);
+}
+// QLIN 8 to 8.999 by 0.001, more cases than the recent powers hold.
+void BM_ModelStagesSweptOpenGap(benchmark::State& state) {
+  model_stages(state, typical_case, 1000);
 }
 // The open-gap rod at 40 GWd/tU with the modern physics: NFI, MATPRO,
 // Brokaw, the integral interior and grey-body radiation.
@@ -121,6 +134,7 @@ void BM_ModelStagesBestEstimate(benchmark::State& state) {
 }
 BENCHMARK(BM_ModelStagesOpenGap);
 BENCHMARK(BM_ModelStagesClosedGap);
+BENCHMARK(BM_ModelStagesSweptOpenGap);
 BENCHMARK(BM_ModelStagesModernOpenGap);
 BENCHMARK(BM_ModelStagesModernAsFabricated);
 BENCHMARK(BM_ModelStagesBestEstimate);

@@ -1,25 +1,11 @@
 #include "errors/floating_point.hpp"
 
-#include <array>
-#include <bit>
 #include <cfenv>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 
 #include "errors/run_end.hpp"
 #include "errors/stored_value_faults.hpp"
 #include "texts/fixed_texts.hpp"
-
-// Faults are read from the hardware's exception flags where the target has
-// them; otherwise (WebAssembly), or when the build defines
-// RODHEAT_FAULTS_FROM_VALUES, they are found from the values stored.
-#if defined(RODHEAT_FAULTS_FROM_VALUES) || !defined(FE_INVALID) || !defined(FE_DIVBYZERO) || \
-    !defined(FE_OVERFLOW)
-#define RODHEAT_FAULT_FLAGS 0
-#else
-#define RODHEAT_FAULT_FLAGS 1
-#endif
 
 namespace rodheat {
 
@@ -40,11 +26,8 @@ void report_fault(int number) {
 
 #if RODHEAT_FAULT_FLAGS
 
-// The check of this thread.
-thread_local FaultCheck thread_check = FaultCheck::careful;
-
 bool careful() {
-  return thread_check == FaultCheck::careful;
+  return thread_fault_check == FaultCheck::careful;
 }
 
 constexpr int kTrappedFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
@@ -64,20 +47,6 @@ int raised_faults() {
 #endif
 }
 
-// Rounds to single precision so that the rounding, which raises the overflow
-// flag, is done before the flags are next read. On x86-64 an empty statement
-// that takes the rounded value keeps the order; elsewhere a volatile store.
-float rounded_before_flag_test(double value) {
-#if defined(__x86_64__) && defined(__GNUC__)
-  float rounded = static_cast<float>(value);
-  __asm__ volatile("" : "+x"(rounded));
-  return rounded;
-#else
-  volatile float rounded = static_cast<float>(value);
-  return rounded;
-#endif
-}
-
 // The fault of the flags raised since they were last cleared. An infinity
 // made by a division by zero or an overflow can only turn into an invalid
 // operation later in the same expression, so those come first.
@@ -89,8 +58,7 @@ int flagged_fault() {
   return 6101;
 }
 
-float checked_store(double value) {
-  if (!careful()) return static_cast<float>(value);
+float careful_store(double value) {
   const float stored = rounded_before_flag_test(value);
   report_fault(flagged_fault());
   return stored;
@@ -122,7 +90,7 @@ void check_operand(double) {
 
 #else
 
-float checked_store(double value) {
+float careful_store(double value) {
   const float stored = static_cast<float>(value);
   report_fault(stored_value_fault(value, stored));
   return stored;
@@ -143,58 +111,18 @@ void optimistic_checkpoint() {}
 
 #endif
 
-std::uint64_t bits_of(double value) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
-
-// The powers computed lately, so that a power asked for again with the same
-// base and exponent (a constant of a correlation, the pellet diameter of the
-// case) is not computed again. A power is a function of its two arguments
-// alone, so a kept result is the very double that computing it would give.
-class RecentPowers {
- public:
-  const double* find(double x, double y) const {
-    const Entry& entry = entries_[slot(x, y)];
-    if (entry.x != bits_of(x) || entry.y != bits_of(y)) {
-      return nullptr;
-    }
-    return &entry.result;
-  }
-
-  void keep(double x, double y, double result) {
-    entries_[slot(x, y)] = {bits_of(x), bits_of(y), result};
-  }
-
- private:
-  static constexpr int kSlotBits = 8;
-
-  // An empty slot holds a zero base, which is never looked up: a power of
-  // zero is settled before the table is consulted.
-  struct Entry {
-    std::uint64_t x = 0;
-    std::uint64_t y = 0;
-    double result = 0;
-  };
-
-  static std::size_t slot(double x, double y) {
-    const std::uint64_t key = bits_of(x) ^ std::rotl(bits_of(y), 29);
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> (64 - kSlotBits));
-  }
-
-  std::array<Entry, std::size_t{1} << kSlotBits> entries_{};
-};
-
-// Each thread keeps its own, so cases may be solved on many threads at once.
-thread_local RecentPowers recent_powers;
-
 }  // namespace
+
+#if RODHEAT_FAULT_FLAGS
+constinit thread_local FaultCheck thread_fault_check = FaultCheck::careful;
+#endif
+
+constinit thread_local RecentPowers recent_powers;
 
 FaultCheckScope::FaultCheckScope(FaultCheck check) {
 #if RODHEAT_FAULT_FLAGS
-  outer_ = thread_check;
-  thread_check = check;
+  outer_ = thread_fault_check;
+  thread_fault_check = check;
 #else
   outer_ = check;
 #endif
@@ -202,7 +130,7 @@ FaultCheckScope::FaultCheckScope(FaultCheck check) {
 
 FaultCheckScope::~FaultCheckScope() {
 #if RODHEAT_FAULT_FLAGS
-  thread_check = outer_;
+  thread_fault_check = outer_;
 #endif
 }
 
@@ -216,8 +144,8 @@ void clear_arithmetic_faults() {
 #endif
 }
 
-float store_single(double value) {
-  return checked_store(value);
+float checked_store(double value) {
+  return careful_store(value);
 }
 
 double checked_part(double value) {
@@ -245,15 +173,8 @@ double judged_by_value(double value) {
   return value;
 }
 
-double real_power(double x, double y) {
-  check_operands(x, y);
-  // A kept power passed every test below when it was kept, and those tests
-  // depend on its arguments alone. (A zero base is never kept.)
-  if (x != 0) {
-    if (const double* kept = recent_powers.find(x, y)) return *kept;
-  }
-  const bool whole_exponent = std::trunc(y) == y;
-  if (x < 0 && !whole_exponent) arithmetic_error(6201, kPowerDomain);
+double computed_power(double x, double y) {
+  if (x < 0 && std::trunc(y) != y) arithmetic_error(6201, kPowerDomain);
   if (x == 0 && y < 0) arithmetic_error(6202, kPowerSingularity);
   if (y == 0) return 1.0;
   if (x == 0) return 0.0;
@@ -261,6 +182,16 @@ double real_power(double x, double y) {
   if (std::isinf(result)) arithmetic_error(6203, kPowerOverflow);
   recent_powers.keep(x, y, result);
   return result;
+}
+
+double checked_power(double x, double y) {
+  check_operands(x, y);
+  // A kept power passed every test of computed_power when it was kept, and
+  // those tests depend on its arguments alone. (A zero base is never kept.)
+  if (x != 0) {
+    if (const double* kept = recent_powers.find(x, y)) return *kept;
+  }
+  return computed_power(x, y);
 }
 
 double natural_log(double x) {

@@ -25,9 +25,28 @@
 // in both ways, a comparison without a wait, and a checkpoint does nothing.
 #pragma once
 
+#include <cfenv>
+
+#include "errors/recent_powers.hpp"
+
+// Faults are read from the hardware's exception flags where the target has
+// them; otherwise (WebAssembly), or when the build defines
+// RODHEAT_FAULTS_FROM_VALUES, they are found from the values stored.
+#if defined(RODHEAT_FAULTS_FROM_VALUES) || !defined(FE_INVALID) || !defined(FE_DIVBYZERO) || \
+    !defined(FE_OVERFLOW)
+#define RODHEAT_FAULT_FLAGS 0
+#else
+#define RODHEAT_FAULT_FLAGS 1
+#endif
+
 namespace rodheat {
 
 enum class FaultCheck { careful, optimistic };
+
+#if RODHEAT_FAULT_FLAGS
+// The check of this thread, read inline by every store.
+extern constinit thread_local FaultCheck thread_fault_check;
+#endif
 
 // Thrown by a checkpoint of the optimistic check that found a flag raised.
 struct FaultSuspected {};
@@ -55,10 +74,36 @@ void fault_checkpoint();
 // each case is modelled, so only the model's own arithmetic is judged.
 void clear_arithmetic_faults();
 
+// Rounds to single precision so that the rounding, which raises the overflow
+// flag, is done before the flags are next read, and is done even where its
+// value goes unused. On x86-64 an empty statement that takes the rounded value
+// keeps the order (it is ordered with the flags' reads, which are volatile
+// statements too); elsewhere a volatile store.
+inline float rounded_before_flag_test(double value) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  float rounded = static_cast<float>(value);
+  __asm__ volatile("" : "+x"(rounded));
+  return rounded;
+#else
+  volatile float rounded = static_cast<float>(value);
+  return rounded;
+#endif
+}
+
+// The store with its fault test: of the flags at once under the careful
+// check, of the value where faults are found from the stored values.
+float checked_store(double value);
+
 // Rounds a double-precision result to single precision as an assignment does,
 // and ends the run with M6101 (invalid), M6103 (divide by zero) or M6104
 // (overflow) for a fault of the expression or of the rounding itself.
-float store_single(double value);
+// Optimistically the rounding alone, inline: the flags wait for a checkpoint.
+inline float store_single(double value) {
+#if RODHEAT_FAULT_FLAGS
+  if (thread_fault_check == FaultCheck::optimistic) return rounded_before_flag_test(value);
+#endif
+  return checked_store(value);
+}
 
 // A double-precision part of a statement, checked as a store checks its value
 // but not rounded: for a part whose fault a later operation of the same
@@ -92,10 +137,26 @@ class FloatingFlagsKept {
   int before_;
 };
 
+// x**y computed with its tests (below) and kept among the recent powers.
+double computed_power(double x, double y);
+
+// x**y after the test of its arguments' flags, found among the recent powers
+// or computed.
+double checked_power(double x, double y);
+
 // x**y as a real power: DOMAIN (6201) for a negative base with a fractional
 // exponent, SING (6202) for zero to a negative power, OVERFLOW (6203) past the
-// double-precision range.
-double real_power(double x, double y);
+// double-precision range. Optimistically a recent power is found inline: it
+// passed those tests, which depend on its arguments alone, when it was kept.
+inline double real_power(double x, double y) {
+#if RODHEAT_FAULT_FLAGS
+  if (thread_fault_check == FaultCheck::optimistic && x != 0) {
+    if (const double* kept = recent_powers.find(x, y)) return *kept;
+    return computed_power(x, y);
+  }
+#endif
+  return checked_power(x, y);
+}
 
 // Natural logarithm: DOMAIN (6201) below zero, SING (6202) at zero.
 double natural_log(double x);
