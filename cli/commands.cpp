@@ -1,6 +1,7 @@
 #include "cli/commands.hpp"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,27 @@ int usage_error(std::string message) {
   return kUsageStatus;
 }
 
+// A command: its name, its line in the help, and what adds its options.
+struct Command {
+  const char* name;
+  const char* description;
+  CommandAction (*add)(CLI::App& command);
+};
+
+// In the order of the help.
+constexpr std::array<Command, 7> kCommands = {{
+    {"solve", "Compute one case", add_solve_command},
+    {"run", "Compute every case of one or more case files", add_run_command},
+    {"sweep", "Compute every combination of varied inputs over a base case", add_sweep_command},
+    {"rod", "Compute a whole rod: axial slices under a power shape, the coolant heating up",
+     add_rod_command},
+    {"map", "Compute every pin of an assembly or a core from grids of inputs", add_map_command},
+    {"uncertainty", "Monte Carlo uncertainty and sensitivity of the case of a .toml file",
+     add_uncertainty_command},
+    {"properties", "Every conductivity correlation and the melting point at temperatures",
+     add_properties_command},
+}};
+
 }  // namespace
 
 int run_commands(int argc, char** argv) {
@@ -36,15 +58,22 @@ int run_commands(int argc, char** argv) {
       "See 'rodheat COMMAND --help' for the options of a command.\n\n"
       "Exit status: 0 every case computed, 1 a case failed (its rows carry the error),\n"
       "2 a usage error or a file that cannot be read or written.");
-  const std::vector<CommandAction> actions = {
-      add_solve_command(app),     add_run_command(app), add_sweep_command(app),
-      add_rod_command(app),       add_map_command(app), add_uncertainty_command(app),
-      add_properties_command(app)};
-  const std::vector<CLI::App*> commands = app.get_subcommands([](CLI::App*) { return true; });
-  const bool known = std::any_of(commands.begin(), commands.end(), [argv](const CLI::App* command) {
-    return command->check_name(argv[1]);
-  });
+  std::vector<CLI::App*> commands;
+  for (const Command& command : kCommands) {
+    commands.push_back(app.add_subcommand(command.name, command.description));
+  }
+  const auto named =
+      std::find_if(commands.begin(), commands.end(),
+                   [argv](const CLI::App* command) { return command->check_name(argv[1]); });
+  const bool known = named != commands.end();
   if (argv[1][0] != '-' && !known) return usage_error(unknown_command_message(app, argv[1]));
+  // Only the command named has its options added (every command, for the help
+  // or the version): CLI11 compares each new option with every one before it,
+  // which would otherwise take most of a one-case command's time.
+  std::vector<CommandAction> actions(kCommands.size());
+  for (std::size_t i = 0; i < kCommands.size(); ++i) {
+    if (!known || commands[i] == *named) actions[i] = kCommands[i].add(*commands[i]);
+  }
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -123,11 +123,9 @@ int map_command(const MapOptions& options) {
 
 }  // namespace
 
-CommandAction add_map_command(CLI::App& app) {
+CommandAction add_map_command(CLI::App& command) {
   auto options = std::make_shared<MapOptions>();
-  CLI::App* command =
-      app.add_subcommand("map", "Compute every pin of an assembly or a core from grids of inputs");
-  command->footer(
+  command.footer(
       "FILE is a labelled case file (.toml): its first case gives every input that no grid\n"
       "gives, its [map] table names a CSV grid per quantity (a row of pins per line; an empty\n"
       "cell or nan is not fuel and is left out), and a [rod] table or grids of several blocks\n"
@@ -137,19 +135,19 @@ CommandAction add_map_command(CLI::App& app) {
       "their row, column and node (from 1); a table is the summary. The output is the same\n"
       "whatever --jobs and --chunk are.\n\n"
       "Example:\n  rodheat map examples/map/assembly.toml --summary --format csv");
-  command->add_option("FILE", options->file, "Map file (.toml) with a [map] table")->required();
-  add_case_options(*command, options->case_options);
-  command->remove_option(command->get_option("--case"));
-  add_output_options(*command, options->output);
-  command->add_flag("--summary", options->summary_only,
-                    "Write the summary alone: the hottest pin and the least margin");
+  command.add_option("FILE", options->file, "Map file (.toml) with a [map] table")->required();
+  add_case_options(command, options->case_options);
+  command.remove_option(command.get_option("--case"));
+  add_output_options(command, options->output);
+  command.add_flag("--summary", options->summary_only,
+                   "Write the summary alone: the hottest pin and the least margin");
   command
-      ->add_option("--chunk", options->chunk,
-                   "Pins solved before they are written (default: 16384 slices' worth); memory "
-                   "follows it")
+      .add_option("--chunk", options->chunk,
+                  "Pins solved before they are written (default: 16384 slices' worth); memory "
+                  "follows it")
       ->check(CLI::Range(std::size_t{1}, std::size_t{1} << 30))
       ->type_name("PINS");
-  add_jobs_option(*command, options->jobs);
+  add_jobs_option(command, options->jobs);
   return [options] { return map_command(*options); };
 }
 

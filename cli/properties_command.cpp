@@ -239,11 +239,9 @@ int properties_command(const PropertiesOptions& options) {
 
 }  // namespace
 
-CommandAction add_properties_command(CLI::App& app) {
+CommandAction add_properties_command(CLI::App& command) {
   auto options = std::make_shared<PropertiesOptions>();
-  CLI::App* command = app.add_subcommand(
-      "properties", "Every conductivity correlation and the melting point at temperatures");
-  command->footer(
+  command.footer(
       "Columns: the fuel conductivity (classic; modified NFI at --burnup, --gadolinia,\n"
       "--density), the cladding conductivity (classic Zircaloy and stainless lines, MATPRO\n"
       "Zircaloy-4), the gap gas conductivity (classic and Brokaw at --xhe, --xxe), TMELT, the\n"
@@ -251,31 +249,31 @@ CommandAction add_properties_command(CLI::App& app) {
       "Zircaloy, to 1073.15 K) and the GT relocation at --heat-rate and --burnup, as a\n"
       "fraction of the cold radial gap.\n\n"
       "Example:\n  rodheat properties --temperature 500:3500:500 --burnup 40 --units si");
-  command->add_option("--temperature", options->temperature, "T, FROM:TO:STEP or T1,T2,...")
+  command.add_option("--temperature", options->temperature, "T, FROM:TO:STEP or T1,T2,...")
       ->required()
       ->type_name("T");
-  command->add_option("--burnup", options->burnup, "Burnup, GWd/tU (default 0)")
+  command.add_option("--burnup", options->burnup, "Burnup, GWd/tU (default 0)")
       ->check(CLI::NonNegativeNumber);
-  command->add_option("--gadolinia", options->gadolinia, "Gd2O3 content, wt % (default 0)")
+  command.add_option("--gadolinia", options->gadolinia, "Gd2O3 content, wt % (default 0)")
       ->check(CLI::NonNegativeNumber);
-  command->add_option("--density", options->density, "Fraction of theoretical density (0.95)")
+  command.add_option("--density", options->density, "Fraction of theoretical density (0.95)")
       ->check(CLI::Range(1E-9, 1.0));
-  command->add_option("--xhe", options->xhe, "Helium mole fraction (default 1)")
+  command.add_option("--xhe", options->xhe, "Helium mole fraction (default 1)")
       ->check(CLI::Range(0.0, 1.0));
-  command->add_option("--heat-rate", options->heat_rate,
-                      "Local linear heat rate of the relocation, kW/ft (kW/m with --units si; "
-                      "default 6)")
+  command
+      .add_option("--heat-rate", options->heat_rate,
+                  "Local linear heat rate of the relocation, kW/ft (kW/m with --units si; "
+                  "default 6)")
       ->check(CLI::NonNegativeNumber);
-  command->add_option("--xxe", options->xxe, "Xenon mole fraction (default 0)")
+  command.add_option("--xxe", options->xxe, "Xenon mole fraction (default 0)")
       ->check(CLI::Range(0.0, 1.0));
-  command->add_option("--units", options->units, "us (F, BTU/hr-ft-F) or si (C, W/mK)")
+  command.add_option("--units", options->units, "us (F, BTU/hr-ft-F) or si (C, W/mK)")
       ->type_name("us|si")
       ->check(CLI::IsMember({"us", "si"}, CLI::ignore_case));
-  command->add_option("--format", options->format, "table, csv or json")
+  command.add_option("--format", options->format, "table, csv or json")
       ->type_name("table|csv|json")
       ->check(CLI::IsMember({"table", "csv", "json"}, CLI::ignore_case));
-  command->add_option("-o,--output", options->output, "Write the output to FILE")
-      ->type_name("FILE");
+  command.add_option("-o,--output", options->output, "Write the output to FILE")->type_name("FILE");
   return [options] { return properties_command(*options); };
 }
 

@@ -155,11 +155,9 @@ void add_rod_options(CLI::App& command, RodOptions& options) {
 
 }  // namespace
 
-CommandAction add_rod_command(CLI::App& app) {
+CommandAction add_rod_command(CLI::App& command) {
   auto options = std::make_shared<RodOptions>();
-  CLI::App* command = app.add_subcommand(
-      "rod", "Compute a whole rod: axial slices under a power shape, the coolant heating up");
-  command->footer(
+  command.footer(
       "FILE is a labelled case file (.toml): its first case gives every slice input and its\n"
       "[rod] table the rod. Each slice's QLIN is QAVG times the exact average of the shape over\n"
       "the slice, and its TBULK the coolant temperature at its mid-height from the energy\n"
@@ -167,16 +165,16 @@ CommandAction add_rod_command(CLI::App& app) {
       "and cladding inner temperatures with their heights. The output is the same whatever\n"
       "--jobs is.\n\n"
       "Example:\n  rodheat rod --length 144 --qavg 5.5 --peaking 1.4 --tsat 650 --format csv");
-  command->add_option("FILE", options->file, "Rod file (.toml) with a [rod] table");
-  add_rod_options(*command, *options);
-  add_case_options(*command, options->case_options);
-  add_output_options(*command, options->output);
-  command->add_flag("--summary", options->summary_only, "Write the summary alone");
-  command->add_flag("--burnup-follows-power", options->burnup_follows_power,
-                    "Each slice's BURNUP is the case's (the rod average) times the slice's "
-                    "relative power");
-  add_jobs_option(*command, options->jobs);
-  command->get_option("--case")->excludes(command->get_option("FILE"));
+  command.add_option("FILE", options->file, "Rod file (.toml) with a [rod] table");
+  add_rod_options(command, *options);
+  add_case_options(command, options->case_options);
+  add_output_options(command, options->output);
+  command.add_flag("--summary", options->summary_only, "Write the summary alone");
+  command.add_flag("--burnup-follows-power", options->burnup_follows_power,
+                   "Each slice's BURNUP is the case's (the rod average) times the slice's "
+                   "relative power");
+  add_jobs_option(command, options->jobs);
+  command.get_option("--case")->excludes(command.get_option("FILE"));
   return [options] { return rod_command(*options); };
 }
 

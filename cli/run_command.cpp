@@ -79,23 +79,22 @@ int run_command(const RunOptions& options) {
 
 }  // namespace
 
-CommandAction add_run_command(CLI::App& app) {
+CommandAction add_run_command(CLI::App& command) {
   auto options = std::make_shared<RunOptions>();
-  CLI::App* command = app.add_subcommand("run", "Compute every case of one or more case files");
-  command->footer(
+  command.footer(
       "A FILE whose name ends in .toml is a labelled case file; any other is a classic deck in\n"
       "the rodheat.in format (nineteen values per case, US units). Cases are numbered from 1\n"
       "across the files in order; FILE - is standard input. rodheat.in and rodheat.out are never\n"
       "touched.\n\n"
       "Examples:\n  rodheat run rods.toml examples/heat-rate-sweep/rodheat.in -o results.csv\n"
       "  rodheat run examples/reference-rod.toml --set GAP=0.004 --format json");
-  command->add_option("FILE", options->files, "Case files")->required();
+  command.add_option("FILE", options->files, "Case files")->required();
   command
-      ->add_option("--set", options->set,
-                   "Give an input this value in every case: NAME=VALUE, in --units (repeatable)")
+      .add_option("--set", options->set,
+                  "Give an input this value in every case: NAME=VALUE, in --units (repeatable)")
       ->type_name("NAME=VALUE");
-  add_output_options(*command, options->output);
-  add_jobs_option(*command, options->jobs);
+  add_output_options(command, options->output);
+  add_jobs_option(command, options->jobs);
   return [options] { return run_command(*options); };
 }
 

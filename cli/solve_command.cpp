@@ -22,15 +22,14 @@ int solve_command(const SolveOptions& options) {
 
 }  // namespace
 
-CommandAction add_solve_command(CLI::App& app) {
+CommandAction add_solve_command(CLI::App& command) {
   auto options = std::make_shared<SolveOptions>();
-  CLI::App* command = app.add_subcommand("solve", "Compute one case");
-  command->footer(
+  command.footer(
       "Every input not given keeps its value in the first case of --case FILE, or else in the\n"
       "reference rod (the README's first session: QLIN 6, HFILM 5000, TBULK 580 ...).\n\n"
       "Example:\n  rodheat solve --QLIN 8 --film-coefficient 5500 --format json");
-  add_case_options(*command, options->case_options);
-  add_output_options(*command, options->output);
+  add_case_options(command, options->case_options);
+  add_output_options(command, options->output);
   return [options] { return solve_command(*options); };
 }
 

@@ -40,24 +40,22 @@ int sweep_command(const SweepOptions& options) {
 
 }  // namespace
 
-CommandAction add_sweep_command(CLI::App& app) {
+CommandAction add_sweep_command(CLI::App& command) {
   auto options = std::make_shared<SweepOptions>();
-  CLI::App* command =
-      app.add_subcommand("sweep", "Compute every combination of varied inputs over a base case");
-  command->footer(
+  command.footer(
       "--vary NAME=FROM:TO:STEP gives FROM, FROM+STEP, ... up to TO (TO included when it lies\n"
       "on the grid); --vary NAME=V1,V2,... gives the values listed. The cases come in the order\n"
       "of nested loops over the --vary options as given, the last varying fastest, whatever\n"
       "--jobs is; the base case is that of solve.\n\n"
       "Example:\n  rodheat sweep --vary QLIN=4:14:2 --vary GAP=0.004,0.006 -o sweep.csv");
-  add_case_options(*command, options->case_options);
+  add_case_options(command, options->case_options);
   command
-      ->add_option("--vary", options->vary,
-                   "Vary an input: NAME=FROM:TO:STEP or NAME=V1,V2,... (repeatable)")
+      .add_option("--vary", options->vary,
+                  "Vary an input: NAME=FROM:TO:STEP or NAME=V1,V2,... (repeatable)")
       ->type_name("NAME=VALUES")
       ->required();
-  add_output_options(*command, options->output);
-  add_jobs_option(*command, options->jobs);
+  add_output_options(command, options->output);
+  add_jobs_option(command, options->jobs);
   return [options] { return sweep_command(*options); };
 }
 

@@ -103,44 +103,42 @@ int uncertainty_command(const UncertaintyOptions& options) {
 
 }  // namespace
 
-CommandAction add_uncertainty_command(CLI::App& app) {
+CommandAction add_uncertainty_command(CLI::App& command) {
   auto options = std::make_shared<UncertaintyOptions>();
-  CLI::App* command = app.add_subcommand(
-      "uncertainty", "Monte Carlo uncertainty and sensitivity of the case of a .toml file");
-  command->footer(
+  command.footer(
       "The file holds one case and an [uncertainty] table: samples, seed, method, outputs,\n"
       "sobol and [uncertainty.spread], e.g. QLIN = { normal = 0.3 }, HFILM = { normal = \"10%\" "
       "},\n"
       "GAP = { uniform = [0.005, 0.007], bounds = [0.004, 0.008] }. The options below replace\n"
       "the file's choices. The same seed gives the same numbers for any --jobs.\n\n"
       "Example:\n  rodheat uncertainty rod.toml --samples 1000 --sobol 500 --format json");
-  command->add_option("FILE", options->file, "Labelled case file (.toml)")->required();
+  command.add_option("FILE", options->file, "Labelled case file (.toml)")->required();
   const CLI::Validator count = whole_number_from(0, std::numeric_limits<std::size_t>::max());
-  command->add_option("--samples", options->samples, "Monte Carlo samples")
+  command.add_option("--samples", options->samples, "Monte Carlo samples")
       ->type_name("N")
       ->check(count);
-  command->add_option("--seed", options->seed, "Seed of the random numbers")
+  command.add_option("--seed", options->seed, "Seed of the random numbers")
       ->type_name("N")
       ->check(whole_number_from(0, std::numeric_limits<std::uint64_t>::max()));
-  command->add_option("--sobol", options->sobol, "Sobol indices from N rows: N (d + 2) runs")
+  command.add_option("--sobol", options->sobol, "Sobol indices from N rows: N (d + 2) runs")
       ->type_name("N")
       ->check(count);
-  command->add_option("--method", options->method, "Sampling: random, or lhs (Latin hypercube)")
+  command.add_option("--method", options->method, "Sampling: random, or lhs (Latin hypercube)")
       ->type_name("random|lhs")
       ->check(reads_with(parse_sampling_method, "random, lhs"));
   command
-      ->add_option("--outputs", options->outputs,
-                   "Result columns to study, TMELT, TAVG, TEFF and MARGIN included, and with "
-                   "gap_state as-fabricated GAP_HOT, U_FUEL, U_CLAD, U_RELOC and GAP_CLOSED "
-                   "(default: TO, TAVG and MARGIN with the fuel physics, GAP_HOT as fabricated)")
+      .add_option("--outputs", options->outputs,
+                  "Result columns to study, TMELT, TAVG, TEFF and MARGIN included, and with "
+                  "gap_state as-fabricated GAP_HOT, U_FUEL, U_CLAD, U_RELOC and GAP_CLOSED "
+                  "(default: TO, TAVG and MARGIN with the fuel physics, GAP_HOT as fabricated)")
       ->type_name("NAME,...")
       ->delimiter(',');
   command
-      ->add_option("--samples-out", options->samples_out,
-                   "Write every sample and its outputs to FILE as CSV")
+      .add_option("--samples-out", options->samples_out,
+                  "Write every sample and its outputs to FILE as CSV")
       ->type_name("FILE");
-  add_output_options(*command, options->output);
-  add_jobs_option(*command, options->jobs);
+  add_output_options(command, options->output);
+  add_jobs_option(command, options->jobs);
   return [options] { return uncertainty_command(*options); };
 }
 
