@@ -58,12 +58,6 @@ int flagged_fault() {
   return 6101;
 }
 
-float careful_store(double value) {
-  const float stored = rounded_before_flag_test(value);
-  report_fault(flagged_fault());
-  return stored;
-}
-
 void optimistic_checkpoint() {
   if (!careful() && raised_faults() != 0) throw FaultSuspected{};
 }
@@ -89,12 +83,6 @@ void check_operand(double) {
 }
 
 #else
-
-float careful_store(double value) {
-  const float stored = static_cast<float>(value);
-  report_fault(stored_value_fault(value, stored));
-  return stored;
-}
 
 void check_operand(double value) {
   report_fault(operand_fault(value));
@@ -144,9 +132,19 @@ void clear_arithmetic_faults() {
 #endif
 }
 
+#if RODHEAT_FAULT_FLAGS
 float checked_store(double value) {
-  return careful_store(value);
+  const float stored = rounded_before_flag_test(value);
+  report_fault(flagged_fault());
+  return stored;
 }
+#else
+float checked_store(double value) {
+  const float stored = static_cast<float>(value);
+  report_fault(stored_value_fault(value, stored));
+  return stored;
+}
+#endif
 
 double checked_part(double value) {
   check_operand(value);
