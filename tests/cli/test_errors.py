@@ -99,8 +99,13 @@ def test_usage_errors_give_one_line_and_status_2(rodheat, args):
 def test_help_for_the_program_and_each_command(rodheat):
     run = rodheat("--help")
     assert run.status == 0
-    for command in ("solve", "run", "sweep"):
+    # A command's options are added only when the command is named: each
+    # help shows its own.
+    for command, option in (("solve", "--QLIN"), ("run", "--format"), ("sweep", "--vary"),
+                            ("rod", "--summary"), ("map", "--chunk"),
+                            ("uncertainty", "--samples"), ("properties", "--burnup")):
         assert command in run.stdout
         help_run = rodheat(command, "--help")
         assert help_run.status == 0 and f"rodheat {command}" in help_run.stdout
+        assert option in help_run.stdout
     assert "last varying fastest" in rodheat("sweep", "--help").stdout
