@@ -67,9 +67,10 @@ int run_commands(int argc, char** argv) {
                    [argv](const CLI::App* command) { return command->check_name(argv[1]); });
   const bool known = named != commands.end();
   if (argv[1][0] != '-' && !known) return usage_error(unknown_command_message(app, argv[1]));
-  // Only the command named has its options added (every command, for the help
-  // or the version): CLI11 compares each new option with every one before it,
-  // which would otherwise take most of a one-case command's time.
+  // Only the command named has its options added (every command when the
+  // first argument is an option, --help or --version): CLI11 compares each
+  // new option with every one before it, which would otherwise take most of a
+  // one-case command's time.
   std::vector<CommandAction> actions(kCommands.size());
   for (std::size_t i = 0; i < kCommands.size(); ++i) {
     if (!known || commands[i] == *named) actions[i] = kCommands[i].add(*commands[i]);
@@ -77,7 +78,7 @@ int run_commands(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
-    // --help, --help-all and --version end here with status 0, on standard output.
+    // --help and --version end here with status 0, on standard output.
     if (error.get_exit_code() == 0) return app.exit(error);
     if (!known) return usage_error(error.what());
     return usage_error(parse_error_message(error, *app.get_subcommand(argv[1]),
