@@ -8,7 +8,8 @@
 #     status, rodheat.out and rodheat.in of every run;
 #  2. `rodheat run --format json` on one deck of RUN_CASES cases (physical
 #     cases, fault changes and inputs at the edges of single precision), with
-#     the classic physics and with the modern preset (at 40 GWd/tU);
+#     the classic physics and with the modern preset (at 40 GWd/tU), its
+#     output in US and in SI units;
 #  3. `rodheat sweep --format csv` of the reference rod over SWEEP_SIDE^2
 #     cases, QLIN and TBULK reaching into faults, in US and SI units.
 #
@@ -58,17 +59,20 @@ echo "decks ending in an arithmetic fault: $faults"
 echo "== rodheat run --format json: $run_cases cases"
 /usr/bin/python3 "$here/regression_cases.py" deck "$scratch/deck" "$run_cases" "$seed"
 for physics in classic modern; do
-  for side_name in before after; do
-    binary="$before"
-    [ "$side_name" = after ] && binary="$after"
-    set=()
-    [ "$physics" = modern ] && set=(--set BURNUP=40)
-    "$binary" run "$scratch/deck" --physics "$physics" "${set[@]}" --format json -q \
-      -o "$scratch/run-$physics-$side_name.json" 2>"$scratch/run-$physics-$side_name.err" || true
+  for units in us si; do
+    run="run-$physics-$units"
+    for side_name in before after; do
+      binary="$before"
+      [ "$side_name" = after ] && binary="$after"
+      set=()
+      [ "$physics" = modern ] && set=(--set BURNUP=40)
+      "$binary" run "$scratch/deck" --physics "$physics" "${set[@]}" --units "$units" \
+        --format json -q -o "$scratch/$run-$side_name.json" 2>"$scratch/$run-$side_name.err" || true
+    done
+    compare "$scratch/$run-before.json" "$scratch/$run-after.json"
+    compare "$scratch/$run-before.err" "$scratch/$run-after.err"
   done
-  compare "$scratch/run-$physics-before.json" "$scratch/run-$physics-after.json"
-  compare "$scratch/run-$physics-before.err" "$scratch/run-$physics-after.err"
-  echo "$physics: $(grep -c '"error":{"number":6' "$scratch/run-$physics-after.json") cases with an arithmetic fault"
+  echo "$physics: $(grep -c '"error":{"number":6' "$scratch/run-$physics-us-after.json") cases with an arithmetic fault"
 done
 
 echo "== rodheat sweep: $((side * side)) cases"

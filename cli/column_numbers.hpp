@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "rodheat/quantities.hpp"
 
@@ -31,15 +30,12 @@ constexpr std::size_t hot_gap_column(std::size_t column) {
 }
 
 // Keeps the text of the last value written in each column, by the model
-// float it shows: a repeated number is neither shown (shown_value's digit
+// float it shows: a repeated number is neither shown (shown_number's digit
 // search, in SI) nor converted to text again. One per thread.
 class ColumnNumbers {
  public:
-  struct Shown {
-    float value;            // shown_value of the model float
-    std::string_view text;  // its shortest decimal (as append_float writes it)
-  };
-  Shown shown(std::size_t column, QuantityKind kind, float model_value, UnitSystem units);
+  const ShownNumber& shown(std::size_t column, QuantityKind kind, float model_value,
+                           UnitSystem units);
 
   // Appends the text of the shown value.
   void append(std::string& out, std::size_t column, QuantityKind kind, float model_value,
@@ -49,9 +45,8 @@ class ColumnNumbers {
   struct Kept {
     std::uint32_t bits = 0;  // of the model float
     UnitSystem units = UnitSystem::us;
-    std::uint8_t size = 0;  // 0: nothing kept yet
-    float value = 0;
-    std::array<char, 31> text;
+    bool filled = false;
+    ShownNumber number;
   };
   std::array<Kept, kNumberColumns> kept_{};
 };

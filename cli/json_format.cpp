@@ -36,9 +36,9 @@ void append_key(std::string& out, std::string_view key) {
 void append_number(std::string& out, std::size_t column, QuantityKind kind, float model_value,
                    UnitSystem units) {
   thread_local ColumnNumbers numbers;
-  const ColumnNumbers::Shown shown = numbers.shown(column, kind, model_value, units);
+  const ShownNumber& shown = numbers.shown(column, kind, model_value, units);
   if (std::isfinite(shown.value)) {
-    out += shown.text;
+    out += shown.text_view();
   } else {
     out += "null";
   }

@@ -4,22 +4,14 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace rodheat {
 
 #if defined(__cpp_lib_to_chars)
 
-std::string shortest_text(float value) {
-  char text[32];
-  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
-
-double shortest_text_value(float value) {
-  char text[32];
-  char* const end = std::to_chars(text, text + sizeof text, value).ptr;
-  double read = 0;
-  std::from_chars(text, end, read);
-  return read;
+char* write_shortest_text(char* first, float value) {
+  return std::to_chars(first, first + kShortestTextRoom, value).ptr;
 }
 
 std::optional<double> parse_double(std::string_view text) {
@@ -31,16 +23,12 @@ std::optional<double> parse_double(std::string_view text) {
 
 #else
 
-std::string shortest_text(float value) {
-  char text[32];
+char* write_shortest_text(char* first, float value) {
   for (int digits = 1;; ++digits) {
-    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
-    if (std::strtof(text, nullptr) == value || digits == 9) return text;
+    const int size =
+        std::snprintf(first, kShortestTextRoom, "%.*g", digits, static_cast<double>(value));
+    if (std::strtof(first, nullptr) == value || digits == 9) return first + size;
   }
-}
-
-double shortest_text_value(float value) {
-  return std::strtod(shortest_text(value).c_str(), nullptr);
 }
 
 std::optional<double> parse_double(std::string_view text) {
@@ -54,6 +42,37 @@ std::optional<double> parse_double(std::string_view text) {
 }
 
 #endif
+
+std::string shortest_text(float value) {
+  char text[kShortestTextRoom];
+  return std::string(text, write_shortest_text(text, value));
+}
+
+double shortest_text_value(std::string_view shortest) {
+  // A finite float's shortest text: a sign, at most nine significant digits
+  // around one point, and an exponent ("-612.5", "1.5e-05", "3e+38").
+  const bool negative = !shortest.empty() && shortest.front() == '-';
+  std::uint64_t digits = 0;
+  int exponent = 0;
+  bool after_point = false;
+  std::size_t at = negative ? 1 : 0;
+  for (; at < shortest.size() && shortest[at] != 'e'; ++at) {
+    if (shortest[at] == '.') {
+      after_point = true;
+      continue;
+    }
+    digits = digits * 10 + static_cast<std::uint64_t>(shortest[at] - '0');
+    if (after_point) --exponent;
+  }
+  if (at < shortest.size()) {
+    int written = 0;
+    std::from_chars(shortest.data() + at + 1 + (shortest[at + 1] == '+' ? 1 : 0),
+                    shortest.data() + shortest.size(), written);
+    exponent += written;
+  }
+  const double magnitude = decimal_value(digits, exponent);
+  return negative ? -magnitude : magnitude;
+}
 
 double decimal_value(std::uint64_t digits, int exponent) {
   static constexpr std::array<double, 23> kExactPowers = {

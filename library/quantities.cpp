@@ -479,9 +479,10 @@ class NearDecimals {
   int decade_;
 };
 
-}  // namespace
-
-float shown_value(QuantityKind kind, float model_value, UnitSystem units) {
+// The shown float of shown_value. Where the float is of more than 6 digits,
+// `checked` holds it with the shortest text its check wrote (size 0
+// otherwise: a check that fails forgets its text).
+float shown_float(QuantityKind kind, float model_value, UnitSystem units, ShownNumber& checked) {
   const double converted = to_units(kind, model_value, units);
   if (units == UnitSystem::us || !std::isfinite(converted) || converted == 0) {
     return static_cast<float>(converted);
@@ -494,10 +495,19 @@ float shown_value(QuantityKind kind, float model_value, UnitSystem units) {
   const auto gives_back = [&](double shown) {
     return static_cast<float>(from_units(kind, shown, units)) == model_value;
   };
+  const auto written_gives_back = [&](float shown) {
+    checked.value = shown;
+    checked.size = 0;
+    if (!std::isfinite(shown)) return false;
+    const auto size = static_cast<std::uint8_t>(write_shortest_text(checked.text.data(), shown) -
+                                                checked.text.data());
+    if (!gives_back(shortest_text_value(std::string_view(checked.text.data(), size)))) return false;
+    checked.size = size;
+    return true;
+  };
   const auto shows_back = [&](int digits) {
-    return [&gives_back, digits](double shown) {
-      return gives_back(shown) &&
-             (digits <= 6 || gives_back(shortest_text_value(static_cast<float>(shown))));
+    return [&gives_back, &written_gives_back, digits](double shown) {
+      return gives_back(shown) && (digits <= 6 || written_gives_back(static_cast<float>(shown)));
     };
   };
   // Most values need 6 to 8 digits: the search starts at 6 and walks down
@@ -518,6 +528,25 @@ float shown_value(QuantityKind kind, float model_value, UnitSystem units) {
     if ((shown = near.first_taken(digits, shows_back(digits)))) return static_cast<float>(*shown);
   }
   return static_cast<float>(converted);
+}
+
+}  // namespace
+
+float shown_value(QuantityKind kind, float model_value, UnitSystem units) {
+  ShownNumber checked;
+  return shown_float(kind, model_value, units, checked);
+}
+
+ShownNumber shown_number(QuantityKind kind, float model_value, UnitSystem units) {
+  static_assert(std::tuple_size_v<decltype(ShownNumber::text)> == kShortestTextRoom);
+  ShownNumber number;
+  const float value = shown_float(kind, model_value, units, number);
+  if (number.size == 0) {
+    number.value = value;
+    number.size = static_cast<std::uint8_t>(write_shortest_text(number.text.data(), value) -
+                                            number.text.data());
+  }
+  return number;
 }
 
 namespace {

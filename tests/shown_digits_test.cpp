@@ -80,6 +80,10 @@ TEST(ShownDigits, EveryShownTextGivesTheFloatBackAndNoShorterOneDoes) {
     for (int i = 0; i < 20000; ++i) {
       const float model_value = static_cast<float>(std::pow(10.0, exponent(random)));
       const std::string text = shortest(shown_value(kind, model_value, UnitSystem::si));
+      // The text that comes with the shown number is that float's shortest text.
+      const ShownNumber number = shown_number(kind, model_value, UnitSystem::si);
+      EXPECT_EQ(shortest(number.value), text);
+      EXPECT_EQ(number.text_view(), text);
       const double converted = to_units(kind, model_value, UnitSystem::si);
       if (!typed_in_gives_back(kind, text, model_value)) {
         // No decimal of up to 8 digits gives it back: the plain conversion.
