@@ -9,7 +9,7 @@ const ShownNumber& ColumnNumbers::shown(std::size_t column, QuantityKind kind, f
   Kept& kept = kept_[column];
   const auto bits = std::bit_cast<std::uint32_t>(model_value);
   if (!kept.filled || kept.bits != bits || kept.units != units) {
-    kept.number = shown_number(kind, model_value, units);
+    show_number(kind, model_value, units, kept.number);
     kept.bits = bits;
     kept.units = units;
     kept.filled = true;

@@ -30,7 +30,7 @@ constexpr std::size_t hot_gap_column(std::size_t column) {
 }
 
 // Keeps the text of the last value written in each column, by the model
-// float it shows: a repeated number is neither shown (shown_number's digit
+// float it shows: a repeated number is neither shown (show_number's digit
 // search, in SI) nor converted to text again. One per thread.
 class ColumnNumbers {
  public:

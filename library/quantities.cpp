@@ -483,6 +483,7 @@ class NearDecimals {
 // `checked` holds it with the shortest text its check wrote (size 0
 // otherwise: a check that fails forgets its text).
 float shown_float(QuantityKind kind, float model_value, UnitSystem units, ShownNumber& checked) {
+  checked.size = 0;
   const double converted = to_units(kind, model_value, units);
   if (units == UnitSystem::us || !std::isfinite(converted) || converted == 0) {
     return static_cast<float>(converted);
@@ -499,8 +500,8 @@ float shown_float(QuantityKind kind, float model_value, UnitSystem units, ShownN
     checked.value = shown;
     checked.size = 0;
     if (!std::isfinite(shown)) return false;
-    const auto size = static_cast<std::uint8_t>(write_shortest_text(checked.text.data(), shown) -
-                                                checked.text.data());
+    const auto size = static_cast<std::size_t>(write_shortest_text(checked.text.data(), shown) -
+                                               checked.text.data());
     if (!gives_back(shortest_text_value(std::string_view(checked.text.data(), size)))) return false;
     checked.size = size;
     return true;
@@ -537,16 +538,14 @@ float shown_value(QuantityKind kind, float model_value, UnitSystem units) {
   return shown_float(kind, model_value, units, checked);
 }
 
-ShownNumber shown_number(QuantityKind kind, float model_value, UnitSystem units) {
+void show_number(QuantityKind kind, float model_value, UnitSystem units, ShownNumber& number) {
   static_assert(std::tuple_size_v<decltype(ShownNumber::text)> == kShortestTextRoom);
-  ShownNumber number;
   const float value = shown_float(kind, model_value, units, number);
   if (number.size == 0) {
     number.value = value;
-    number.size = static_cast<std::uint8_t>(write_shortest_text(number.text.data(), value) -
-                                            number.text.data());
+    number.size = static_cast<std::size_t>(write_shortest_text(number.text.data(), value) -
+                                           number.text.data());
   }
-  return number;
 }
 
 namespace {

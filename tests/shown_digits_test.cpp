@@ -81,7 +81,8 @@ TEST(ShownDigits, EveryShownTextGivesTheFloatBackAndNoShorterOneDoes) {
       const float model_value = static_cast<float>(std::pow(10.0, exponent(random)));
       const std::string text = shortest(shown_value(kind, model_value, UnitSystem::si));
       // The text that comes with the shown number is that float's shortest text.
-      const ShownNumber number = shown_number(kind, model_value, UnitSystem::si);
+      ShownNumber number;
+      show_number(kind, model_value, UnitSystem::si, number);
       EXPECT_EQ(shortest(number.value), text);
       EXPECT_EQ(number.text_view(), text);
       const double converted = to_units(kind, model_value, UnitSystem::si);

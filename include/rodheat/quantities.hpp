@@ -302,14 +302,14 @@ float shown_value(QuantityKind kind, float model_value, UnitSystem units);
 
 // A shown value with its shortest decimal text ("10.668", "1.5e-05", "inf"):
 // the text a command writes for it, made once where the search of the
-// fewest digits has already made it.
+// fewest digits has already made it. show_number writes both in place.
 struct ShownNumber {
   float value = 0;
-  std::uint8_t size = 0;
+  std::size_t size = 0;
   std::array<char, 32> text;
   std::string_view text_view() const { return {text.data(), size}; }
 };
-ShownNumber shown_number(QuantityKind kind, float model_value, UnitSystem units);
+void show_number(QuantityKind kind, float model_value, UnitSystem units, ShownNumber& number);
 
 // "us" or "si"; nullopt for anything else.
 std::optional<UnitSystem> parse_unit_system(std::string_view text);
