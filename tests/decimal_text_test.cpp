@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -14,7 +15,19 @@
 namespace rodheat {
 namespace {
 
-TEST(DecimalText, AShortestTextReadsAsStrtodReadsIt) {
+// libstdc++'s to_chars raises the invalid flag for some floats
+// (-4.173387e-09): the flags are left as this test found them, for the tests
+// after it in the same process.
+class DecimalText : public ::testing::Test {
+ protected:
+  void SetUp() override { std::fegetexceptflag(&flags_, FE_ALL_EXCEPT); }
+  void TearDown() override { std::fesetexceptflag(&flags_, FE_ALL_EXCEPT); }
+
+ private:
+  std::fexcept_t flags_;
+};
+
+TEST_F(DecimalText, AShortestTextReadsAsStrtodReadsIt) {
   // Every form a float's shortest text takes: fixed and with an exponent,
   // signs, the smallest subnormal and the largest float.
   for (const float value : {612.5f, -0.1f, 1.5e-5f, 3e38f, 1e-45f, -0.0f, 0.0f, 123456790.0f,
