@@ -32,16 +32,23 @@ bool careful() {
 
 constexpr int kTrappedFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
-// The trapped flags now raised. On x86-64 every operation of the model, the
-// real power and the logarithm included, is SSE arithmetic in double or single
-// precision (nothing is computed in long double), so the SSE status register
-// holds every flag the model can raise; it is read directly, without the
-// library call, since the test runs after every stored quantity.
+#if defined(__x86_64__) && defined(__GNUC__)
+// On x86-64 every operation of the model, the real power and the logarithm
+// included, is SSE arithmetic in double or single precision (nothing is
+// computed in long double), so the SSE control and status register holds
+// every flag the model can raise. It is read and written directly, without
+// the library's calls: the test runs after every stored quantity.
+unsigned int sse_status() {
+  unsigned int status;
+  __asm__ volatile("stmxcsr %0" : "=m"(status) : : "memory");
+  return status;
+}
+#endif
+
+// The trapped flags now raised.
 int raised_faults() {
 #if defined(__x86_64__) && defined(__GNUC__)
-  unsigned int sse_status;
-  __asm__ volatile("stmxcsr %0" : "=m"(sse_status) : : "memory");
-  return static_cast<int>(sse_status) & kTrappedFaults;
+  return static_cast<int>(sse_status()) & kTrappedFaults;
 #else
   return std::fetestexcept(kTrappedFaults);
 #endif
@@ -128,13 +135,12 @@ void fault_checkpoint() {
 
 void clear_arithmetic_faults() {
 #if RODHEAT_FAULT_FLAGS && defined(__x86_64__) && defined(__GNUC__)
-  // What feclearexcept(FE_ALL_EXCEPT) does, without its save and reload of
-  // the whole x87 environment (4 % of a sweep's time): the x87 flags cleared
-  // at once, and the SSE flags, which the tests read, in their register.
-  unsigned int sse_status;
-  __asm__ volatile("fnclex\n\tstmxcsr %0" : "=m"(sse_status) : : "memory");
-  sse_status &= ~static_cast<unsigned int>(FE_ALL_EXCEPT);
-  __asm__ volatile("ldmxcsr %0" : : "m"(sse_status) : "memory");
+  // As feclearexcept(FE_ALL_EXCEPT), without its save and reload of the
+  // whole x87 environment (4 % of a sweep's time): every x87 flag cleared at
+  // once, and the SSE flags, which the tests read, in their register.
+  __asm__ volatile("fnclex" : : : "memory");
+  const unsigned int cleared = sse_status() & ~static_cast<unsigned int>(FE_ALL_EXCEPT);
+  __asm__ volatile("ldmxcsr %0" : : "m"(cleared) : "memory");
 #elif RODHEAT_FAULT_FLAGS
   std::feclearexcept(FE_ALL_EXCEPT);
 #endif
