@@ -20,6 +20,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace rodheat {
 
@@ -37,12 +38,13 @@ class ConductivityMarch {
   // The temperature whose integral from TSURF is `integral`.
   double temperature_for(double integral) {
     for (int step = 0; step < kMarchStepLimit; ++step) {
+      add_last_step();
       const double k = k_(T_);
       const double share = integral - reached_;
       if (std::fabs(share) > k * kLargestFloat) return std::copysign(2 * kLargestFloat, share);
       const double next = T_ + share / k;
       if (!(std::fabs(next) <= kLargestFloat)) return next;
-      reached_ += integral_between(T_, next);
+      last_step_from_ = T_;
       const double change = next - T_;
       T_ = next;
       if (std::fabs(change) < kMarchTolerance) break;
@@ -51,6 +53,14 @@ class ConductivityMarch {
   }
 
  private:
+  // The last step's share of the integral is added when the next step needs
+  // it: the step that settles the last target is never integrated.
+  void add_last_step() {
+    if (!last_step_from_) return;
+    reached_ += integral_between(*last_step_from_, T_);
+    last_step_from_.reset();
+  }
+
   double integral_between(double from, double to) const {
     // Gauss-Legendre nodes and weights on [-1, 1].
     static constexpr std::array<double, 4> kNodes = {-0.8611363115940526, -0.3399810435848563,
@@ -76,6 +86,7 @@ class ConductivityMarch {
   Conductivity k_;
   double T_;
   double reached_ = 0;
+  std::optional<double> last_step_from_;  // where the last step, ending at T_, began
 };
 
 }  // namespace rodheat
