@@ -9,7 +9,8 @@
 #  2. `rodheat run --format json` on one deck of RUN_CASES cases (physical
 #     cases, fault changes and inputs at the edges of single precision), with
 #     the classic physics and with the modern preset (at 40 GWd/tU), its
-#     output in US and in SI units;
+#     output in US and in SI units, and the modern preset's as CSV, which
+#     shows no radial profile;
 #  3. `rodheat sweep --format csv` of the reference rod over SWEEP_SIDE^2
 #     cases, QLIN and TBULK reaching into faults, in US and SI units.
 #
@@ -74,6 +75,18 @@ for physics in classic modern; do
   done
   echo "$physics: $(grep -c '"error":{"number":6' "$scratch/run-$physics-us-after.json") cases with an arithmetic fault"
 done
+
+# CSV shows no radial profile, so none is computed for it: the modern preset's
+# rows must not notice.
+echo "== rodheat run --format csv, modern preset: $run_cases cases"
+for side_name in before after; do
+  binary="$before"
+  [ "$side_name" = after ] && binary="$after"
+  "$binary" run "$scratch/deck" --physics modern --set BURNUP=40 --format csv -q \
+    -o "$scratch/run-modern-csv-$side_name.csv" 2>"$scratch/run-modern-csv-$side_name.err" || true
+done
+compare "$scratch/run-modern-csv-before.csv" "$scratch/run-modern-csv-after.csv"
+compare "$scratch/run-modern-csv-before.err" "$scratch/run-modern-csv-after.err"
 
 echo "== rodheat sweep: $((side * side)) cases"
 base=(--qlin 8 --hfilm 5500 --tbulk 580 --dpel 0.36 --drod 0.42 --clthk 0.024 --xhe 0.9

@@ -37,6 +37,8 @@ class CaseFormat {
   virtual void begin(std::string& out) const = 0;
   virtual void add_case(std::string& out, const CaseOutcome& outcome) const = 0;
   virtual void end(std::string& out) const = 0;
+  // Whether a case shows the radial profile of the integral interior.
+  virtual bool shows_profile() const { return false; }
 };
 
 // with_source: every case names the file it came from (a "source" column

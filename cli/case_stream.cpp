@@ -92,9 +92,15 @@ std::size_t stream_cases(const CaseSource& cases, unsigned jobs, const CaseForma
       window.close();
     }
   });
+  // A format that shows no radial profile has none computed.
+  const auto input = [&](std::size_t i) {
+    CaseInput case_input = cases.input(i);
+    if (!format.shows_profile()) case_input.profile_points = 0;
+    return case_input;
+  };
   try {
     solve_all(
-        cases.count, jobs, cases.input,
+        cases.count, jobs, input,
         [&](std::size_t i, const CaseInput& input, const CaseResult& result) {
           const auto source = cases.source ? std::optional(cases.source(i)) : std::nullopt;
           fill_slot(window.slot_for(i), format, {i + 1, cases.title(i), source, input, result});

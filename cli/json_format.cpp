@@ -117,6 +117,7 @@ class JsonFormat final : public CaseFormat {
   }
 
   void end(std::string& out) const override { out += "\n]}\n"; }
+  bool shows_profile() const override { return true; }
 
  private:
   void append_inputs(std::string& out, const CaseInput& input) const {

@@ -68,6 +68,8 @@ std::vector<std::size_t> output_columns(const std::vector<std::string>& names,
 CaseInput case_with(const CaseInput& nominal, const std::vector<std::size_t>& quantities,
                     const double* values) {
   CaseInput input = nominal;
+  // No output of a study shows a run's radial profile: none is computed.
+  input.profile_points = 0;
   for (std::size_t i = 0; i < quantities.size(); ++i) {
     set_input_value(input, quantities[i], values[i]);
   }
