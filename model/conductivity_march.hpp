@@ -37,28 +37,31 @@ class ConductivityMarch {
 
   // The temperature whose integral from TSURF is `integral`.
   double temperature_for(double integral) {
+    add_settling_step();
     for (int step = 0; step < kMarchStepLimit; ++step) {
-      add_last_step();
       const double k = k_(T_);
       const double share = integral - reached_;
       if (std::fabs(share) > k * kLargestFloat) return std::copysign(2 * kLargestFloat, share);
       const double next = T_ + share / k;
       if (!(std::fabs(next) <= kLargestFloat)) return next;
-      last_step_from_ = T_;
-      const double change = next - T_;
+      if (std::fabs(next - T_) < kMarchTolerance) {
+        settling_step_from_ = T_;
+        T_ = next;
+        break;
+      }
+      reached_ += integral_between(T_, next);
       T_ = next;
-      if (std::fabs(change) < kMarchTolerance) break;
     }
     return T_;
   }
 
  private:
-  // The last step's share of the integral is added when the next step needs
-  // it: the step that settles the last target is never integrated.
-  void add_last_step() {
-    if (!last_step_from_) return;
-    reached_ += integral_between(*last_step_from_, T_);
-    last_step_from_.reset();
+  // The share of the step that settled a target is added when the next
+  // target needs it: that of the last target is never integrated.
+  void add_settling_step() {
+    if (!settling_step_from_) return;
+    reached_ += integral_between(*settling_step_from_, T_);
+    settling_step_from_.reset();
   }
 
   double integral_between(double from, double to) const {
@@ -86,7 +89,7 @@ class ConductivityMarch {
   Conductivity k_;
   double T_;
   double reached_ = 0;
-  std::optional<double> last_step_from_;  // where the last step, ending at T_, began
+  std::optional<double> settling_step_from_;  // where the step that settled T_ began
 };
 
 }  // namespace rodheat
