@@ -32,15 +32,22 @@ PointIndices indices_of_rows(const std::vector<double>& fA, const std::vector<do
   }
   const double mean = sum / (2 * n);
   const double variance = squares / (2 * n) - mean * mean;
-  PointIndices out;
-  for (const std::vector<double>& fABi : fAB) {
-    double first = 0, total = 0;
-    for (const std::size_t j : rows) {
-      first += (fB[j] - fABi[j]) * (fB[j] - fABi[j]);
-      total += (fA[j] - fABi[j]) * (fA[j] - fABi[j]);
+  // Every input's sums in one pass over the rows, each summed in the rows'
+  // order: the inputs' additions do not wait for one another.
+  const std::size_t d = fAB.size();
+  std::vector<double> first(d, 0.0), total(d, 0.0);
+  for (const std::size_t j : rows) {
+    const double A = fA[j], B = fB[j];
+    for (std::size_t i = 0; i < d; ++i) {
+      const double AB = fAB[i][j];
+      first[i] += (B - AB) * (B - AB);
+      total[i] += (A - AB) * (A - AB);
     }
-    out.first.push_back((variance - first / (2 * n)) / variance);
-    out.total.push_back(total / (2 * n) / variance);
+  }
+  PointIndices out;
+  for (std::size_t i = 0; i < d; ++i) {
+    out.first.push_back((variance - first[i] / (2 * n)) / variance);
+    out.total.push_back(total[i] / (2 * n) / variance);
   }
   return out;
 }
