@@ -7,6 +7,7 @@
 
 #include "cli/command_actions.hpp"
 #include "cli/interrupt.hpp"
+#include "cli/option_spelling.hpp"
 #include "cli/output_file.hpp"
 #include "cli/parse_messages.hpp"
 #include "cli/standard_error.hpp"
@@ -49,8 +50,6 @@ constexpr std::array<Command, 7> kCommands = {{
 int run_commands(int argc, char** argv) {
   CLI::App app("rodheat: steady-state radial temperatures of one axial slice of a fuel rod",
                "rodheat");
-  // Options are matched in any case: --QLIN, --qlin, --Heat-Rate.
-  app.option_defaults()->ignore_case();
   app.set_version_flag("--version", std::string("rodheat ") + kVersion);
   app.require_subcommand(1);
   app.footer(
@@ -75,8 +74,14 @@ int run_commands(int argc, char** argv) {
   for (std::size_t i = 0; i < kCommands.size(); ++i) {
     if (!known || commands[i] == *named) actions[i] = kCommands[i].add(*commands[i]);
   }
+  // Options are matched in any case: --QLIN, --qlin, --Heat-Rate.
+  std::vector<const CLI::App*> named_apps = {&app};
+  if (known) named_apps.push_back(*named);
+  const std::vector<std::string> arguments = registered_spellings(named_apps, argc, argv);
+  std::vector<const char*> spelled = {argv[0]};
+  for (const std::string& argument : arguments) spelled.push_back(argument.c_str());
   try {
-    app.parse(argc, argv);
+    app.parse(static_cast<int>(spelled.size()), spelled.data());
   } catch (const CLI::ParseError& error) {
     // --help and --version end here with status 0, on standard output.
     if (error.get_exit_code() == 0) return app.exit(error);

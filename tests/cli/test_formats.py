@@ -144,3 +144,15 @@ def test_table_on_a_terminal_and_csv_otherwise(rodheat, tmp_path):
     assert rodheat("solve").stdout.startswith("case,title,model,")
     assert rodheat("solve", "-o", "out").stdout == ""
     assert (tmp_path / "out").read_text().startswith("case,title,model,")
+
+
+@pytest.mark.parametrize("args", [
+    ["--qlin", "8", "--format", "json"],
+    ["--Heat-Rate=8", "--FORMAT", "JSON"],
+    ["--QLIN", "8", "--Format=json", "-O", "Out.Json"],
+])
+def test_options_are_named_in_any_case_and_values_kept_as_typed(rodheat, tmp_path, args):
+    expected = rodheat("solve", "--QLIN", "8", "--format", "json").stdout
+    run = rodheat("solve", *args)
+    assert run.status == 0
+    assert (run.stdout or (tmp_path / "Out.Json").read_text()) == expected
