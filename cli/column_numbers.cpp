@@ -8,12 +8,18 @@ const ShownNumber& ColumnNumbers::shown(std::size_t column, QuantityKind kind, f
                                         UnitSystem units) {
   Kept& kept = kept_[column];
   const auto bits = std::bit_cast<std::uint32_t>(model_value);
-  if (!kept.filled || kept.bits != bits || kept.units != units) {
-    show_number(kind, model_value, units, kept.number);
+  std::size_t& last_of_kind = last_of_kind_[static_cast<std::size_t>(kind)];
+  if (!kept.holds(bits, units)) {
+    if (last_of_kind != 0 && kept_[last_of_kind - 1].holds(bits, units)) {
+      kept.number = kept_[last_of_kind - 1].number;
+    } else {
+      show_number(kind, model_value, units, kept.number);
+    }
     kept.bits = bits;
     kept.units = units;
     kept.filled = true;
   }
+  last_of_kind = column + 1;
   return kept.number;
 }
 

@@ -30,8 +30,10 @@ constexpr std::size_t hot_gap_column(std::size_t column) {
 }
 
 // Keeps the text of the last value written in each column, by the model
-// float it shows: a repeated number is neither shown (show_number's digit
-// search, in SI) nor converted to text again. One per thread.
+// float it shows, and finds a number new to its column in the column of its
+// kind written last (a row repeats TSD as TS, HGAPM1 as HGAP): a repeated
+// number is neither shown (show_number's digit search, in SI) nor converted
+// to text again. One per thread.
 class ColumnNumbers {
  public:
   const ShownNumber& shown(std::size_t column, QuantityKind kind, float model_value,
@@ -47,8 +49,12 @@ class ColumnNumbers {
     UnitSystem units = UnitSystem::us;
     bool filled = false;
     ShownNumber number;
+    bool holds(std::uint32_t model_bits, UnitSystem shown_units) const {
+      return filled && bits == model_bits && units == shown_units;
+    }
   };
   std::array<Kept, kNumberColumns> kept_{};
+  std::array<std::size_t, kQuantityKindCount> last_of_kind_{};  // its column + 1; 0: none yet
 };
 
 }  // namespace rodheat::cli

@@ -40,6 +40,9 @@ enum class QuantityKind {
   temperature_difference,  // F, C (K): a scale without an offset
   pressure,                // psia, MPa
 };
+// The number of kinds (pressure stays the last).
+inline constexpr std::size_t kQuantityKindCount =
+    static_cast<std::size_t>(QuantityKind::pressure) + 1;
 
 struct InputQuantity {
   std::string_view name;   // report name: QLIN
