@@ -1,30 +1,33 @@
 #include "cli/option_spelling.hpp"
 
 #include <algorithm>
-#include <map>
+#include <cctype>
 #include <string_view>
 
 namespace rodheat::cli {
 namespace {
 
-std::string lower_case(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+bool same_in_any_case(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
   });
-  return lower;
 }
 
-// Each option name of the apps, with its dashes, by its lower case.
-std::map<std::string, std::string> names_by_lower_case(const std::vector<const CLI::App*>& apps) {
-  std::map<std::string, std::string> names;
+// The name, as registered, of an option of the apps that `typed` names in
+// some case; nullptr for none.
+const std::string* registered_name(const std::vector<const CLI::App*>& apps,
+                                   std::string_view typed) {
   for (const CLI::App* app : apps) {
     for (const CLI::Option* option : app->get_options()) {
-      for (const std::string& name : option->get_lnames()) names.emplace(lower_case(name), name);
-      for (const std::string& name : option->get_snames()) names.emplace(lower_case(name), name);
+      for (const auto* names : {&option->get_lnames(), &option->get_snames()}) {
+        for (const std::string& name : *names) {
+          if (same_in_any_case(name, typed)) return &name;
+        }
+      }
     }
   }
-  return names;
+  return nullptr;
 }
 
 // The name of "--NAME=VALUE" or "--NAME", or the letter after the dash of
@@ -42,16 +45,14 @@ std::string_view option_name(std::string_view argument) {
 
 std::vector<std::string> registered_spellings(const std::vector<const CLI::App*>& apps, int argc,
                                               const char* const* argv) {
-  const auto names = names_by_lower_case(apps);
   std::vector<std::string> arguments(argv + 1, argv + argc);
   for (std::string& argument : arguments) {
     if (argument == "--") break;
     const std::string_view name = option_name(argument);
     if (name.empty()) continue;
-    const auto registered = names.find(lower_case(name));
-    if (registered != names.end()) {
+    if (const std::string* registered = registered_name(apps, name)) {
       argument.replace(static_cast<std::size_t>(name.data() - argument.data()), name.size(),
-                       registered->second);
+                       *registered);
     }
   }
   return arguments;

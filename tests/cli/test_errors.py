@@ -109,3 +109,5 @@ def test_help_for_the_program_and_each_command(rodheat):
         assert help_run.status == 0 and f"rodheat {command}" in help_run.stdout
         assert option in help_run.stdout
     assert "last varying fastest" in rodheat("sweep", "--help").stdout
+    # Option names are matched in any case, the help's too.
+    assert rodheat("solve", "--HELP").stdout == rodheat("solve", "--help").stdout
