@@ -44,6 +44,8 @@ std::string input_group(std::size_t index) {
     case ColumnSet::built:
     case ColumnSet::gapcon:
       break;
+    case ColumnSet::at_burnup:
+      return "The pellet at burnup and the cladding under pressure (gap_state as-fabricated)";
   }
   return "The rod as built and the textbook modes";
 }

@@ -41,8 +41,9 @@ class CsvFormat final : public CaseFormat {
     if (fuel_columns_) {
       for (const ResultColumn& column : kFuelColumns) (out += ',') += column.name;
     }
-    if (columns_ >= ColumnSet::built) {
-      for (const ResultColumn& column : kHotGapColumns) (out += ',') += column.name;
+    for (std::size_t c = 0; columns_ >= ColumnSet::built && c < shown_hot_gap_count(columns_);
+         ++c) {
+      (out += ',') += kHotGapColumns[c].name;
     }
     out += ",warnings,error\n";
   }
@@ -124,7 +125,7 @@ class CsvFormat final : public CaseFormat {
   void append_hot_gap(std::string& out,
                       const std::array<std::optional<float>, kHotGapColumnCount>& row,
                       ColumnNumbers& numbers) const {
-    for (std::size_t c = 0; c < kHotGapColumnCount; ++c) {
+    for (std::size_t c = 0; c < shown_hot_gap_count(columns_); ++c) {
       out += ',';
       if (row[c]) {
         numbers.append(out, hot_gap_column(c), kHotGapColumns[c].kind, *row[c], units_);

@@ -159,9 +159,9 @@ class JsonFormat final : public CaseFormat {
       out += ',';
     }
     if (columns_ < ColumnSet::built) return;
-    for (const ResultColumn& column : kHotGapColumns) {
-      append_key(out, column.name);
-      append_json_string(out, unit_name(column.kind, units_));
+    for (std::size_t c = 0; c < shown_hot_gap_count(columns_); ++c) {
+      append_key(out, kHotGapColumns[c].name);
+      append_json_string(out, unit_name(kHotGapColumns[c].kind, units_));
       out += ',';
     }
   }

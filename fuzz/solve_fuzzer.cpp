@@ -1,8 +1,9 @@
 // Fuzzing the library's solve on any input (fuzz/fuzz_case_input.hpp), the
-// bit after the physics options of the first byte asking for the checked
-// solve. Every case must end, in bounded time, with its results or its
-// error, and on finite inputs every result of a finished block must be
-// finite: a fault ends the case instead.
+// last bit of the first byte asking for the checked solve. Every case must
+// end, in bounded time, with its results or its error, and on finite inputs
+// every result of a finished block must be finite: a fault ends the case
+// instead. A checked case keeps the physics of a heated rod, or warns that a
+// correlation is outside its range.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

@@ -1,11 +1,16 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "library/fuel_qualification.hpp"
+#include "library/pellet_at_burnup_warnings.hpp"
+#include "library/result_checks.hpp"
+#include "library/solve_with_check.hpp"
 #include "library/unused_fuel_inputs.hpp"
+#include "model/pellet_at_burnup.hpp"
 #include "rodheat/quantities.hpp"
 #include "rodheat/rodheat.hpp"
 #include "texts/fixed_texts.hpp"
@@ -25,15 +30,29 @@ void add_opt_in_problems(std::vector<CaseError>& problems, const CaseInput& inpu
   if (fuel.GADOLINIA < 0) problem(problems, "GADOLINIA", kNegative);
   if (fuel.DENSITY <= 0 || fuel.DENSITY > 1) problem(problems, "DENSITY", kDensityOutOfRange);
   if (fuel.KAPPA < 0) problem(problems, "KAPPA", kNegative);
-  if (fuel.KAPPA > 0 && input.physics.interior != InteriorMethod::integral) {
-    problem(problems, "KAPPA", kKappaNeedsIntegral);
-  }
   if (input.factors.FUEL_K_FACTOR <= 0) problem(problems, "FUEL_K_FACTOR", kNotPositive);
   if (input.factors.CLAD_K_FACTOR <= 0) problem(problems, "CLAD_K_FACTOR", kNotPositive);
   if (input.factors.GAP_H_FACTOR <= 0) problem(problems, "GAP_H_FACTOR", kNotPositive);
-  if (input.ISS == 1 && input.physics.cladding_conductivity == CladdingConductivity::matpro) {
-    problem(problems, "ISS", kMatproNeedsZircaloy);
+}
+
+// The inputs of the pellet at burnup and the cladding under pressure.
+void add_burnup_problems(std::vector<CaseError>& problems, const CaseInput& input) {
+  const BuiltInputs& built = input.built;
+  if (built.RESINTERING < 0) {
+    problem(problems, "RESINTERING", kNegative);
+  } else if (input.fuel.DENSITY > 0 &&
+             largest_densification(built.RESINTERING,
+                                   input.fuel.DENSITY * kUraniaTheoreticalDensity) >=
+                 kDensificationWithoutRoot) {
+    problem(problems, "RESINTERING", kResinteringWithoutRoot);
   }
+  const double inner = double(input.DROD) / 2 - input.CLTHK;
+  if (built.CREEP_STRAIN <= -1 ||
+      (inner > 0 && inner * (1 + double(built.CREEP_STRAIN)) >= double(input.DROD) / 2)) {
+    problem(problems, "CREEP_STRAIN", kCreepInvertsCladding);
+  }
+  if (built.COOLANT_PRESSURE < 0) problem(problems, "COOLANT_PRESSURE", kNegative);
+  if (built.P_CONTACT_GIVEN < 0) problem(problems, "P_CONTACT_GIVEN", kNegative);
 }
 
 // The hole, the wall temperature and the textbook modes' values.
@@ -41,23 +60,29 @@ void add_built_problems(std::vector<CaseError>& problems, const CaseInput& input
   const BuiltInputs& built = input.built;
   if (built.HOLE < 0) problem(problems, "HOLE", kNegative);
   if (input.DPEL > 0 && built.HOLE >= input.DPEL) problem(problems, "HOLE", kHoleTooLarge);
-  if (built.HOLE > 0 && input.physics.interior != InteriorMethod::integral) {
-    problem(problems, "HOLE", kHoleNeedsIntegral);
-  }
   // TWALL's none, NaN, is never compared: an ordered comparison with it
   // raises the invalid flag the model's stores would take for a fault.
   if (has_wall_temperature(built) && built.TWALL <= kAbsoluteZero) {
     problem(problems, "TWALL", kBelowAbsoluteZero);
   }
   if (built.FUEL_K <= 0) problem(problems, "FUEL_K", kNotPositive);
-  if (input.physics.gap_state == GapState::as_fabricated) {
-    if (input.physics.interior != InteriorMethod::integral) {
-      problem(problems, "GAP", kAsFabricatedNeedsIntegral);
-    }
-    if (input.ISS == 1) problem(problems, "ISS", kAsFabricatedNeedsZircaloy);
-  }
   if (built.HGAP_FIXED <= 0) problem(problems, "HGAP_FIXED", kNotPositive);
   if (built.GAS_PRESSURE <= 0) problem(problems, "GAS_PRESSURE", kNotPositive);
+  add_burnup_problems(problems, input);
+}
+
+// Inputs that need an option the case does not choose: no model solves them.
+void add_needed_options(std::vector<CaseError>& problems, const CaseInput& input) {
+  const bool integral = input.physics.interior == InteriorMethod::integral;
+  if (input.fuel.KAPPA > 0 && !integral) problem(problems, "KAPPA", kKappaNeedsIntegral);
+  if (input.built.HOLE > 0 && !integral) problem(problems, "HOLE", kHoleNeedsIntegral);
+  if (input.physics.gap_state == GapState::as_fabricated) {
+    if (!integral) problem(problems, "GAP", kAsFabricatedNeedsIntegral);
+    if (input.ISS == 1) problem(problems, "ISS", kAsFabricatedNeedsZircaloy);
+  }
+  if (input.ISS == 1 && input.physics.cladding_conductivity == CladdingConductivity::matpro) {
+    problem(problems, "ISS", kMatproNeedsZircaloy);
+  }
 }
 
 // TWALL's none, NaN, is the one value not finite that an input may take.
@@ -103,7 +128,15 @@ std::vector<CaseError> impossible_inputs(const CaseInput& input) {
   if (input.ISS != 0 && input.ISS != 1) problem(problems, "ISS", kCladdingFlag);
   add_opt_in_problems(problems, input);
   add_built_problems(problems, input);
+  add_needed_options(problems, input);
   return problems;
+}
+
+std::optional<CaseError> unsolvable_options(const CaseInput& input) {
+  std::vector<CaseError> problems;
+  add_needed_options(problems, input);
+  if (problems.empty()) return std::nullopt;
+  return problems.front();
 }
 
 namespace {
@@ -240,6 +273,8 @@ CaseResult solve_checked(const CaseInput& input) {
   warn_if_melting(result, GapModel::ross_stoute, centre_temperature(result.ross_stoute));
   warn_if_melting(result, GapModel::weisman_mcdonald, centre_temperature(result.weisman_mcdonald));
   warn_if_melting(result, GapModel::gapcon, centre_temperature(result.gapcon));
+  warn_results_beyond_correlations(result, input.warning_units);
+  warn_about_pellet_at_burnup(input, result);
   return result;
 }
 

@@ -57,6 +57,7 @@ double si_scale(QuantityKind kind) {
     case QuantityKind::temperature_difference:
       return 1 / 1.8;
     case QuantityKind::pressure:
+    case QuantityKind::stress:
       return kMegapascalPerPsi;
     default:
       return 1;
@@ -101,8 +102,16 @@ auto& opt_in_field(Input& input, std::size_t index) {
       return input.built.FUEL_K;
     case 10:
       return input.built.HGAP_FIXED;
-    default:
+    case 11:
       return input.built.GAS_PRESSURE;
+    case 12:
+      return input.built.RESINTERING;
+    case 13:
+      return input.built.CREEP_STRAIN;
+    case 14:
+      return input.built.COOLANT_PRESSURE;
+    default:
+      return input.built.P_CONTACT_GIVEN;
   }
 }
 
@@ -140,8 +149,9 @@ bool opts_in(const PhysicsOptions& physics, std::size_t first, std::size_t end) 
 
 }  // namespace
 
-// GAS_PRESSURE, the last input, is the gapcon model's.
-constexpr std::size_t kGasPressureIndex = kEveryInputCount - 1;
+// GAS_PRESSURE is the gapcon model's; the inputs of the pellet at burnup follow it.
+constexpr std::size_t kGasPressureIndex = input_position("GAS_PRESSURE");
+constexpr std::size_t kFirstBurnupInput = kGasPressureIndex + 1;
 
 bool uses_built_physics(const CaseInput& input) {
   return input.physics.fuel_conductivity == FuelConductivity::constant ||
@@ -151,7 +161,12 @@ bool uses_built_physics(const CaseInput& input) {
 
 bool uses_gapcon(const CaseInput& input) {
   return input.physics.gap_models == GapModelSet::all ||
-         away_from_defaults(input, kGasPressureIndex, kEveryInputCount);
+         away_from_defaults(input, kGasPressureIndex, kFirstBurnupInput);
+}
+
+bool uses_pellet_at_burnup(const CaseInput& input) {
+  return input.physics.gap_state == GapState::as_fabricated ||
+         away_from_defaults(input, kFirstBurnupInput, kEveryInputCount);
 }
 
 bool uses_fuel_physics(const CaseInput& input) {
@@ -160,6 +175,7 @@ bool uses_fuel_physics(const CaseInput& input) {
 }
 
 ColumnSet column_set(const CaseInput& input) {
+  if (uses_pellet_at_burnup(input)) return ColumnSet::at_burnup;
   if (uses_gapcon(input)) return ColumnSet::gapcon;
   if (uses_built_physics(input)) return ColumnSet::built;
   return uses_fuel_physics(input) ? ColumnSet::fuel : ColumnSet::classic;
@@ -174,6 +190,8 @@ std::size_t shown_input_count(ColumnSet set) {
     case ColumnSet::built:
       return kGasPressureIndex;
     case ColumnSet::gapcon:
+      return kFirstBurnupInput;
+    case ColumnSet::at_burnup:
       break;
   }
   return kEveryInputCount;
@@ -183,7 +201,12 @@ ColumnSet input_column_set(std::size_t index) {
   if (index < shown_input_count(ColumnSet::classic)) return ColumnSet::classic;
   if (index < shown_input_count(ColumnSet::fuel)) return ColumnSet::fuel;
   if (index < shown_input_count(ColumnSet::built)) return ColumnSet::built;
-  return ColumnSet::gapcon;
+  if (index < shown_input_count(ColumnSet::gapcon)) return ColumnSet::gapcon;
+  return ColumnSet::at_burnup;
+}
+
+std::size_t shown_hot_gap_count(ColumnSet set) {
+  return set == ColumnSet::at_burnup ? kHotGapColumnCount : kBuiltHotGapColumnCount;
 }
 
 std::size_t shown_option_count(ColumnSet set) {
@@ -195,6 +218,7 @@ std::size_t shown_option_count(ColumnSet set) {
     case ColumnSet::built:
       return kGapModelsOption;
     case ColumnSet::gapcon:
+    case ColumnSet::at_burnup:
       break;
   }
   return kPhysicsOptionCount;
@@ -331,6 +355,9 @@ std::array<std::optional<float>, kResultColumnCount> result_row(const CaseResult
     row[HGAP] = result.gapcon->HGAPM4;
     row[HGAS] = result.gapcon->HGAS;
     row[HGAPR] = result.gapcon->HGAPR;
+    // The solid term of a gap as fabricated, or of a contact pressure given.
+    const bool contact = result.hot_gap[static_cast<std::size_t>(GapModel::gapcon)].has_value();
+    if (contact || result.gapcon->HSOLID != 0) row[HSOLID] = result.gapcon->HSOLID;
   }
   return row;
 }
@@ -352,7 +379,11 @@ std::array<std::optional<float>, kHotGapColumnCount> hot_gap_row(const CaseResul
                                                                  GapModel model) {
   std::array<std::optional<float>, kHotGapColumnCount> row;
   const auto& gap = result.hot_gap[static_cast<std::size_t>(model)];
-  if (gap) row = {gap->GAP_HOT, gap->U_FUEL, gap->U_CLAD, gap->U_RELOC, gap->closed ? 1.0f : 0.0f};
+  if (gap) {
+    row = {gap->GAP_HOT,  gap->U_FUEL,    gap->U_CLAD,    gap->U_RELOC,  gap->closed ? 1.0f : 0.0f,
+           gap->GAP_MECH, gap->U_DENS,    gap->U_SWELL,   gap->U_GSWELL, gap->U_ELASTIC,
+           gap->U_CREEP,  gap->P_CONTACT, gap->SIGMA_HOOP};
+  }
   return row;
 }
 
@@ -403,6 +434,10 @@ std::string_view unit_name(QuantityKind kind, UnitSystem units) {
       return si ? "kJ/kg-K" : "BTU/lbm-F";
     case QuantityKind::pressure:
       return si ? "MPa" : "psia";
+    case QuantityKind::stress:
+      return si ? "MPa" : "psi";
+    case QuantityKind::density:
+      return "kg/m3";
     case QuantityKind::as_entered:
       return "as entered";
     case QuantityKind::ratio:

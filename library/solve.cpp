@@ -15,7 +15,7 @@ namespace rodheat {
 
 namespace {
 
-// Keeps the non-convergence warnings of the case in order, each with the gap
+// Keeps the model's warnings of the case in order, each with the gap
 // model whose block was being computed when it arose.
 class WarningList final : public WarningSink {
  public:
@@ -24,7 +24,10 @@ class WarningList final : public WarningSink {
     // The cladding stage comes before every gap model.
     const std::optional<GapModel> model =
         text == kCladdingWarning ? std::nullopt : std::optional(model_);
-    warnings_.push_back({WarningKind::non_convergence, std::string(text), model});
+    // The one warning of the model that is not a loop's: a correlation held at its edge.
+    const WarningKind kind = text == kAccommodationHeldWarning ? WarningKind::outside_validity
+                                                               : WarningKind::non_convergence;
+    warnings_.push_back({kind, std::string(text), model});
   }
   void next_model(GapModel model) { model_ = model; }
 
@@ -91,9 +94,16 @@ void add_pellet_temperatures(CaseResult& result, const WorkingStore& w, const Ca
 }  // namespace
 
 CaseResult solve_with_check(const CaseInput& input, FaultCheck check) {
+  CaseResult result;
+  if (const std::optional<CaseError> refusal = unsolvable_options(input)) {
+    result.error = refusal;
+    result.record = input;
+    // The comparisons of a NaN input raise flags that are no fault of the caller's.
+    clear_arithmetic_faults();
+    return result;
+  }
   // Flags left raised by the caller's own arithmetic are no fault of the case.
   clear_arithmetic_faults();
-  CaseResult result;
   WorkingStore w = store_of(input);
   WarningList warnings(result.warnings);
   ResultBlocks blocks(result, warnings);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <string_view>
 
+#include "library/value_text.hpp"
 #include "rodheat/quantities.hpp"
 #include "texts/fixed_texts.hpp"
 
@@ -23,14 +23,7 @@ constexpr std::array<FuelInput, 3> kFreshFuelIgnores = {{{input_position("BURNUP
 }  // namespace
 
 std::string input_text(std::size_t index, double model_value, UnitSystem units) {
-  const QuantityKind kind = input_quantity(index).kind;
-  char value[32];
-  std::snprintf(value, sizeof value, "%.6g",
-                double(shown_value(kind, static_cast<float>(model_value), units)));
-  std::string text = std::string(input_quantity(index).name) + " " + value;
-  const std::string_view unit = unit_name(kind, units);
-  if (!unit.empty()) (text += " ") += unit;
-  return text;
+  return value_text(input_quantity(index).name, input_quantity(index).kind, model_value, units);
 }
 
 std::vector<CaseWarning> unused_fuel_inputs(const CaseInput& input,
@@ -49,8 +42,12 @@ std::vector<CaseWarning> unused_fuel_inputs(const CaseInput& input,
     } else {
       continue;
     }
-    text += " " + std::string(kIgnoredByClassicFuel);
-    if (fuel.moves_melting) text += kOnlyMeltingFollows;
+    if (input.physics.gap_state == GapState::as_fabricated) {
+      text += " " + std::string(kIgnoredByClassicFuelNotByGap);
+    } else {
+      text += " " + std::string(kIgnoredByClassicFuel);
+      if (fuel.moves_melting) text += kOnlyMeltingFollows;
+    }
     text += kChooseNfiFuel;
     warnings.push_back({WarningKind::unused_input, std::move(text)});
   }

@@ -1,6 +1,7 @@
 // The fuel inputs a case gives that its fuel conductivity ignores: the classic
 // conductivity is that of fresh fuel, so BURNUP, GADOLINIA and DENSITY change
-// no temperature under it (BURNUP and GADOLINIA still move TMELT and MARGIN).
+// no temperature under it (BURNUP and GADOLINIA still move TMELT and MARGIN),
+// unless the gap is entered as fabricated, whose pellet they size.
 #pragma once
 
 #include <cstddef>

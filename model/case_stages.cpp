@@ -15,6 +15,7 @@
 #include "model/interior_stage.hpp"
 #include "model/ross_stoute_model.hpp"
 #include "model/weisman_mcdonald_model.hpp"
+#include "texts/fixed_texts.hpp"
 
 namespace rodheat {
 
@@ -64,6 +65,7 @@ void run_gapcon(WorkingStore& w, WarningSink& warnings, const std::optional<GapT
   if (terms) {
     w.hot_gap = solve_hot_gap(w, warnings, *terms, growth, w.TSG, w.HGAPM4,
                               [&](WorkingStore& s) { gapcon_conductance(s, *terms); });
+    if (accommodation_held(w)) warnings.warn(kAccommodationHeldWarning);
   } else {
     fixed_gap_stage(w, w.TSG, w.HGAPM4);
   }

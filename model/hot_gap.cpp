@@ -13,6 +13,7 @@
 #include "model/integral_interior_stage.hpp"
 #include "model/modern_properties.hpp"
 #include "model/pass_limits.hpp"
+#include "model/pellet_at_burnup.hpp"
 #include "rodheat/rodheat.hpp"
 #include "texts/fixed_texts.hpp"
 
@@ -24,6 +25,7 @@ constexpr double kFabricationTemperature = 300;  // K: the cold, as-fabricated s
 constexpr double kNarrowestGap = 2.5E-5;         // in: the floor of a closed gap
 constexpr double kKilowattPerMetrePerKilowattPerFoot = 1 / 0.3048;
 constexpr double kMicroInch = 1E-6;  // in
+constexpr double kKelvinOfCelsius = 273.15;
 // The root search stops once its bracket is this narrow (F): the midpoint
 // lies within 0.005 F of the root.
 constexpr double kSurfaceBracket = 0.01;
@@ -76,8 +78,10 @@ double gap_floor(const WorkingStore& w) {
 // u_fuel: the hole's own growth r_h [eps(T_h) - eps(300 K)] plus the
 // integral from r_h to R of [eps(T(r)) - eps(300 K)] dr, each ring growing
 // freely, as FRAPCON-4 sums the rings (PNNL-19418 Vol. 1 Rev. 2, fuel
-// thermal expansion), by Gauss-Legendre quadrature in r.
-double PelletGrowth::at(const WorkingStore& w, double TS) {
+// thermal expansion), by Gauss-Legendre quadrature in r; u_gswell, the
+// integral of the rings' gaseous swelling strain alike (the hole's own
+// radius grows thermally only).
+ProfileGrowth PelletGrowth::at(const WorkingStore& w, double TS) {
   static const auto nodes = falling_nodes();
   const double radius = w.DPEL / 2.0;
   const double hole = hole_fraction(w);
@@ -92,9 +96,14 @@ double PelletGrowth::at(const WorkingStore& w, double TS) {
   }
   const double cold = fuel_thermal_strain(kFabricationTemperature);
   const auto strain = [&](double T) { return fuel_thermal_strain(kelvin_of_fahrenheit(T)) - cold; };
-  double growth = hole * radius * strain(temperatures.back());
+  const auto gaseous = [&](double T) {
+    return gaseous_swelling_strain(kelvin_of_fahrenheit(T) - kKelvinOfCelsius, w.fuel.BURNUP);
+  };
+  ProfileGrowth growth{hole * radius * strain(temperatures.back()), 0};
   for (std::size_t i = 0; i < nodes.size(); ++i) {
-    growth += (1 - hole) * radius / 2 * nodes[i].second * strain(temperatures[i]);
+    const double width = (1 - hole) * radius / 2 * nodes[i].second;
+    growth.thermal += width * strain(temperatures[i]);
+    growth.gaseous += width * gaseous(temperatures[i]);
   }
   return growth;
 }
@@ -118,9 +127,62 @@ bool PelletGrowth::tabulated_profile(const WorkingStore& w, double TS,
   return true;
 }
 
+namespace {
+
+constexpr double kPascalPerPsi = 6894.757293168;
+// FRAPCON-4's gap recovery fraction (frap/Developer.f90): the share of the
+// relocation that the thermal gap sees beyond the mechanical one.
+constexpr double kRecoveredRelocation = 0.5;
+
+// The pellet's radius at burnup, from its rings (from the hole's radius to
+// the surface): densification and solid swelling at BURNUP.
+void add_pellet_at_burnup(const WorkingStore& w, GapTerms& terms) {
+  const double rho = w.fuel.DENSITY * kUraniaTheoreticalDensity;
+  const double rings = (1 - hole_fraction(w)) * w.DPEL / 2.0;
+  const double largest = largest_densification(w.built.RESINTERING, rho);
+  terms.densification = rings * densification_strain(w.fuel.BURNUP, largest);
+  terms.swelling = rings * solid_swelling_strain(w.fuel.BURNUP, rho, w.fuel.GADOLINIA > 0);
+  terms.ring_relocation = (1 - kRecoveredRelocation) * (1 - hole_fraction(w)) * terms.relocation;
+}
+
+// The cladding under the gap gas's and the coolant's pressures at its mean
+// temperature (K), elastic, and crept by CREEP_STRAIN.
+void add_cladding_under_pressure(const WorkingStore& w, double mean, GapTerms& terms) {
+  terms.wall = {w.DROD / 2.0 - w.CLTHK, w.DROD / 2.0};
+  terms.modulus = zircaloy_elastic_modulus(mean);
+  terms.gas = w.built.GAS_PRESSURE * kPascalPerPsi;
+  terms.coolant = w.built.COOLANT_PRESSURE * kPascalPerPsi;
+  terms.elastic = elastic_displacement(
+      terms.wall, hoop_stress(terms.wall, terms.gas, terms.coolant), terms.modulus);
+  terms.creep = terms.wall.inner * w.built.CREEP_STRAIN;
+}
+
+GapTerms bare_terms(const WorkingStore& w, double cladding, double relocation, bool grows) {
+  GapTerms terms{w.GAP / 2.0, gap_floor(w), cladding, relocation, roughness(w), grows};
+  terms.pellet_roughness = w.RPEL;
+  terms.cladding_roughness = w.RCLAD;
+  terms.given_contact = w.built.P_CONTACT_GIVEN;
+  return terms;
+}
+
+// The contact pressure (psia) and the cladding's hoop stress (psi) of a
+// mechanical gap: a closed one presses the pellet on the cladding, and a
+// given contact pressure replaces the computed one there; a gap entered as
+// hot takes the given pressure where it is at its floor.
+std::pair<double, double> pressure_and_stress(const GapTerms& terms, double mechanical,
+                                              bool closed) {
+  if (!terms.grows) return {closed ? terms.given_contact : 0, 0};
+  const double free = hoop_stress(terms.wall, terms.gas, terms.coolant);
+  if (mechanical >= 0) return {0, free / kPascalPerPsi};
+  const Contact pressed = contact(terms.wall, terms.gas, terms.coolant, -mechanical, terms.modulus);
+  const double pressure =
+      terms.given_contact > 0 ? terms.given_contact : pressed.pressure / kPascalPerPsi;
+  return {pressure, pressed.stress / kPascalPerPsi};
+}
+
+}  // namespace
+
 GapTerms gap_terms(const WorkingStore& w) {
-  const double cold = w.GAP / 2.0;
-  const double floor = gap_floor(w);
   const double mean = kelvin_of_fahrenheit((w.TCI + w.TCO) / 2.0);
   if (mean > kZircaloyStrainLimit) {
     throw BeyondCorrelation{"TCI", std::string(kCladdingBeyondStrain)};
@@ -128,19 +190,40 @@ GapTerms gap_terms(const WorkingStore& w) {
   const double inner_radius = w.DROD / 2.0 - w.CLTHK;
   const double cladding = inner_radius * (zircaloy_thermal_strain(mean) -
                                           zircaloy_thermal_strain(kFabricationTemperature));
-  const double relocation = cold * relocation_fraction(w.QLIN * kKilowattPerMetrePerKilowattPerFoot,
-                                                       1000.0 * w.fuel.BURNUP);
-  return {cold, floor, cladding, relocation, roughness(w), true};
+  const double relocation =
+      w.GAP / 2.0 *
+      relocation_fraction(w.QLIN * kKilowattPerMetrePerKilowattPerFoot, 1000.0 * w.fuel.BURNUP);
+  GapTerms terms = bare_terms(w, cladding, relocation, true);
+  add_pellet_at_burnup(w, terms);
+  add_cladding_under_pressure(w, mean, terms);
+  return terms;
 }
 
 GapTerms entered_gap_terms(const WorkingStore& w) {
-  return {w.GAP / 2.0, gap_floor(w), 0, 0, roughness(w), false};
+  return bare_terms(w, 0, 0, false);
 }
 
 HotGap hot_gap(const WorkingStore& w, const GapTerms& terms, PelletGrowth& growth, double TS) {
-  const double fuel = terms.grows ? growth.at(w, TS) : 0;
-  const double open = terms.cold + terms.cladding - fuel - terms.relocation;
-  return {std::max(open, terms.floor), fuel, terms.cladding, terms.relocation, open <= terms.floor};
+  const ProfileGrowth pellet = terms.grows ? growth.at(w, TS) : ProfileGrowth{0, 0};
+  const double pellet_growth = pellet.thermal + pellet.gaseous + terms.densification +
+                               terms.swelling + terms.ring_relocation;
+  const double mechanical =
+      terms.cold + terms.cladding + terms.elastic + terms.creep - pellet_growth;
+  const double open = mechanical - kRecoveredRelocation * terms.relocation;
+  const auto [pressure, stress] = pressure_and_stress(terms, mechanical, open <= terms.floor);
+  return {std::max(open, terms.floor),
+          pellet.thermal,
+          terms.cladding,
+          terms.relocation,
+          open <= terms.floor || pressure > 0,
+          mechanical,
+          terms.densification,
+          terms.swelling,
+          pellet.gaseous,
+          terms.elastic,
+          terms.creep,
+          pressure,
+          stress};
 }
 
 HotGap solve_hot_gap(WorkingStore& w, WarningSink& sink, const GapTerms& terms,

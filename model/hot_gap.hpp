@@ -1,13 +1,19 @@
 // The gap at power of a rod entered as fabricated (gap = as-fabricated): GAP
-// is the cold diametral gap at 300 K, and the radial gap at power is
+// is the cold diametral gap at 300 K. The pellet's rings grow by their
+// thermal strain, their fission gas's swelling, densification, solid
+// swelling and the share 1 - f of the relocation that FRAPCON-4 puts on
+// them (f = 0.5, the gap recovery fraction); the cladding's inner radius by
+// its thermal strain, its elastic strain under the gas and coolant pressures
+// and CREEP_STRAIN. The mechanical gap is
 //
-//   g = g0 + u_clad - u_fuel - u_reloc,  never below g_min,
+//   g_mech = g0 + u_clad + u_elastic + u_creep
+//            - u_fuel - u_gswell - u_dens - u_swell - (1 - f)(1 - r_h/R) u_reloc,
 //
-// with g0 = GAP/2, u_clad the cladding's free thermal growth at its mean
-// temperature, u_fuel the pellet's free thermal growth ring by ring over its
-// temperature profile, and u_reloc the relocation of the cracked pellet
-// outwards; g_min = max(RPEL + RCLAD, 2.5E-5 in). Each gap model finds its
-// pellet surface temperature TS as the root of
+// and the thermal gap, which the gas crosses, g = g_mech - f u_reloc, never
+// below g_min = max(RPEL + RCLAD, 2.5E-5 in), with g0 = GAP/2: a solid
+// pellet's thermal gap sees all of the relocation. A closed mechanical gap
+// presses the pellet, taken as rigid, on the cladding (model/cladding_mechanics).
+// Each gap model finds its pellet surface temperature TS as the root of
 //
 //   F(TS) = TS - TCI - FDF q' / (2 pi R h(TS)),
 //
@@ -24,6 +30,7 @@
 #include <string>
 
 #include "model/case_properties.hpp"
+#include "model/cladding_mechanics.hpp"
 #include "model/conductivity_table.hpp"
 #include "model/single.hpp"
 #include "model/warnings.hpp"
@@ -34,12 +41,24 @@ namespace rodheat {
 // The parts of the gap that do not depend on TS, taken once after the
 // cladding stage (before the Ross/Stoute model turns the roughnesses into feet).
 struct GapTerms {
-  double cold;        // g0 = GAP/2, in
-  double floor;       // g_min, in
-  double cladding;    // u_clad, in
-  double relocation;  // u_reloc, in
-  double roughness;   // RPEL + RCLAD, in
-  bool grows;         // the pellet's growth closes the gap (as fabricated)
+  double cold;                    // g0 = GAP/2, in
+  double floor;                   // g_min, in
+  double cladding;                // u_clad, in
+  double relocation;              // u_reloc, in
+  double roughness;               // RPEL + RCLAD, in
+  bool grows;                     // the pellet's growth closes the gap (as fabricated)
+  double pellet_roughness = 0;    // RPEL, micro-inch
+  double cladding_roughness = 0;  // RCLAD, micro-inch
+  double densification = 0;       // u_dens, in
+  double swelling = 0;            // u_swell, in
+  double ring_relocation = 0;     // (1 - f)(1 - r_h/R) u_reloc, in
+  double elastic = 0;             // u_elastic, in
+  double creep = 0;               // u_creep, in
+  CladdingWall wall{};            // in
+  double modulus = 0;             // E at the cladding's mean temperature, Pa
+  double gas = 0;                 // GAS_PRESSURE, Pa
+  double coolant = 0;             // COOLANT_PRESSURE, Pa
+  double given_contact = 0;       // P_CONTACT_GIVEN, psia; 0: none given
 };
 
 // A cladding mean temperature beyond the Zircaloy thermal strain's range
@@ -59,14 +78,21 @@ GapTerms entered_gap_terms(const WorkingStore& w);
 inline constexpr std::size_t kGrowthRings = 6;
 inline constexpr std::size_t kGrowthPoints = kGrowthRings + 1;
 
+// The pellet's growth with its profile (in).
+struct ProfileGrowth {
+  double thermal;  // u_fuel
+  double gaseous;  // u_gswell
+};
+
 // u_fuel, the pellet's free thermal growth (in), at a surface temperature TS
 // (F), for one case after its cladding stage: the hole's own growth plus the
-// rings' from the profile whose surface is at TS. With the NFI conductivity
-// the profiles come from one table of its integral from TCI, which every
-// evaluation of every gap model's search shares.
+// rings' from the profile whose surface is at TS; and u_gswell, the rings'
+// swelling by fission gas at BURNUP. With the NFI conductivity the profiles
+// come from one table of its integral from TCI, which every evaluation of
+// every gap model's search shares.
 class PelletGrowth {
  public:
-  double at(const WorkingStore& w, double TS);
+  ProfileGrowth at(const WorkingStore& w, double TS);
 
  private:
   // The profile at the rings' radius fractions from the table; false past

@@ -57,8 +57,12 @@ CaseInput record_of(const WorkingStore& w, const CaseInput& input) {
 
 HotGapResult hot_gap_of(const WorkingStore& w) {
   const HotGap& gap = w.hot_gap;
-  return {static_cast<float>(2 * gap.gap), static_cast<float>(gap.fuel),
-          static_cast<float>(gap.cladding), static_cast<float>(gap.relocation), gap.closed};
+  const auto single = [](double value) { return static_cast<float>(value); };
+  return {single(2 * gap.gap),       single(gap.fuel),     single(gap.cladding),
+          single(gap.relocation),    gap.closed,           single(2 * gap.mechanical),
+          single(gap.densification), single(gap.swelling), single(gap.gaseous_swelling),
+          single(gap.elastic),       single(gap.creep),    single(gap.contact_pressure),
+          single(gap.hoop_stress)};
 }
 
 CladdingResult cladding_of(const WorkingStore& w) {
@@ -109,7 +113,8 @@ GapconResult gapcon_of(const WorkingStore& w) {
           w.HGAPM4.value(),
           w.HGAS.value(),
           w.HGAPR.value(),
-          w.XKMIX.value()};
+          w.XKMIX.value(),
+          w.HSOLID.value()};
 }
 
 }  // namespace rodheat

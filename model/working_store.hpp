@@ -13,13 +13,22 @@
 namespace rodheat {
 
 // The radial gap at power of gap_state = as-fabricated at one pellet surface
-// temperature, and its parts, in inches (model/hot_gap).
+// temperature, and its parts, in inches (model/hot_gap); the contact
+// pressure across it (psia) and the cladding's hoop stress (psi).
 struct HotGap {
-  double gap;         // g, at or above its floor
-  double fuel;        // u_fuel
-  double cladding;    // u_clad
-  double relocation;  // u_reloc
-  bool closed;        // g at its floor
+  double gap;               // g, the thermal gap the gas crosses, at or above its floor
+  double fuel;              // u_fuel, thermal
+  double cladding;          // u_clad, thermal
+  double relocation;        // u_reloc
+  bool closed;              // g at its floor, or a contact pressure
+  double mechanical;        // the mechanical gap; negative: the pellet's interference
+  double densification;     // u_dens, negative: the pellet shrinks
+  double swelling;          // u_swell, the solid fission products
+  double gaseous_swelling;  // u_gswell
+  double elastic;           // u_elastic, the cladding under the pressures
+  double creep;             // u_creep, CREEP_STRAIN on the cladding's inner radius
+  double contact_pressure;  // P_c, psia; 0 without contact
+  double hoop_stress;       // the cladding's hoop stress, psi
 };
 
 struct WorkingStore {

@@ -115,6 +115,8 @@ TEST(BuiltInputs, OutputsCarryTheBuiltColumnsOnlyWhenUsed) {
       {[](CaseInput& c) { c.physics.gap_conductance = GapConductance::fixed; }, ColumnSet::built},
       {[](CaseInput& c) { c.physics.gap_models = GapModelSet::all; }, ColumnSet::gapcon},
       {[](CaseInput& c) { c.built.GAS_PRESSURE = 300; }, ColumnSet::gapcon},
+      {[](CaseInput& c) { c.physics.gap_state = GapState::as_fabricated; }, ColumnSet::at_burnup},
+      {[](CaseInput& c) { c.built.CREEP_STRAIN = -0.005f; }, ColumnSet::at_burnup},
   };
   for (const Columns& columns : cases) {
     CaseInput input;
@@ -124,7 +126,11 @@ TEST(BuiltInputs, OutputsCarryTheBuiltColumnsOnlyWhenUsed) {
   EXPECT_EQ(shown_input_count(ColumnSet::fuel), kInputCount + kOptInInputCount);
   EXPECT_EQ(shown_option_count(ColumnSet::built), kPhysicsOptionCount - 1);
   EXPECT_EQ(shown_option_count(ColumnSet::gapcon), kPhysicsOptionCount);
-  EXPECT_EQ(shown_input_count(ColumnSet::gapcon), kEveryInputCount);
+  EXPECT_EQ(shown_input_count(ColumnSet::gapcon), input_position("GAS_PRESSURE") + 1);
+  EXPECT_EQ(shown_option_count(ColumnSet::at_burnup), kPhysicsOptionCount);
+  EXPECT_EQ(shown_input_count(ColumnSet::at_burnup), kEveryInputCount);
+  EXPECT_EQ(shown_hot_gap_count(ColumnSet::gapcon), kBuiltHotGapColumnCount);
+  EXPECT_EQ(shown_hot_gap_count(ColumnSet::at_burnup), kHotGapColumnCount);
 }
 
 // Found by the page's generated cases: a hole far wider than the pellet,

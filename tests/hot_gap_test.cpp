@@ -49,7 +49,9 @@ TEST(HotGap, GapAtPowerIsNarrowerAndThePelletCooler) {
     const auto& gap = result.hot_gap[static_cast<std::size_t>(model)];
     ASSERT_TRUE(gap) << model_name(model);
     EXPECT_LT(gap->GAP_HOT, input.GAP);
-    EXPECT_NEAR(gap->GAP_HOT, input.GAP + 2 * (gap->U_CLAD - gap->U_FUEL - gap->U_RELOC), 1E-8);
+    // Fresh fuel: no densification or swelling; the cladding under the pressures.
+    EXPECT_NEAR(gap->GAP_HOT,
+                input.GAP + 2 * (gap->U_CLAD + gap->U_ELASTIC - gap->U_FUEL - gap->U_RELOC), 1E-8);
     EXPECT_FALSE(gap->closed);
     EXPECT_LT(*result_row(result, model)[result_column("TO")],
               *result_row(cold_entered, model)[result_column("TO")]);

@@ -206,8 +206,10 @@ TEST(Rod, TheSummaryHasTheNarrowestHotGapAndTheSlicesClosed) {
       EXPECT_EQ(summary.GAP_HOT_MIN->value, narrowest->value);
       EXPECT_EQ(summary.GAP_HOT_MIN->z, narrowest->z);
       EXPECT_EQ(summary.SLICES_CLOSED, closed);
-      // The Ross/Stoute gap, the narrowest, closes in the two middle slices.
-      EXPECT_EQ(closed, summary.model == GapModel::ross_stoute ? 2u : 0u);
+      // The Ross/Stoute gap, the narrowest, closes in the four middle slices,
+      // the others in the two middle ones: the coolant's 15.5 MPa against the
+      // gas's 5 MPa narrows every gap by the cladding's elastic strain.
+      EXPECT_EQ(closed, summary.model == GapModel::ross_stoute ? 4u : 2u);
       const auto numbers = summary_hot_gap_numbers(summary, UnitSystem::si);
       EXPECT_FLOAT_EQ(*numbers[0], narrowest->value * 25.4f);
       EXPECT_FLOAT_EQ(*numbers[1], static_cast<float>(narrowest->z * 25.4));

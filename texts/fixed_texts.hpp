@@ -169,6 +169,15 @@ inline constexpr std::string_view kCladdingBeyondStrain =
 inline constexpr std::string_view kHotGapWarning =
     "no pellet surface temperature below the melting point of fresh fuel carries the heat across "
     "the gap at power";
+inline constexpr std::string_view kAccommodationHeldWarning =
+    "GAPCON: the gap gas lies above 1500 K, beyond the accommodation coefficients' published "
+    "lines (helium's reaches 0 at 1848 K): they are held at their values at 1500 K";
+// "Ross/Stoute: HGAS -252.6 BTU/hr-ft2-F is negative: the Ross/Stoute correlation
+// is outside its range", and "TO ... lies below TSW ...".
+inline constexpr std::string_view kIsNegative = "is negative";
+inline constexpr std::string_view kLiesBelow = "lies below";
+inline constexpr std::string_view kCladdingCorrelation = "the cladding conductivity correlation";
+inline constexpr std::string_view kCorrelationOutsideRange = "is outside its range";
 inline constexpr std::string_view kMatproNeedsZircaloy =
     "1 (stainless steel) cannot take the matpro cladding conductivity, a Zircaloy-4 correlation";
 inline constexpr std::string_view kBurnupBeyondQualification =
@@ -181,9 +190,38 @@ inline constexpr std::string_view kDensityBelowQualification =
 inline constexpr std::string_view kIgnoredByClassicFuel =
     "is ignored by the classic fuel conductivity (fresh fuel): the temperatures are those of "
     "fresh fuel";
+inline constexpr std::string_view kIgnoredByClassicFuelNotByGap =
+    "is ignored by the classic fuel conductivity (fresh fuel), though the gap as fabricated "
+    "takes it (relocation, densification and swelling)";
 inline constexpr std::string_view kOnlyMeltingFollows = " and only TMELT and MARGIN follow it";
 inline constexpr std::string_view kChooseNfiFuel =
     "; choose the nfi fuel conductivity to take it into account";
+
+// ---- The pellet at burnup and the cladding under pressure ------------------
+
+inline constexpr std::string_view kResinteringWithoutRoot =
+    "must be less than 9 % of the fuel's density (DENSITY times 10960 kg/m3): the densification "
+    "curve has no root there";
+inline constexpr std::string_view kCreepInvertsCladding =
+    "must lie above -1 and keep the cladding's inner radius below its outer radius";
+inline constexpr std::string_view kNeedsAsFabricated =
+    "is not used: only a gap entered as fabricated (gap_state = as-fabricated) takes it";
+inline constexpr std::string_view kGasPressureNotUsed =
+    "is not used: only the gapcon model (gap_models = all) and a gap entered as fabricated "
+    "(gap_state = as-fabricated) take it";
+inline constexpr std::string_view kGivenContactNotUsed =
+    "is not used: no gap it applies to is closed (a mechanical gap closed as fabricated, or "
+    "gapcon's gap entered hot at its floor)";
+// "GAPCON: SIGMA_HOOP 80000 psi lies beyond the yield stress ... (68000 psi): ...".
+inline constexpr std::string_view kBeyondYield =
+    "lies beyond the yield stress of irradiated Zircaloy at the cladding's mean temperature";
+inline constexpr std::string_view kTakenElastic = "the cladding is taken as elastic";
+// "GAPCON: TO 1650 C lies above ... (1234 C): ...".
+inline constexpr std::string_view kAboveReleaseThreshold =
+    "lies above the centre temperature of the onset of fission gas release at BURNUP (Halden)";
+inline constexpr std::string_view kGiveGapGas =
+    "the gap holds xenon and krypton besides the fill gas: give the gap gas's fractions "
+    "(XHE, XXE)";
 
 // ---- Uncertainty studies -----------------------------------------------------
 

@@ -184,7 +184,8 @@ CheckedTable hot_gap_table() {
   CheckedTable table{
       "Gap at power, gap_state = as-fabricated (annular rod: pellet 9.12 mm, hole 1.8 mm, "
       "cladding 9.30/10.75 mm, cold gap 180 um, 27 kW/m, 2 GWd/tU, TWALL 245 C, integral "
-      "interior), Dean block, term by term against a hand calculation",
+      "interior, gas 5 MPa, coolant 15.5 MPa, RESINTERING 100 kg/m3), Dean block, term by "
+      "term against a hand calculation",
       "micro-inch (F for TS)",
       "the quadrature and profile roots (1E-07 in), the rounding of each stored value, and the "
       "root search's bracket (0.005 F) for TS",
@@ -217,7 +218,29 @@ CheckedTable hot_gap_table() {
   double sum = strain(hole) + strain(1);
   for (int i = 1; i < kIntervals; ++i) sum += (i % 2 == 1 ? 4 : 2) * strain(hole + i * h);
   const double fuel = hole * R * strain(hole) + R * sum * h / 3;
-  const double hot = input.GAP + 2 * (clad - fuel - reloc);
+  // u_elastic: the thin shell's hoop stress under 5 MPa inside and 15.5
+  // outside, r_m sigma / E with E = 1.088E11 - 5.475E7 T Pa at the wall's
+  // mean temperature.
+  const double outer = input.DROD / 2.0;
+  const double sigma =
+      (input.built.GAS_PRESSURE * inner - input.built.COOLANT_PRESSURE * outer) / (outer - inner);
+  const double modulus = (1.088E11 - 5.475E7 * kelvin((TCI + TCO) / 2)) / 6894.757293168;
+  const double elastic = (inner + outer) / 2 * sigma / modulus;
+  // u_dens: the rings' densification at 2 GWd/tU, its root by bisection.
+  const double D1 = 100.0 * input.built.RESINTERING / (3 * double(input.fuel.DENSITY) * 10960);
+  double low = 0;
+  double high = 10;
+  for (int i = 0; i < 200; ++i) {
+    const double mid = (low + high) / 2;
+    (std::exp(-3 * mid) + 2 * std::exp(-35 * mid) > D1 ? low : high) = mid;
+  }
+  const double A2 = (low + high) / 2;
+  const double dens =
+      (1 - hole) * R * (-D1 + std::exp(-3 * (2 + A2)) + 2 * std::exp(-35 * (2 + A2))) / 100;
+  // The thermal gap sees half of the relocation beyond the rings' share
+  // (1 - 0.5)(1 - r_h/R) of it.
+  const double rings_and_gas = 0.5 * (1 - hole) + 0.5;
+  const double hot = input.GAP + 2 * (clad + elastic - fuel - dens - rings_and_gas * reloc);
   // TS carries FDF q' across the block's conductance HGAPM1.
   const double carried =
       TCI + input.FDF * input.QLIN * 3414.0 / (kModelPi * input.DPEL / 12 * result.dean->HGAPM1);
@@ -229,8 +252,10 @@ CheckedTable hot_gap_table() {
       micro("U_CLAD", gap.U_CLAD, clad, half_ulp(gap.U_CLAD) + 1E-9),
       micro("U_RELOC", gap.U_RELOC, reloc, half_ulp(gap.U_RELOC) + 1E-9),
       micro("U_FUEL", gap.U_FUEL, fuel, half_ulp(gap.U_FUEL) + 1E-7),
-      micro("GAP_HOT = GAP + 2 (U_CLAD - U_FUEL - U_RELOC)", gap.GAP_HOT, hot,
-            half_ulp(gap.GAP_HOT) + 3E-7),
+      micro("U_ELASTIC = r_m sigma / E", gap.U_ELASTIC, elastic, half_ulp(gap.U_ELASTIC) + 1E-9),
+      micro("U_DENS = (R - r_h) dL/L", gap.U_DENS, dens, half_ulp(gap.U_DENS) + 1E-12),
+      micro("GAP_HOT = GAP + 2 (U_CLAD + U_ELASTIC - U_FUEL - U_DENS - (1 - r_h/2R) U_RELOC)",
+            gap.GAP_HOT, hot, half_ulp(gap.GAP_HOT) + 3E-7),
       {"TS = TCI + FDF q' / (2 pi R HGAPM1)", TS, carried, 0.005 + 2 * half_ulp(TS)},
   };
   return table;

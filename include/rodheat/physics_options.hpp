@@ -78,8 +78,9 @@ struct FuelInputs {
 
 // The rod as built and the textbook modes. Their defaults change nothing:
 // no hole, the coolant film, and FUEL_K, HGAP_FIXED and GAS_PRESSURE unused
-// until a case chooses fuel_conductivity = constant, gap_conductance = fixed
-// or gap_models = all.
+// until a case chooses fuel_conductivity = constant, gap_conductance = fixed,
+// gap_models = all or gap_state = as-fabricated; the inputs of the pellet at
+// burnup unused until it chooses gap_state = as-fabricated.
 inline constexpr float kNoWallTemperature = std::numeric_limits<float>::quiet_NaN();
 struct BuiltInputs {
   float HOLE = 0;                    // diameter of the pellet's central hole       in
@@ -87,7 +88,16 @@ struct BuiltInputs {
                                      // of the film (HFILM, TBULK); NaN: none       F
   float FUEL_K = 1.7f;               // constant fuel conductivity                  BTU/hr-ft-F
   float HGAP_FIXED = 1000;           // fixed gap conductance                       BTU/hr-ft2-F
-  float GAS_PRESSURE = 725.18869f;   // gap gas pressure at power (gapcon), 5 MPa   psia
+  float GAS_PRESSURE = 725.18869f;   // gap gas pressure at power, 5 MPa            psia
+  // The pellet at burnup and the cladding under pressure, with gap_state =
+  // as-fabricated (P_CONTACT_GIVEN also with gap_state = hot, for gapcon):
+  float RESINTERING = 100;        // density gain of a resintering test; 0: no
+                                  // densification                               kg/m3
+  float CREEP_STRAIN = 0;         // hoop creep strain of the cladding's inner
+                                  // radius, negative inwards                    -
+  float COOLANT_PRESSURE = 2250;  // coolant pressure, 15.5 MPa                 psia
+  float P_CONTACT_GIVEN = 0;      // contact pressure given where the gap is
+                                  // closed; 0: computed (none with hot)         psia
 };
 
 // True when the case gives the cladding's outer surface temperature TWALL.

@@ -38,6 +38,8 @@ enum class QuantityKind {
   percent,                 // wt %, in both systems
   inverse_length,          // 1/in, 1/mm
   temperature_difference,  // F, C (K): a scale without an offset
+  density,                 // kg/m3 in both systems
+  stress,                  // psi, MPa
   pressure,                // psia, MPa
 };
 // The number of kinds (pressure stays the last).
@@ -95,14 +97,21 @@ inline constexpr std::array<InputQuantity, kOptInInputCount> kOptInInputQuantiti
 // The inputs of the rod as built and of the textbook modes, after the opt-in
 // ones. Their defaults change nothing. TWALL has none: its value is NaN,
 // which it takes back as none.
-inline constexpr std::size_t kBuiltInputCount = 5;
+inline constexpr std::size_t kBuiltInputCount = 9;
 inline constexpr std::array<InputQuantity, kBuiltInputCount> kBuiltInputQuantities = {{
     {"HOLE", "hole-diameter", QuantityKind::length, "pellet central hole diameter"},
     {"TWALL", "wall-temperature", QuantityKind::temperature, "clad OD temperature given"},
     {"FUEL_K", "constant-fuel-conductivity", QuantityKind::conductivity,
      "constant fuel conductivity"},
     {"HGAP_FIXED", "fixed-gap-conductance", QuantityKind::conductance, "fixed gap conductance"},
-    {"GAS_PRESSURE", "gas-pressure", QuantityKind::pressure, "gap gas pressure at power (gapcon)"},
+    {"GAS_PRESSURE", "gas-pressure", QuantityKind::pressure, "gap gas pressure at power"},
+    {"RESINTERING", "resintering-density-gain", QuantityKind::density,
+     "density gain of a resintering test (0: no densification)"},
+    {"CREEP_STRAIN", "clad-creep-strain", QuantityKind::ratio,
+     "cladding hoop creep strain (negative inwards)"},
+    {"COOLANT_PRESSURE", "coolant-pressure", QuantityKind::pressure, "coolant pressure"},
+    {"P_CONTACT_GIVEN", "given-contact-pressure", QuantityKind::pressure,
+     "contact pressure of a closed gap (0: computed)"},
 }};
 
 // Every input: the case record's, the opt-in ones, then the built ones. The
@@ -161,17 +170,24 @@ bool uses_built_physics(const CaseInput& input);
 // away from its default.
 bool uses_gapcon(const CaseInput& input);
 
+// True when a case uses the pellet at burnup and the cladding under
+// pressure: gap_state = as-fabricated, or one of their inputs after
+// GAS_PRESSURE away from its default.
+bool uses_pellet_at_burnup(const CaseInput& input);
+
 // The columns the outputs of cases carry, each set holding the one before:
 // the classic ones; with the fuel physics also the correlations, the opt-in
-// inputs and kFuelColumns; with the rod as built also its inputs and options;
-// with the gapcon model also GAS_PRESSURE and gap_models. A default case,
-// one of the modern preset and one of the rod as built without gapcon keep
-// their columns.
-enum class ColumnSet { classic, fuel, built, gapcon };
+// inputs and kFuelColumns; with the rod as built also its inputs and options
+// and the first kBuiltHotGapColumnCount of kHotGapColumns; with the gapcon
+// model also GAS_PRESSURE and gap_models; with the pellet at burnup also its
+// inputs and every column of kHotGapColumns. A default case, one of the
+// modern preset, one of the rod as built without gapcon and one with gapcon
+// and the gap entered hot keep their columns.
+enum class ColumnSet { classic, fuel, built, gapcon, at_burnup };
 ColumnSet column_set(const CaseInput& input);
-// The inputs of the set, from the first of kInputQuantities on: 19, 26, 30, 31.
+// The inputs of the set, from the first of kInputQuantities on: 19, 26, 30, 31, 35.
 std::size_t shown_input_count(ColumnSet set);
-// The options of kPhysicsOptions the set shows, from the first on: 2, 5, 7, 8.
+// The options of kPhysicsOptions the set shows, from the first on: 2, 5, 7, 8, 8.
 std::size_t shown_option_count(ColumnSet set);
 // The first set that shows the input at a position: a table varying it
 // carries that set's columns.
@@ -260,14 +276,26 @@ std::array<std::optional<float>, kFuelColumnCount> fuel_row(const CaseResult& re
 // The hot gap of a gap model with gap_state = as-fabricated, after
 // kFuelColumns in the outputs with the built columns: GAP_HOT, its three
 // radial parts and GAP_CLOSED (1 closed, 0 open).
-inline constexpr std::size_t kHotGapColumnCount = 5;
+inline constexpr std::size_t kHotGapColumnCount = 13;
 inline constexpr std::array<ResultColumn, kHotGapColumnCount> kHotGapColumns = {{
     {"GAP_HOT", QuantityKind::length, "diametral gap at power"},
     {"U_FUEL", QuantityKind::length, "pellet thermal growth (radial)"},
     {"U_CLAD", QuantityKind::length, "cladding thermal growth (radial)"},
     {"U_RELOC", QuantityKind::length, "pellet relocation (radial)"},
     {"GAP_CLOSED", QuantityKind::ratio, "gap closed at power (1)"},
+    {"GAP_MECH", QuantityKind::length, "mechanical gap (diametral, negative: interference)"},
+    {"U_DENS", QuantityKind::length, "pellet densification (radial)"},
+    {"U_SWELL", QuantityKind::length, "pellet solid swelling (radial)"},
+    {"U_GSWELL", QuantityKind::length, "pellet gaseous swelling (radial)"},
+    {"U_ELASTIC", QuantityKind::length, "cladding elastic strain under pressure (radial)"},
+    {"U_CREEP", QuantityKind::length, "cladding creep-down (radial)"},
+    {"P_CONTACT", QuantityKind::pressure, "contact pressure"},
+    {"SIGMA_HOOP", QuantityKind::stress, "cladding hoop stress"},
 }};
+// The first of them, which the outputs with the built columns show; those of
+// the pellet at burnup (ColumnSet::at_burnup) show them all.
+inline constexpr std::size_t kBuiltHotGapColumnCount = 5;
+std::size_t shown_hot_gap_count(ColumnSet set);
 std::array<std::optional<float>, kHotGapColumnCount> hot_gap_row(const CaseResult& result,
                                                                  GapModel model);
 

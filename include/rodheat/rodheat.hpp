@@ -117,17 +117,26 @@ struct GapconResult {
   float HGAS;    // gas conductance                   BTU/hr-ft2-F
   float HGAPR;   // radiation conductance             BTU/hr-ft2-F
   float XKMIX;
+  float HSOLID;  // solid-contact conductance         BTU/hr-ft2-F
 };
 
 // The gap at power of one gap model, with gap_state = as-fabricated, and its
 // radial parts, in inches: GAP_HOT = GAP + 2 (U_CLAD - U_FUEL - U_RELOC), or
 // twice the floor max(RPEL + RCLAD, 2.5E-5 in) where the gap has closed.
 struct HotGapResult {
-  float GAP_HOT;  // diametral gap at power
-  float U_FUEL;   // the pellet's radial growth by free thermal expansion
-  float U_CLAD;   // the cladding's radial growth at its mean temperature
-  float U_RELOC;  // the pellet's relocation outwards
-  bool closed;    // the gap at its floor
+  float GAP_HOT;     // diametral gap at power, the thermal gap the gas crosses
+  float U_FUEL;      // the pellet's radial growth by free thermal expansion
+  float U_CLAD;      // the cladding's radial growth at its mean temperature
+  float U_RELOC;     // the pellet's relocation outwards
+  bool closed;       // the gap at its floor, or a contact pressure across it
+  float GAP_MECH;    // diametral mechanical gap; negative: the pellet's interference
+  float U_DENS;      // the pellet's radial densification (negative: it shrinks)
+  float U_SWELL;     // the pellet's radial swelling by solid fission products
+  float U_GSWELL;    // the pellet's radial swelling by fission gas
+  float U_ELASTIC;   // the cladding's inner radius under the pressures, elastic
+  float U_CREEP;     // the cladding's inner radius crept (negative inwards)
+  float P_CONTACT;   // contact pressure, psia; 0 without contact
+  float SIGMA_HOOP;  // the cladding's hoop stress, psi
 };
 
 // The pellet temperatures of one gap model beyond the classic report, in F.
@@ -215,6 +224,10 @@ std::string warnings_line(const std::vector<CaseWarning>& warnings,
                           std::optional<GapModel> row = std::nullopt);
 
 // The model alone, on any input, exactly as the classic console computes it.
+// A case whose inputs need an option it does not choose (HOLE or KAPPA above 0
+// without the integral interior, gap_state = as-fabricated without it or with
+// stainless steel, the matpro cladding conductivity with stainless steel) has
+// no model to solve it and ends with that input's error, as solve_checked does.
 CaseResult solve(const CaseInput& input);
 
 // The inputs no rod can have, each naming its quantity: a value that is not

@@ -37,12 +37,16 @@ FUEL_COLUMNS = ("case", "title", "model", *INPUT_NAMES, *_FUEL_PHYSICS, *OPT_IN_
 def _built_columns(columns):
     physics = PHYSICS_NAMES[:_core.shown_option_count(columns)]
     built = ALL_INPUT_NAMES[len(INPUT_NAMES) + len(OPT_IN_NAMES):_core.shown_input_count(columns)]
+    hot_gap = HOT_GAP_NAMES[:_core.shown_hot_gap_count(columns)]
     return ("case", "title", "model", *INPUT_NAMES, *physics, *OPT_IN_NAMES, *built,
-            *RESULT_NAMES, *FUEL_NAMES, *HOT_GAP_NAMES, "warnings", "error")
+            *RESULT_NAMES, *FUEL_NAMES, *hot_gap, "warnings", "error")
 
 
 BUILT_COLUMNS = _built_columns(_core.ColumnSet.built)
 GAPCON_COLUMNS = _built_columns(_core.ColumnSet.gapcon)
+# ... and of one whose cases use the pellet at burnup (its inputs after
+# GAS_PRESSURE and every column of the hot gap).
+AT_BURNUP_COLUMNS = _built_columns(_core.ColumnSet.at_burnup)
 _ALL_INPUTS = ALL_INPUT_NAMES
 
 
@@ -145,7 +149,8 @@ def _frame(solved, titles, units, stacklevel):
     for name in PHYSICS_NAMES:
         if name in solved:
             columns[name] = _texts(getattr(_core, f"{name}_names"), solved[name])
-    names = (GAPCON_COLUMNS if "gap_models" in solved
+    names = (AT_BURNUP_COLUMNS if ALL_INPUT_NAMES[-1] in solved
+             else GAPCON_COLUMNS if "gap_models" in solved
              else BUILT_COLUMNS if BUILT_NAMES[0] in solved
              else FUEL_COLUMNS if "TMELT" in solved else COLUMNS)
     frame = pd.DataFrame({name: columns[name] for name in names}, copy=False)

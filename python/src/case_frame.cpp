@@ -73,7 +73,7 @@ void new_fuel_columns(py::dict& frame, std::size_t rows, ColumnSet columns, Colu
     out.fuel[c] = new_column<double>(frame, kFuelColumns[c].name, rows);
   }
   if (columns < ColumnSet::built) return;
-  for (std::size_t c = 0; c < kHotGapColumnCount; ++c) {
+  for (std::size_t c = 0; c < shown_hot_gap_count(columns); ++c) {
     out.hot_gap[c] = new_column<double>(frame, kHotGapColumns[c].name, rows);
   }
 }
@@ -104,7 +104,7 @@ void write_fuel_columns(const ColumnWriters& out, std::size_t row, const CaseInp
   }
   if (out.hot_gap[0] == nullptr) return;
   const auto gap = hot_gap_row(result, model);
-  for (std::size_t c = 0; c < kHotGapColumnCount; ++c) {
+  for (std::size_t c = 0; c < kHotGapColumnCount && out.hot_gap[c] != nullptr; ++c) {
     out.hot_gap[c][row] = gap[c] ? shown_value(kHotGapColumns[c].kind, *gap[c], units) : kAbsent;
   }
 }

@@ -256,7 +256,10 @@ void define_enums(py::module_& m) {
       .value("burnup", QuantityKind::burnup)
       .value("percent", QuantityKind::percent)
       .value("inverse_length", QuantityKind::inverse_length)
-      .value("temperature_difference", QuantityKind::temperature_difference);
+      .value("temperature_difference", QuantityKind::temperature_difference)
+      .value("density", QuantityKind::density)
+      .value("stress", QuantityKind::stress)
+      .value("pressure", QuantityKind::pressure);
   py::enum_<InteriorMethod>(m, "InteriorMethod")
       .value("classic", InteriorMethod::classic)
       .value("integral", InteriorMethod::integral);
@@ -277,7 +280,8 @@ void define_enums(py::module_& m) {
       .value("classic", ColumnSet::classic)
       .value("fuel", ColumnSet::fuel)
       .value("built", ColumnSet::built)
-      .value("gapcon", ColumnSet::gapcon);
+      .value("gapcon", ColumnSet::gapcon)
+      .value("at_burnup", ColumnSet::at_burnup);
   py::enum_<GapState>(m, "GapState")
       .value("hot", GapState::hot)
       .value("as_fabricated", GapState::as_fabricated);
@@ -446,6 +450,7 @@ PYBIND11_MODULE(_core, m) {
       arg("values"), arg("physics"), arg("model"));
   m.def("shown_input_count", &shown_input_count, arg("columns"));
   m.def("shown_option_count", &shown_option_count, arg("columns"));
+  m.def("shown_hot_gap_count", &shown_hot_gap_count, arg("columns"));
   m.def("unit_name", &unit_name, arg("kind"), arg("units"));
   m.def("to_units", &to_units, arg("kind"), arg("model_value"), arg("units"));
   m.def("model_input", &model_input, arg("index"), arg("value"), arg("units"));

@@ -45,7 +45,7 @@ def test_gap_as_fabricated_in_results_and_tables():
     for block in result.models().values():
         assert block.GAP_HOT < 0.006 and block.GAP_CLOSED == 0
         assert block.GAP_HOT == pytest.approx(
-            0.006 + 2 * (block.U_CLAD - block.U_FUEL - block.U_RELOC), abs=1e-8)
+            0.006 + 2 * (block.U_CLAD + block.U_ELASTIC - block.U_FUEL - block.U_RELOC), abs=1e-8)
     assert not hasattr(rodheat.solve(interior="integral").dean, "GAP_HOT")
     frame = rodheat.sweep(interior="integral", gap_state="as-fabricated", QLIN=[4, 8])
     assert (frame["gap_state"] == "as-fabricated").all()
@@ -70,7 +70,7 @@ def test_a_rod_entered_as_fabricated_has_its_hot_gap(rodheat_binary):
                     QAVG=8, SLICES=6)
     rod = rodheat.rod(**keywords)
     hot_gap = list(rodheat.HOT_GAP_NAMES)
-    assert list(rod.slices.columns[-7:]) == [*hot_gap, "warnings", "error"]
+    assert list(rod.slices.columns[-len(hot_gap) - 2:]) == [*hot_gap, "warnings", "error"]
     assert list(rod.summary.columns[-3:]) == ["GAP_HOT_MIN", "Z_GAP_HOT_MIN", "SLICES_CLOSED"]
     run = subprocess.run([rodheat_binary, "rod", "--interior", "integral", "--gap-state",
                           "as-fabricated", "--gap", "0.003", "--dpel", "0.369", "--qavg", "8",
@@ -80,7 +80,8 @@ def test_a_rod_entered_as_fabricated_has_its_hot_gap(rodheat_binary):
     # The command's shortest decimals read back as the very floats.
     assert (rod.slices[hot_gap].to_numpy() == command[hot_gap].to_numpy(np.float32)).all()
     closed = rod.slices.groupby("model", sort=False)["GAP_CLOSED"].sum()
-    assert list(rod.summary["SLICES_CLOSED"]) == list(closed) == [0, 2, 0]
+    # The coolant's 15.5 MPa narrows every gap by the cladding's elastic strain.
+    assert list(rod.summary["SLICES_CLOSED"]) == list(closed) == [2, 4, 2]
     assert list(rod.summary["GAP_HOT_MIN"]) == list(
         rod.slices.groupby("model", sort=False)["GAP_HOT"].min())
     for default in (rodheat.rod(SLICES=2), rodheat.rod(SLICES=2, interior="integral", TWALL=600)):

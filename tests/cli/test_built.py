@@ -82,7 +82,8 @@ def test_gap_as_fabricated_reports_the_hot_gap(rodheat, write_file):
         block = case[model]
         assert block["GAP_HOT"] < 0.006 and block["GAP_CLOSED"] == 0
         assert block["GAP_HOT"] == pytest.approx(
-            0.006 + 2 * (block["U_CLAD"] - block["U_FUEL"] - block["U_RELOC"]), abs=1e-8)
+            0.006 + 2 * (block["U_CLAD"] + block["U_ELASTIC"] - block["U_FUEL"] - block["U_RELOC"]),
+            abs=1e-8)
     rows = rodheat("solve", "--interior", "integral", "--gap-state", "as-fabricated",
                    "--format", "csv").csv()
     assert all(float(row["GAP_HOT"]) < 0.006 for row in rows)
@@ -115,7 +116,8 @@ def test_best_estimate_adds_the_gapcon_model_everywhere(rodheat, write_file):
     gapcon = case["gapcon"]
     assert gapcon["HGAPM4"] == pytest.approx(gapcon["HGAS"] + gapcon["HGAPR"], rel=1e-6)
     assert gapcon["TO"] > gapcon["TSG"] > case["cladding"]["TCI"]
-    assert gapcon["GAP_HOT"] < 0.006 and "HSOLID" not in gapcon
+    # An open gap as fabricated: no contact pressure, no solid term.
+    assert gapcon["GAP_HOT"] < 0.006 and gapcon["HSOLID"] == 0 and gapcon["P_CONTACT"] == 0
     # The CSV's gapcon row repeats the block's TS and HGAP; SI pressure in MPa.
     rows = rodheat("solve", "--physics", "best-estimate", "--units", "si", "--format",
                    "csv").csv()

@@ -207,13 +207,14 @@ def test_the_burnup_can_follow_the_power(rodheat):
 # Ross/Stoute gap closes at power in its two middle slices.
 AS_FABRICATED = ["--interior", "integral", "--gap-state", "as-fabricated", "--gap", 0.003,
                  "--dpel", 0.369, "--qavg", 8, "--slices", 6]
-HOT_GAP = ["GAP_HOT", "U_FUEL", "U_CLAD", "U_RELOC", "GAP_CLOSED"]
+HOT_GAP = ["GAP_HOT", "U_FUEL", "U_CLAD", "U_RELOC", "GAP_CLOSED", "GAP_MECH", "U_DENS",
+           "U_SWELL", "U_GSWELL", "U_ELASTIC", "U_CREEP", "P_CONTACT", "SIGMA_HOOP"]
 HOT_GAP_SUMMARY = ["GAP_HOT_MIN", "Z_GAP_HOT_MIN", "SLICES_CLOSED"]
 
 
 def test_a_rod_entered_as_fabricated_shows_each_slices_hot_gap(rodheat):
     rows = rodheat("rod", *AS_FABRICATED, "--format", "csv").csv()
-    assert list(rows[0])[-7:] == [*HOT_GAP, "warnings", "error"]
+    assert list(rows[0])[-len(HOT_GAP) - 2:] == [*HOT_GAP, "warnings", "error"]
     for row in rows:
         # Each slice's hot gap is the solve of its own QLIN and TBULK.
         case = rodheat("solve", *AS_FABRICATED[:8], "--qlin", row["QLIN"], "--tbulk",
@@ -222,8 +223,11 @@ def test_a_rod_entered_as_fabricated_shows_each_slices_hot_gap(rodheat):
             name: case[row["model"]][name] for name in HOT_GAP}
     # A closed gap sits at its floor, twice RPEL + RCLAD (40 + 20 micro-inch).
     closed = [row for row in rows if row["GAP_CLOSED"] == "1"]
-    assert [(row["slice"], row["model"]) for row in closed] == [("3", "ross_stoute"),
-                                                              ("4", "ross_stoute")]
+    # The coolant's pressure narrows every gap by the cladding's elastic
+    # strain: Ross/Stoute's closes in the four middle slices, the others' in two.
+    assert [(row["slice"], row["model"]) for row in closed] == [
+        ("2", "ross_stoute"), ("3", "dean"), ("3", "ross_stoute"), ("3", "weisman_mcdonald"),
+        ("4", "dean"), ("4", "ross_stoute"), ("4", "weisman_mcdonald"), ("5", "ross_stoute")]
     assert all(float(row["GAP_HOT"]) == pytest.approx(2 * 60e-6) for row in closed)
     summary = rodheat("rod", *AS_FABRICATED, "--format", "csv", "--summary").csv()
     for line in summary:
@@ -236,7 +240,7 @@ def test_a_rod_entered_as_fabricated_shows_each_slices_hot_gap(rodheat):
     assert document["units"]["GAP_HOT"] == "in" and document["units"]["SLICES_CLOSED"] == ""
     assert [item["GAP_HOT"] for item in document["slices"]] == [
         float(row["GAP_HOT"]) for row in rows]
-    assert [item["SLICES_CLOSED"] for item in document["summary"]] == [0, 2, 0]
+    assert [item["SLICES_CLOSED"] for item in document["summary"]] == [2, 4, 2]
 
 
 @pytest.mark.parametrize("form", ["csv", "json", "table"])

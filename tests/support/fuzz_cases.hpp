@@ -63,8 +63,11 @@ std::string rod_and_study_fault(const std::string& path);
 // when nothing did.
 // solve_fault: the case, solved checked when the bit after the physics
 // options asks for it, ends with its results or its error, and on finite
-// inputs every result of a finished block is finite (the model carries a NaN
-// input through quietly, as the hardware does; the checked solve refuses it).
+// inputs every result and fuel output of a finished block is finite (the
+// model carries a NaN input through quietly, as the hardware does; the
+// checked solve refuses it); solved checked, every finished row keeps the
+// physics of a heated rod (README of fuzz/) or carries the warning that a
+// correlation is outside its range.
 std::string solve_fault(const std::uint8_t* data, std::size_t size);
 // fault_check_difference: the case solved optimistically and carefully gives
 // the same result, every field bit for bit, the warnings, the error and the

@@ -1,10 +1,12 @@
 // What the solve and fault_check harnesses require of one case of the
 // library's solve (declared in support/fuzz_cases.hpp).
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "fuzz/fuzz_case_input.hpp"
 #include "library/solve_with_check.hpp"
@@ -73,6 +75,51 @@ bool same_record(const CaseResult& a, const CaseResult& b) {
   return a.record.ISS == b.record.ISS;
 }
 
+// A warning that a correlation is outside its range, of the model (none: the cladding's).
+bool warned_beyond_range(const CaseResult& result, std::optional<GapModel> model) {
+  return std::any_of(result.warnings.begin(), result.warnings.end(), [&](const CaseWarning& w) {
+    return w.kind == WarningKind::outside_validity && w.model == model;
+  });
+}
+
+bool below(std::optional<float> hot, std::optional<float> cold) {
+  return hot && cold && *hot < *cold;
+}
+
+// What the physics of a heated rod asks of a model's finished row: every
+// conductance positive (a part of one, HSOLID or HGAPR, at least 0), the
+// pellet's surface at least the cladding's and the centre at least the
+// surface; empty when it holds or the case warns that a correlation is
+// outside its range.
+std::string broken_physics(const CaseResult& result, GapModel model) {
+  const auto row = result_row(result, model);
+  const auto at = [&](std::string_view name) { return row[result_column(name)]; };
+  bool broken = below(at("TS"), at("TCI")) || below(at("TO"), at("TS"));
+  for (std::size_t c = 0; c < kResultColumnCount; ++c) {
+    if (kResultColumns[c].kind != QuantityKind::conductance || !row[c]) continue;
+    const bool part = kResultColumns[c].name == "HSOLID" || kResultColumns[c].name == "HGAPR";
+    broken = broken || (part ? *row[c] < 0 : !(*row[c] > 0));
+  }
+  if (!broken || warned_beyond_range(result, model)) return "";
+  return std::string(model_name(model)) + ": a heated rod's physics is broken without a warning";
+}
+
+std::string first_not_finite(const CaseResult& result) {
+  for (const GapModel model : kGapModels) {
+    for (const auto& value : result_row(result, model)) {
+      if (value && !std::isfinite(*value)) {
+        return std::string(model_name(model)) + ": a result is not finite";
+      }
+    }
+    for (const auto& value : fuel_row(result, model)) {
+      if (value && !std::isfinite(*value)) {
+        return std::string(model_name(model)) + ": a fuel output is not finite";
+      }
+    }
+  }
+  return "";
+}
+
 }  // namespace
 
 std::string solve_fault(const std::uint8_t* data, std::size_t size) {
@@ -82,12 +129,14 @@ std::string solve_fault(const std::uint8_t* data, std::size_t size) {
   for (std::size_t i = 0; i < kEveryInputCount; ++i) {
     if (!std::isfinite(input_value(input, i))) return "";
   }
+  if (std::string fault = first_not_finite(result); !fault.empty()) return fault;
+  if (!checked) return "";
+  if (result.cladding && below(result.cladding->TCI, result.cladding->TCO) &&
+      !warned_beyond_range(result, std::nullopt)) {
+    return "the cladding: TCI below TCO without a warning";
+  }
   for (const GapModel model : kGapModels) {
-    for (const auto& value : result_row(result, model)) {
-      if (value && !std::isfinite(*value)) {
-        return std::string(model_name(model)) + ": a result is not finite";
-      }
-    }
+    if (std::string fault = broken_physics(result, model); !fault.empty()) return fault;
   }
   return "";
 }

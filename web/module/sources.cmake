@@ -10,6 +10,9 @@ list(APPEND RODHEAT_SOLVE_SOURCES
   ${ROOT}/library/solve.cpp
   ${ROOT}/library/pellet_outputs.cpp
   ${ROOT}/library/input_checks.cpp
+  ${ROOT}/library/result_checks.cpp
+  ${ROOT}/library/value_text.cpp
+  ${ROOT}/library/pellet_at_burnup_warnings.cpp
   ${ROOT}/library/unused_fuel_inputs.cpp
   ${ROOT}/library/usual_ranges.cpp
   ${ROOT}/library/quantities.cpp
