@@ -8,6 +8,7 @@
 #include "rodheat/pin_map.hpp"
 #include "rodheat/rod_rows.hpp"
 #include "warning_kinds.hpp"
+#include "watched_work.hpp"
 
 namespace py = pybind11;
 
@@ -151,10 +152,9 @@ py::dict solve_map_chunk(const MapRequest& request, const std::vector<MapGrid>& 
     return out;
   }
   std::vector<MapPin> solved;
-  {
-    py::gil_scoped_release unlocked;
-    solved = solve_pins(map, 0, pins, request.jobs);
-  }
+  run_watched([&](const StopRequest& stopped) {
+    solved = solve_pins(map, 0, pins, request.jobs, &stopped);
+  });
   const ChunkArrays arrays = new_arrays(out, request, pins);
   ChunkNotes notes;
   for (std::size_t pin = 0; pin < pins; ++pin) {

@@ -34,7 +34,8 @@ struct MapRequest {
   unsigned jobs;
 };
 
-// Solves the pins of the grids and returns a dict:
+// Solves the pins of the grids without the interpreter lock; Ctrl-C stops
+// it within a fraction of a second (run_watched). Returns a dict:
 //   each output's name   float32 (3, pins, max(nodes, 1)) in `units`, NaN
 //                        where a model has no value or the pin is not fuel
 //   "QLIN", "TBULK", "z" float32 (pins, max(nodes, 1)): each node's own
