@@ -1,0 +1,44 @@
+"""rodheat.map under attack: every argument checked by name before anything
+is allocated or solved. (Ctrl-C in a local map: test_interrupt.py.)"""
+
+import numpy as np
+import pytest
+import xarray as xr
+
+import rodheat
+
+
+POWER = np.full((2, 3), 6.0)
+
+
+@pytest.mark.parametrize("arguments, error, words", [
+    (dict(QAVG=POWER, SLICES=-3), rodheat.InputError, "SLICES must be a whole number from 1"),
+    (dict(QAVG=POWER, SLICES=0), rodheat.InputError, "SLICES must be a whole number from 1"),
+    (dict(QAVG=POWER, SLICES=np.nan), rodheat.InputError, "SLICES must be a whole number"),
+    (dict(QAVG=POWER, SLICES=np.inf), rodheat.InputError, "SLICES must be a whole number"),
+    (dict(QAVG=POWER, SLICES=2.5), rodheat.InputError, "SLICES must be a whole number"),
+    (dict(QAVG=POWER, SLICES="4"), TypeError, "SLICES must be a real number"),
+    (dict(QLIN=POWER, chunk=np.nan), rodheat.InputError, "chunk must be a whole number"),
+    (dict(QLIN=POWER, chunk=np.inf), rodheat.InputError, "chunk must be a whole number"),
+    (dict(QLIN=POWER, chunk=0), rodheat.InputError, "chunk must be a whole number"),
+    (dict(QLIN=POWER, chunk=True), TypeError, "chunk must be a real number"),
+    (dict(QLIN=POWER, client=object(), jobs=0), rodheat.InputError, "jobs must be"),
+    (dict(QLIN=xr.DataArray(POWER, dims=("model", "column"))), ValueError,
+     "dimension 'model' takes a name the map's Dataset uses itself"),
+    (dict(QLIN=xr.DataArray(POWER[:, :, None], dims=("row", "column", "z"))), ValueError,
+     "dimension 'z' takes a name"),
+    (dict(QLIN=xr.DataArray(POWER[:, :, None], dims=("row", "column", "node"),
+                            coords={"z": ("node", [72.0])})), ValueError,
+     "coordinate 'z' takes a name"),
+    (dict(QLIN=xr.DataArray(POWER, dims=("row", "column"), coords={"TO": 1})), ValueError,
+     "coordinate 'TO' takes a name"),
+    (dict(QLIN=np.zeros((0, 5)), HFILM=-5), rodheat.InputError, "map has no pins"),
+    (dict(QLIN=POWER, HFILM=-5), rodheat.InputError, "HFILM"),
+    # Refused before arrays of 112 GiB are allocated.
+    (dict(QAVG=np.full((1000, 1000), 6.0), SLICES=10001), rodheat.InputError,
+     "SLICES must be a whole number from 1 to 10000"),
+    (dict(QAVG=np.full((1000, 1000), 6.0), SLICES=10000, HFILM=-5), rodheat.InputError, "HFILM"),
+])
+def test_arguments_are_checked_by_name_before_anything_is_solved(arguments, error, words):
+    with pytest.raises(error, match=words):
+        rodheat.map(**arguments)
