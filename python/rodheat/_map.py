@@ -84,14 +84,37 @@ def _is_grid(value):
     return isinstance(value, (np.ndarray, xr.DataArray, list, tuple))
 
 
+def _shown_labels(index):
+    """The first few labels of an index, for a message."""
+    labels = [str(label) for label in index[:4]]
+    return "[" + ", ".join(labels) + (", ...]" if len(index) > 4 else "]")
+
+
+def _by_label(name, array, labels):
+    """`array` with the labels of each dimension in the order of `labels`
+    (the first given along it); ValueError when it has other labels."""
+    for dim, first in labels.items():
+        own = array.indexes.get(dim)
+        if own is None or own.equals(first):
+            continue
+        if not (own.is_unique and len(own) == len(first) and own.isin(first).all()):
+            raise ValueError(f"the map of {name} has other {dim} labels than the others: "
+                             f"{_shown_labels(own)}, not {_shown_labels(first)}")
+        array = array.reindex({dim: first})
+    return array
+
+
 class _Grids:
     """The grids of a map with their dimensions: those of the first DataArray
-    given, else row, column and node; the coordinates of every DataArray."""
+    given, else row, column and node; the coordinates of every DataArray,
+    each DataArray's values taken by label where an earlier one has labels
+    along the same dimension."""
 
     def __init__(self):
         self.dims = None
         self.shape = None
         self.coords = {}
+        self.labels = {}  # dimension -> the first labels along it
         self.entries = []  # (rod quantity, position, name, array)
 
     def add(self, rod_quantity, position, name, value):
@@ -120,7 +143,9 @@ class _Grids:
         if set(array.dims) != set(expected):
             raise ValueError(f"the map of {name} has dimensions {array.dims}, the others "
                              f"{expected}")
-        array = array.transpose(*expected)
+        array = _by_label(name, array.transpose(*expected), self.labels)
+        for dim, index in array.indexes.items():
+            self.labels.setdefault(dim, index)
         for key, coord in array.coords.items():
             self.coords.setdefault(key, coord)
         return array.values
@@ -313,11 +338,13 @@ def map(case=None, /, *, units="us", outputs=None, client=None, chunk=None, jobs
 
     DataArrays keep their dimension names (those of the first one; else
     "row", "column", "node"; none may be a name of the Dataset's own, such
-    as "model") and their coordinates. The Dataset has a variable per output
-    (`outputs`, a name or a list, by default TCO, TCI, TS, HGAP, TO, TAVG,
-    TEFF, MARGIN), float32 with dimensions (model, row, column[, node]);
-    with nodes also each node's QLIN, TBULK and mid-height z and each pin's
-    TOUTLET; and ``fuel``, True where a pin is fuel.
+    as "model") and their coordinates. A DataArray is taken by label along
+    each dimension an earlier one has labels for, in that one's order; other
+    labels are refused. The Dataset has a variable per output (`outputs`, a
+    name or a list, by default TCO, TCI, TS, HGAP, TO, TAVG, TEFF, MARGIN),
+    float32 with dimensions (model, row, column[, node]); with nodes also
+    each node's QLIN, TBULK and mid-height z and each pin's TOUTLET; and
+    ``fuel``, True where a pin is fuel.
 
     Every argument, and then the map with the library's checks, is checked
     before anything is allocated or solved. The pins are solved `chunk` pins

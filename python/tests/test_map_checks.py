@@ -1,11 +1,37 @@
-"""rodheat.map under attack: every argument checked by name before anything
-is allocated or solved. (Ctrl-C in a local map: test_interrupt.py.)"""
+"""rodheat.map under attack: DataArrays taken by label or refused, and every
+argument checked by name before anything is allocated or solved. (Ctrl-C in
+a local map: test_interrupt.py.)"""
 
 import numpy as np
 import pytest
 import xarray as xr
 
 import rodheat
+
+
+def bits(array):
+    return np.asarray(array, dtype=np.float32).view(np.uint32)
+
+
+def columns(values, labels):
+    """One row of pins along labelled columns."""
+    return xr.DataArray([values], dims=("row", "column"), coords={"column": labels})
+
+
+def test_data_arrays_are_taken_by_label():
+    result = rodheat.map(QLIN=columns([5.0, 12.0], [10, 20]),
+                         GAP=columns([0.008, 0.003], [20, 10]), outputs="TO")
+    assert list(result.column.values) == [10, 20]
+    for column, qlin, gap in [(10, 5.0, 0.003), (20, 12.0, 0.008)]:
+        own = rodheat.solve(QLIN=qlin, GAP=gap)
+        assert bits(result.TO.sel(model="dean", column=column)) == bits(own.dean.TO), column
+
+
+@pytest.mark.parametrize("labels", [[30, 40], [10, 30], [10, 10], [10, 20, 30]])
+def test_other_labels_are_refused(labels):
+    gap = columns([0.005] * len(labels), labels)
+    with pytest.raises(ValueError, match="the map of GAP has other column labels"):
+        rodheat.map(QLIN=columns([5.0, 12.0], [10, 20]), GAP=gap)
 
 
 POWER = np.full((2, 3), 6.0)
