@@ -27,7 +27,7 @@ _CHUNK_SLICES = 16384
 _DIMS = ("row", "column", "node")
 # The Dataset's own names beside the outputs, which no dimension or
 # coordinate of the grids may take.
-_DATASET_NAMES = ("model", "QLIN", "TBULK", "z", "TOUTLET", "fuel")
+_DATASET_NAMES = ("model", "QLIN", "TBULK", "z", "TOUTLET", "fuel", "error")
 
 
 @dataclasses.dataclass(frozen=True)
@@ -286,7 +286,17 @@ def _warn(assembly, shape, axial, stacklevel):
         pin, node, text = min(assembly.errors, key=lambda error: (error[0], error[1] or 0))
         warnings.warn(f"{len(assembly.errors)} {what} failed (first: "
                       f"{_where(shape, pin, node, axial)}: {text}); their results stop where "
-                      "the fault came", CaseErrorWarning, stacklevel=stacklevel + 1)
+                      "the fault came, and error holds each one's", CaseErrorWarning,
+                      stacklevel=stacklevel + 1)
+
+
+def _error_texts(assembly, pin_shape):
+    """The error of each failed pin and node, the empty text elsewhere; an
+    impossible rod input of a pin is the error of each of its nodes."""
+    texts = np.full(assembly.nodes["QLIN"].shape, "", dtype=object)
+    for pin, node, text in assembly.errors:
+        texts[pin, slice(None) if node is None else node] = text
+    return texts.reshape(pin_shape)
 
 
 def _dataset(assembly, grids, names, axial, units):
@@ -304,6 +314,7 @@ def _dataset(assembly, grids, names, axial, units):
             variables[name] = (pin_dims, assembly.nodes[name].reshape(pin_shape))
         variables["TOUTLET"] = (dims, assembly.TOUTLET.reshape(rows, columns))
     variables["fuel"] = (dims, assembly.fuel.reshape(rows, columns))
+    variables["error"] = (pin_dims, _error_texts(assembly, pin_shape))
     coords = {"model": list(CLASSIC_MODEL_NAMES), **grids.carried_coords(axial)}
     dataset = xr.Dataset(variables, coords=coords)
     dataset.attrs["units"] = units.name
@@ -343,8 +354,9 @@ def map(case=None, /, *, units="us", outputs=None, client=None, chunk=None, jobs
     labels are refused. The Dataset has a variable per output (`outputs`, a
     name or a list, by default TCO, TCI, TS, HGAP, TO, TAVG, TEFF, MARGIN),
     float32 with dimensions (model, row, column[, node]); with nodes also
-    each node's QLIN, TBULK and mid-height z and each pin's TOUTLET; and
-    ``fuel``, True where a pin is fuel.
+    each node's QLIN, TBULK and mid-height z and each pin's TOUTLET;
+    ``fuel``, True where a pin is fuel; and ``error``, the error of each
+    failed pin (and node), the empty text elsewhere.
 
     Every argument, and then the map with the library's checks, is checked
     before anything is allocated or solved. The pins are solved `chunk` pins

@@ -1,6 +1,6 @@
-"""rodheat.map under attack: DataArrays taken by label or refused, and every
-argument checked by name before anything is allocated or solved. (Ctrl-C in
-a local map: test_interrupt.py.)"""
+"""rodheat.map under attack: DataArrays taken by label or refused, every
+argument checked by name before anything is allocated or solved, and a
+failed pin keeping its error. (Ctrl-C in a local map: test_interrupt.py.)"""
 
 import numpy as np
 import pytest
@@ -68,3 +68,15 @@ POWER = np.full((2, 3), 6.0)
 def test_arguments_are_checked_by_name_before_anything_is_solved(arguments, error, words):
     with pytest.raises(error, match=words):
         rodheat.map(**arguments)
+
+
+def test_a_failed_pin_keeps_its_error():
+    flow = np.full((2, 3), 2400.0)
+    flow[1, 2] = -1
+    with pytest.warns(rodheat.CaseErrorWarning, match="failed .first: row 2, column 3: FLOW"):
+        result = rodheat.map(FLOW=flow, SLICES=3, outputs="TO")
+    assert result.error.dims == ("row", "column", "node")
+    assert bool(result.fuel[1, 2]) and np.isnan(result.TO[:, 1, 2]).all()
+    failed = result.error.values != ""
+    assert failed[1, 2].all() and failed.sum() == 3
+    assert "FLOW must be greater than 0" in result.error.values[1, 2, 0]
