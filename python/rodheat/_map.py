@@ -365,7 +365,9 @@ def map(case=None, /, *, units="us", outputs=None, client=None, chunk=None, jobs
     of a second (KeyboardInterrupt), or with `client`, a
     ``dask.distributed.Client``, each chunk one task on the cluster's
     workers, which Dask runs again on another worker when its worker is
-    lost. The numbers are the same, bit for bit, either way.
+    lost; a task that fails raises its own error, one cancelled (its
+    scheduler lost) a CancelledError. The numbers are the same, bit for
+    bit, either way.
     """
     physics_keywords = dict(physics=physics, interior=interior, radiation=radiation,
                             fuel_conductivity=fuel_conductivity,

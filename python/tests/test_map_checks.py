@@ -1,12 +1,18 @@
 """rodheat.map under attack: DataArrays taken by label or refused, every
-argument checked by name before anything is allocated or solved, and a
-failed pin keeping its error. (Ctrl-C in a local map: test_interrupt.py.)"""
+argument checked by name before anything is allocated or solved, a failed
+pin keeping its error, and a cluster whose scheduler is lost mid-map saying
+so. (Ctrl-C in a local map: test_interrupt.py.)"""
+
+import threading
+import time
+from concurrent.futures import CancelledError
 
 import numpy as np
 import pytest
 import xarray as xr
 
 import rodheat
+from rodheat._cluster import run_chunks
 
 
 def bits(array):
@@ -80,3 +86,57 @@ def test_a_failed_pin_keeps_its_error():
     failed = result.error.values != ""
     assert failed[1, 2].all() and failed.sum() == 3
     assert "FLOW must be greater than 0" in result.error.values[1, 2, 0]
+
+
+# Debian's tornado warns of its own event loop under distributed.
+CLUSTER_WARNINGS = pytest.mark.filterwarnings("ignore:make_current is deprecated")
+
+
+@pytest.fixture
+def cluster():
+    """A cluster of its own, whose scheduler a test may end: its worker then
+    gives up reaching it after seconds, not the default half minute."""
+    distributed = pytest.importorskip("distributed")
+    import dask
+
+    with dask.config.set({"distributed.comm.timeouts.connect": "5s"}), \
+            distributed.LocalCluster(n_workers=1, threads_per_worker=1, processes=True,
+                                     host="127.0.0.1", dashboard_address=None,
+                                     silence_logs=50) as local, \
+            distributed.Client(local) as client:
+        yield local, client
+
+
+def not_a_number(_shared, piece):
+    return 1 / piece
+
+
+@CLUSTER_WARNINGS
+def test_a_failed_task_raises_its_own_error(cluster):
+    _local, client = cluster
+    with pytest.raises(ZeroDivisionError):
+        run_chunks(client, not_a_number, None, [1, 0, 2], lambda index, result: None)
+
+
+@CLUSTER_WARNINGS
+def test_a_scheduler_lost_mid_map_says_so(cluster):
+    local, client = cluster
+    power = np.full((30, 30), 5.5)  # 900 rods of 24 nodes in 225 tasks: many seconds
+    outcome = {}
+
+    def run():
+        try:
+            rodheat.map(QAVG=power, client=client, chunk=4)
+        except Exception as error:  # noqa: BLE001 (what the map raised is the test's)
+            outcome["error"] = error
+
+    mapping = threading.Thread(target=run)
+    mapping.start()
+    while not any(client.processing().values()):
+        time.sleep(0.01)
+    local.sync(local.scheduler.close)
+    mapping.join(timeout=120)
+    assert not mapping.is_alive(), "the map did not end when its scheduler was lost"
+    assert isinstance(outcome.get("error"), CancelledError), repr(outcome.get("error"))
+    assert "was cancelled before its result came: the client lost its scheduler" in str(
+        outcome["error"])
