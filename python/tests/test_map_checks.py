@@ -1,8 +1,15 @@
 """rodheat.map under attack: DataArrays taken by label or refused, every
 argument checked by name before anything is allocated or solved, a failed
-pin keeping its error, and a cluster whose scheduler is lost mid-map saying
-so. (Ctrl-C in a local map: test_interrupt.py.)"""
+pin keeping its error, a cluster whose scheduler is lost mid-map saying
+so, and the README's LocalCluster script running as a first script does.
+(Ctrl-C in a local map: test_interrupt.py.)"""
 
+import os
+from pathlib import Path
+import re
+import subprocess
+import sys
+import textwrap
 import threading
 import time
 from concurrent.futures import CancelledError
@@ -140,3 +147,16 @@ def test_a_scheduler_lost_mid_map_says_so(cluster):
     assert isinstance(outcome.get("error"), CancelledError), repr(outcome.get("error"))
     assert "was cancelled before its result came: the client lost its scheduler" in str(
         outcome["error"])
+
+
+def test_the_readme_local_cluster_script_runs(source_dir, tmp_path):
+    readme = (source_dir / "README.md").read_text()
+    script = next(block for block in re.findall(r"```python\n(.*?)\n *```", readme, re.S)
+                  if "LocalCluster" in block)
+    path = tmp_path / "cluster_map.py"
+    path.write_text(textwrap.dedent(script))
+    package_dir = Path(rodheat.__file__).parents[1]  # the package these tests import
+    run = subprocess.run([sys.executable, path], cwd=tmp_path, capture_output=True, text=True,
+                         env={**os.environ, "PYTHONPATH": str(package_dir)}, timeout=120)
+    assert run.returncode == 0, run.stderr
+    assert 2000 < float(run.stdout) < 5144  # a centre temperature below melting, F
