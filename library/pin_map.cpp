@@ -68,7 +68,7 @@ void take_least(std::optional<MapExtreme>& extreme, std::optional<float> value, 
   }
 }
 
-MapPin solved_pin(const PinMap& map, std::size_t pin) {
+MapPin solved_pin(const PinMap& map, std::size_t pin, const StopRequest* stop) {
   MapPin solved{pin / map.columns, pin % map.columns, is_fuel(map, pin), {}, {}, {}};
   if (!solved.fuel) return solved;
   if (map.nodes == 0) {
@@ -76,7 +76,7 @@ MapPin solved_pin(const PinMap& map, std::size_t pin) {
     solved.nodes.push_back(RodSlice{1, 0, input, solve_checked(input)});
     return solved;
   }
-  RodResult rod = solve_rod(pin_rod(map, pin), 1);
+  RodResult rod = solve_rod(pin_rod(map, pin), 1, stop);
   solved.error = std::move(rod.error);
   if (!solved.error) solved.TOUTLET = rod.TOUTLET;
   solved.nodes = std::move(rod.slices);
@@ -143,7 +143,7 @@ RodInput pin_rod(const PinMap& map, std::size_t pin) {
 }
 
 std::vector<MapPin> solve_pins(const PinMap& map, std::size_t first, std::size_t last,
-                               unsigned jobs) {
+                               unsigned jobs, const StopRequest* stop) {
   std::vector<MapPin> pins(last - first);
   std::atomic<std::size_t> next{first};
   std::atomic<bool> failed{false};
@@ -152,7 +152,8 @@ std::vector<MapPin> solve_pins(const PinMap& map, std::size_t first, std::size_t
     try {
       for (std::size_t pin; !failed.load(std::memory_order_relaxed) &&
                             (pin = next.fetch_add(1, std::memory_order_relaxed)) < last;) {
-        pins[pin - first] = solved_pin(map, pin);
+        throw_if_stopped(stop);
+        pins[pin - first] = solved_pin(map, pin, stop);
       }
     } catch (...) {
       failed = true;

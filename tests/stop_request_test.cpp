@@ -1,11 +1,12 @@
 // Many-case work stops on request: a study in each of its phases (drawing,
-// solving, summing up), a rod, a sweep's cases and the bootstrap of the Sobol
-// indices end with WorkStopped once the request is set.
+// solving, summing up), a rod, a sweep's cases, a map's pins and the
+// bootstrap of the Sobol indices end with WorkStopped once the request is set.
 #include <gtest/gtest.h>
 
 #include <atomic>
 
 #include "rodheat/parallel.hpp"
+#include "rodheat/pin_map.hpp"
 #include "rodheat/rod.hpp"
 #include "rodheat/uncertainty.hpp"
 
@@ -74,6 +75,19 @@ TEST(StopRequest, ARodAndSweptCasesStop) {
           [&](std::size_t, const CaseInput&, const CaseResult&) { ++solved; }, kSolveBlock, &stop),
       WorkStopped);
   EXPECT_EQ(solved.load(), 0u);
+}
+
+TEST(StopRequest, TheCasesAndRodsOfAMapStop) {
+  const StopRequest stop{true};
+  for (const std::size_t nodes : {0, 5}) {
+    PinMap map;
+    map.rows = 2;
+    map.columns = 3;
+    map.nodes = nodes;
+    map.grids = {{false, *find_input("GAP"), false, std::vector<double>(6, 0.005)}};
+    EXPECT_THROW(solve_pins(map, 0, map.pin_count(), 2, &stop), WorkStopped) << nodes;
+    EXPECT_EQ(solve_pins(map, 0, map.pin_count(), 2).size(), 6u) << nodes;
+  }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "rodheat/parallel.hpp"
 #include "rodheat/quantities.hpp"
 #include "rodheat/rod.hpp"
 #include "rodheat/rodheat.hpp"
@@ -80,8 +81,10 @@ struct MapPin {
 // Solves the pins first .. last-1 on `jobs` threads (0: every core), a pin
 // at a time per thread, and returns them in order. The result does not
 // depend on the number of threads, nor on how the pins are split into calls.
+// Throws WorkStopped once `stop` (when given) is set, between the slices of
+// a pin's rod or between pins.
 std::vector<MapPin> solve_pins(const PinMap& map, std::size_t first, std::size_t last,
-                               unsigned jobs = 0);
+                               unsigned jobs = 0, const StopRequest* stop = nullptr);
 
 // Where a map runs hottest and closest to melting, per gap model, gathered
 // pin by pin in pin order: the largest TO and the least MARGIN with their

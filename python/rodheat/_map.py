@@ -14,7 +14,7 @@ from ._errors import WARNING_CATEGORIES, CaseErrorWarning, raise_case_error
 from ._quantities import CLASSIC_MODEL_NAMES, FUEL_NAMES, RESULT_NAMES, input_index, physics_choice
 from ._quantities import unit_system
 from ._rod import ROD_NAMES, _ROD_KINDS, _shape_arguments
-from ._values import jobs_count, real_number
+from ._values import MAX_CHUNK, count_from_one, jobs_count, real_number
 
 # Every output column of a gap model's row, as the library numbers them.
 _OUTPUT_NAMES = (*RESULT_NAMES, *FUEL_NAMES)
@@ -25,6 +25,9 @@ DEFAULT_MAP_OUTPUTS = ("TCO", "TCI", "TS", "HGAP", "TO", "TAVG", "TEFF", "MARGIN
 # of about a second on one core.
 _CHUNK_SLICES = 16384
 _DIMS = ("row", "column", "node")
+# The Dataset's own names beside the outputs, which no dimension or
+# coordinate of the grids may take.
+_DATASET_NAMES = ("model", "QLIN", "TBULK", "z", "TOUTLET", "fuel", "error")
 
 
 @dataclasses.dataclass(frozen=True)
@@ -43,19 +46,34 @@ class _MapRequest:
     jobs: int
 
 
-def _solve_chunk(request, arrays):
-    """The library's solve of one chunk of pins: each grid's values for the
-    chunk's pins, in the order of request.grids. A task of its own on a
-    cluster."""
+def _chunk_arguments(request, arrays):
+    """The library's arguments for a chunk of pins: each grid's values for
+    the chunk's pins, in the order of request.grids."""
     grids = [(rod, position, values) for (rod, position), values in zip(request.grids, arrays)]
-    return _core.solve_map(request.case.values(), physics_choice(request.case),
-                           list(request.rod), request.shape, list(request.table),
-                           request.burnup_follows_power, request.nodes, grids,
-                           list(request.outputs), unit_system(request.units), request.jobs)
+    return (request.case.values(), physics_choice(request.case), list(request.rod),
+            request.shape, list(request.table), request.burnup_follows_power, request.nodes,
+            grids, list(request.outputs), unit_system(request.units), request.jobs)
+
+
+def _solve_chunk(request, arrays):
+    """The library's solve of one chunk of pins. A task of its own on a
+    cluster."""
+    return _core.solve_map(*_chunk_arguments(request, arrays))
+
+
+def _map_problem(request, arrays):
+    """The library's check of the map, before anything is allocated: its
+    first pin (none for a map without pins) stands for every pin, as the
+    check looks at the grids' quantities and shapes, the base rod and the
+    base case, never at a pin's values."""
+    problem = _core.map_problem(*_chunk_arguments(request, [a[:1] for a in arrays]))
+    if problem is not None:
+        raise_case_error(problem)
 
 
 def _output_positions(outputs):
-    names = DEFAULT_MAP_OUTPUTS if outputs is None else tuple(outputs)
+    names = (DEFAULT_MAP_OUTPUTS if outputs is None
+             else (outputs,) if isinstance(outputs, str) else tuple(outputs))
     for name in names:
         if name not in _OUTPUT_NAMES:
             raise ValueError(f"{name!r} is not an output; choose among {', '.join(_OUTPUT_NAMES)}")
@@ -66,14 +84,37 @@ def _is_grid(value):
     return isinstance(value, (np.ndarray, xr.DataArray, list, tuple))
 
 
+def _shown_labels(index):
+    """The first few labels of an index, for a message."""
+    labels = [str(label) for label in index[:4]]
+    return "[" + ", ".join(labels) + (", ...]" if len(index) > 4 else "]")
+
+
+def _by_label(name, array, labels):
+    """`array` with the labels of each dimension in the order of `labels`
+    (the first given along it); ValueError when it has other labels."""
+    for dim, first in labels.items():
+        own = array.indexes.get(dim)
+        if own is None or own.equals(first):
+            continue
+        if not (own.is_unique and len(own) == len(first) and own.isin(first).all()):
+            raise ValueError(f"the map of {name} has other {dim} labels than the others: "
+                             f"{_shown_labels(own)}, not {_shown_labels(first)}")
+        array = array.reindex({dim: first})
+    return array
+
+
 class _Grids:
     """The grids of a map with their dimensions: those of the first DataArray
-    given, else row, column and node; the coordinates of every DataArray."""
+    given, else row, column and node; the coordinates of every DataArray,
+    each DataArray's values taken by label where an earlier one has labels
+    along the same dimension."""
 
     def __init__(self):
         self.dims = None
         self.shape = None
         self.coords = {}
+        self.labels = {}  # dimension -> the first labels along it
         self.entries = []  # (rod quantity, position, name, array)
 
     def add(self, rod_quantity, position, name, value):
@@ -102,7 +143,9 @@ class _Grids:
         if set(array.dims) != set(expected):
             raise ValueError(f"the map of {name} has dimensions {array.dims}, the others "
                              f"{expected}")
-        array = array.transpose(*expected)
+        array = _by_label(name, array.transpose(*expected), self.labels)
+        for dim, index in array.indexes.items():
+            self.labels.setdefault(dim, index)
         for key, coord in array.coords.items():
             self.coords.setdefault(key, coord)
         return array.values
@@ -115,8 +158,27 @@ class _Grids:
             raise ValueError(f"the maps have different numbers of nodes: {sorted(counts)}")
         return counts.pop() if counts else 0
 
-    def dimensions(self):
-        return self.dims or _DIMS
+    def dimensions(self, axial):
+        """The dimensions of a pin: rows, columns and, with nodes, nodes."""
+        return (self.dims or _DIMS)[:3 if axial else 2]
+
+    def carried_coords(self, axial):
+        """The coordinates the map's Dataset carries: those along its pins."""
+        dims = set(self.dimensions(axial))
+        return {key: coord for key, coord in self.coords.items() if set(coord.dims) <= dims}
+
+    def check_names(self, axial, outputs):
+        """ValueError for a dimension named twice, or a dimension or carried
+        coordinate named as one of the Dataset's own variables."""
+        dims = self.dimensions(axial)
+        if len(set(dims)) != len(dims):
+            raise ValueError(f"the maps' dimensions {dims} name one twice")
+        for key in (*dims, *self.carried_coords(axial)):
+            if key in (*_DATASET_NAMES, *outputs):
+                what = "dimension" if key in dims else "coordinate"
+                raise ValueError(f"the maps' {what} {key!r} takes a name the map's Dataset "
+                                 "uses itself: rename it or drop it (DataArray.rename, "
+                                 "DataArray.drop_vars)")
 
 
 def _split(case, units, physics, quantities):
@@ -132,6 +194,8 @@ def _split(case, units, physics, quantities):
             name = ROD_NAMES[rod_index]
             if _is_grid(value):
                 grids.add(True, rod_index, name, value)
+            elif name == "SLICES":
+                rod[rod_index] = count_from_one(name, value, _core.max_slices)
             else:
                 rod[rod_index] = _core.from_units(_ROD_KINDS[name], real_number(name, value),
                                                   system)
@@ -145,11 +209,26 @@ def _split(case, units, physics, quantities):
     return base, rod, grids
 
 
-def _chunks(pins, chunk, nodes):
-    size = chunk if chunk is not None else max(1, _CHUNK_SLICES // max(nodes, 1))
-    if int(size) != size or size < 1:
-        raise ValueError(f"chunk must be a whole number of pins, 1 or more, not {chunk!r}")
-    return [(first, min(pins, first + int(size))) for first in range(0, pins, int(size))]
+def _node_count(grids, rod):
+    """The nodes of each pin, 0 without an axial dimension: those of the
+    grids per node, else SLICES (24 unless given) when a rod quantity is
+    given."""
+    slices = rod[ROD_NAMES.index("SLICES")]
+    axial = grids.nodes() > 0 or any(value is not None for value in rod) or any(
+        rod_quantity for rod_quantity, *_rest in grids.entries)
+    if not axial:
+        return 0
+    nodes = grids.nodes() or (slices if slices is not None else 24)
+    if slices is not None and slices != nodes:
+        raise ValueError(f"SLICES is {slices} but the maps have {nodes} nodes")
+    return nodes
+
+
+def _chunk_size(chunk, nodes):
+    """The pins a chunk holds: `chunk`, else _CHUNK_SLICES worth."""
+    if chunk is None:
+        return max(1, _CHUNK_SLICES // max(nodes, 1))
+    return count_from_one("chunk", chunk, MAX_CHUNK)
 
 
 class _Assembly:
@@ -167,9 +246,6 @@ class _Assembly:
         self.errors = []
 
     def take(self, first, last, solved):
-        if solved["error"] is not None:
-            quantity, text = solved["error"]
-            raise_case_error((0, quantity, text, text))
         for name, array in self.outputs.items():
             array[:, first:last] = solved[name]
         for name, array in self.nodes.items():
@@ -210,13 +286,23 @@ def _warn(assembly, shape, axial, stacklevel):
         pin, node, text = min(assembly.errors, key=lambda error: (error[0], error[1] or 0))
         warnings.warn(f"{len(assembly.errors)} {what} failed (first: "
                       f"{_where(shape, pin, node, axial)}: {text}); their results stop where "
-                      "the fault came", CaseErrorWarning, stacklevel=stacklevel + 1)
+                      "the fault came, and error holds each one's", CaseErrorWarning,
+                      stacklevel=stacklevel + 1)
+
+
+def _error_texts(assembly, pin_shape):
+    """The error of each failed pin and node, the empty text elsewhere; an
+    impossible rod input of a pin is the error of each of its nodes."""
+    texts = np.full(assembly.nodes["QLIN"].shape, "", dtype=object)
+    for pin, node, text in assembly.errors:
+        texts[pin, slice(None) if node is None else node] = text
+    return texts.reshape(pin_shape)
 
 
 def _dataset(assembly, grids, names, axial, units):
     rows, columns = grids.shape
-    dims = grids.dimensions()
-    pin_dims = dims[:2] + (dims[2:3] if axial else ())
+    pin_dims = grids.dimensions(axial)
+    dims = pin_dims[:2]
     pin_shape = (rows, columns) + ((assembly.nodes["QLIN"].shape[1],) if axial else ())
     variables = {}
     for name in names:
@@ -226,11 +312,10 @@ def _dataset(assembly, grids, names, axial, units):
     if axial:
         for name in ("QLIN", "TBULK", "z"):
             variables[name] = (pin_dims, assembly.nodes[name].reshape(pin_shape))
-        variables["TOUTLET"] = (dims[:2], assembly.TOUTLET.reshape(rows, columns))
-    variables["fuel"] = (dims[:2], assembly.fuel.reshape(rows, columns))
-    coords = {"model": list(CLASSIC_MODEL_NAMES)}
-    coords.update({key: coord for key, coord in grids.coords.items()
-                   if set(coord.dims) <= set(pin_dims)})
+        variables["TOUTLET"] = (dims, assembly.TOUTLET.reshape(rows, columns))
+    variables["fuel"] = (dims, assembly.fuel.reshape(rows, columns))
+    variables["error"] = (pin_dims, _error_texts(assembly, pin_shape))
+    coords = {"model": list(CLASSIC_MODEL_NAMES), **grids.carried_coords(axial)}
     dataset = xr.Dataset(variables, coords=coords)
     dataset.attrs["units"] = units.name
     return dataset
@@ -263,17 +348,26 @@ def map(case=None, /, *, units="us", outputs=None, client=None, chunk=None, jobs
     channels (no cross-flow).
 
     DataArrays keep their dimension names (those of the first one; else
-    "row", "column", "node") and their coordinates. The Dataset has a
-    variable per output (`outputs`, by default TCO, TCI, TS, HGAP, TO, TAVG,
-    TEFF, MARGIN), float32 with dimensions (model, row, column[, node]);
-    with nodes also each node's QLIN, TBULK and mid-height z and each pin's
-    TOUTLET; and ``fuel``, True where a pin was solved.
+    "row", "column", "node"; none may be a name of the Dataset's own, such
+    as "model") and their coordinates. A DataArray is taken by label along
+    each dimension an earlier one has labels for, in that one's order; other
+    labels are refused. The Dataset has a variable per output (`outputs`, a
+    name or a list, by default TCO, TCI, TS, HGAP, TO, TAVG, TEFF, MARGIN),
+    float32 with dimensions (model, row, column[, node]); with nodes also
+    each node's QLIN, TBULK and mid-height z and each pin's TOUTLET;
+    ``fuel``, True where a pin is fuel; and ``error``, the error of each
+    failed pin (and node), the empty text elsewhere.
 
-    The pins are solved `chunk` pins at a time (by default 16,384 slices'
-    worth): locally on `jobs` threads (every core when not given), or with
-    `client`, a ``dask.distributed.Client``, each chunk one task on the
-    cluster's workers, which Dask runs again on another worker when its
-    worker is lost. The numbers are the same, bit for bit, either way.
+    Every argument, and then the map with the library's checks, is checked
+    before anything is allocated or solved. The pins are solved `chunk` pins
+    at a time (by default 16,384 slices' worth): locally on `jobs` threads
+    (every core when not given), where Ctrl-C stops them within a fraction
+    of a second (KeyboardInterrupt), or with `client`, a
+    ``dask.distributed.Client``, each chunk one task on the cluster's
+    workers, which Dask runs again on another worker when its worker is
+    lost; a task that fails raises its own error, one cancelled (its
+    scheduler lost) a CancelledError. The numbers are the same, bit for
+    bit, either way.
     """
     physics_keywords = dict(physics=physics, interior=interior, radiation=radiation,
                             fuel_conductivity=fuel_conductivity,
@@ -282,22 +376,21 @@ def map(case=None, /, *, units="us", outputs=None, client=None, chunk=None, jobs
     base, rod, grids = _split(case, units, physics_keywords, quantities)
     names, positions = _output_positions(outputs)
     system = unit_system(units)
-    slices = ROD_NAMES.index("SLICES")
-    axial = grids.nodes() > 0 or any(value is not None for value in rod) or any(
-        rod_quantity for rod_quantity, *_rest in grids.entries)
-    nodes = grids.nodes() or (int(rod[slices]) if rod[slices] is not None else 24) if axial else 0
-    if axial and rod[slices] is not None and rod[slices] != nodes:
-        raise ValueError(f"SLICES is {rod[slices]:g} but the maps have {nodes} nodes")
+    nodes = _node_count(grids, rod)
+    axial = nodes > 0
+    grids.check_names(axial, names)
     shape_kind, table = _shape_arguments(shape)
     if not isinstance(burnup_follows_power, bool):
         raise TypeError("burnup_follows_power must be True or False")
+    threads = jobs_count(jobs)
+    size = _chunk_size(chunk, nodes)
     request = _MapRequest(base, tuple(rod), shape_kind, tuple(table), burnup_follows_power,
                           nodes, tuple((r, p) for r, p, _n, _a in grids.entries), positions,
-                          system.name, 1 if client is not None else jobs_count(jobs))
+                          system.name, 1 if client is not None else threads)
     pins = grids.shape[0] * grids.shape[1]
-    arrays = [array.reshape(pins, -1) if array.ndim == 3 else array.reshape(pins)
-              for _r, _p, _n, array in grids.entries]
-    chunks = _chunks(pins, chunk, nodes)
+    arrays = [array.reshape(pins, *array.shape[2:]) for _r, _p, _n, array in grids.entries]
+    _map_problem(request, arrays)
+    chunks = [(first, min(pins, first + size)) for first in range(0, pins, size)]
     assembly = _Assembly(names, pins, max(nodes, 1))
     if client is None:
         _solve_local(request, arrays, chunks, assembly)

@@ -15,7 +15,7 @@ from ._cluster import run_chunks
 from ._errors import WARNING_CATEGORIES, CaseFileError
 from ._quantities import MODEL_NAMES, input_index, physics_choice, unit_system
 from ._solve import read_cases
-from ._values import jobs_count, real_number, whole_number
+from ._values import MAX_CHUNK, count_from_one, jobs_count, real_number, whole_number
 
 SUMMARY_COLUMNS = ("model", "output", "count", "mean", "std", "p05", "p50", "p95", "lower_95_95",
                    "upper_95_95", "wilks_rank", "side")
@@ -201,10 +201,7 @@ def _study_chunk(shared, values):
 def _cluster_runner(client, case, chunk):
     """What solves a study's runs as tasks on the cluster of `client`, `chunk`
     runs a task."""
-    size = _CHUNK_RUNS if chunk is None else chunk
-    if int(size) != size or size < 1:
-        raise ValueError(f"chunk must be a whole number of runs, 1 or more, not {chunk!r}")
-    size = int(size)
+    size = _CHUNK_RUNS if chunk is None else count_from_one("chunk", chunk, MAX_CHUNK)
 
     def runner(inputs, values, outputs, units):
         runs = values.shape[0]

@@ -13,6 +13,9 @@ MAX_JOBS = 1024
 # The largest count or seed the library takes: its std::size_t and uint64.
 LARGEST_WHOLE = 2**64 - 1
 
+# The pins or runs a task holds at most, as the command's --chunk takes them.
+MAX_CHUNK = 2**30
+
 # numpy kinds of real numbers: integers, unsigned integers, floats.
 _REAL_KINDS = "iuf"
 # Other numpy kinds, in words.
@@ -90,3 +93,14 @@ def whole_number(name, value, *, count):
                                  "the most this computer can count")
         raise InputError(what, name)
     return whole
+
+
+def count_from_one(name, value, largest):
+    """`value` as an int from 1 to `largest`: TypeError for anything but a
+    real number (a bool included), InputError for a fraction, NaN, an
+    infinity or a number out of the range."""
+    number = real_number(name, value)
+    if not (number.is_integer() and 1 <= number <= largest):
+        raise InputError(f"{name} must be a whole number from 1 to {largest}, "
+                         f"not {_what(value)}", name)
+    return int(number)

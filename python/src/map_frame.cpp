@@ -8,6 +8,7 @@
 #include "rodheat/pin_map.hpp"
 #include "rodheat/rod_rows.hpp"
 #include "warning_kinds.hpp"
+#include "watched_work.hpp"
 
 namespace py = pybind11;
 
@@ -140,21 +141,25 @@ struct ChunkNotes {
 
 }  // namespace
 
+py::object map_problem(const MapRequest& request, const std::vector<MapGrid>& grids) {
+  std::size_t pins = 0;
+  const std::vector<CaseError> problems = impossible_map_inputs(chunk_map(request, grids, pins));
+  if (problems.empty()) return py::none();
+  const CaseError& problem = problems.front();
+  return py::make_tuple(0, problem.quantity, problem.text, error_line(problem));
+}
+
 py::dict solve_map_chunk(const MapRequest& request, const std::vector<MapGrid>& grids) {
   std::size_t pins = 0;
   const PinMap map = chunk_map(request, grids, pins);
-  py::dict out;
-  out["error"] = py::none();
   if (const std::vector<CaseError> problems = impossible_map_inputs(map); !problems.empty()) {
-    const CaseError& problem = problems.front();
-    out["error"] = py::make_tuple(problem.quantity, error_line(problem));
-    return out;
+    throw py::value_error(error_line(problems.front()));
   }
   std::vector<MapPin> solved;
-  {
-    py::gil_scoped_release unlocked;
-    solved = solve_pins(map, 0, pins, request.jobs);
-  }
+  run_watched([&](const StopRequest& stopped) {
+    solved = solve_pins(map, 0, pins, request.jobs, &stopped);
+  });
+  py::dict out;
   const ChunkArrays arrays = new_arrays(out, request, pins);
   ChunkNotes notes;
   for (std::size_t pin = 0; pin < pins; ++pin) {

@@ -1,6 +1,7 @@
-// A chunk of a pin map for the Python package: the library's solve_pins
-// without the interpreter lock, its outputs returned as numpy arrays that the
-// package places into the map's Dataset.
+// A chunk of a pin map for the Python package: the library's check of a map
+// before anything is allocated, and its solve_pins without the interpreter
+// lock, the outputs returned as numpy arrays that the package places into
+// the map's Dataset.
 #pragma once
 
 #include <pybind11/numpy.h>
@@ -34,7 +35,16 @@ struct MapRequest {
   unsigned jobs;
 };
 
-// Solves the pins of the grids and returns a dict:
+// The first of the inputs no map can have (impossible_map_inputs) in the
+// grids with the request, as (0, quantity, text, line); None when there is
+// none. The library looks at the grids' quantities and shapes, the base rod
+// and the base case, never at a pin's values: a map's first pin (or none
+// for a map without pins) stands for the whole map.
+pybind11::object map_problem(const MapRequest& request, const std::vector<MapGrid>& grids);
+
+// Solves the pins of the grids, which must pass map_problem (ValueError
+// otherwise), without the interpreter lock; Ctrl-C stops it within a
+// fraction of a second (run_watched). Returns a dict:
 //   each output's name   float32 (3, pins, max(nodes, 1)) in `units`, NaN
 //                        where a model has no value or the pin is not fuel
 //   "QLIN", "TBULK", "z" float32 (pins, max(nodes, 1)): each node's own
@@ -42,8 +52,6 @@ struct MapRequest {
 //   "fuel"               bool (pins,)
 //   "warnings"           kind name -> (nodes warned, first pin, first node, text)
 //   "errors"             (pin, node, text) of each failed node or pin
-//   "error"              None, or (quantity, text) for grids, a rod or a
-//                        base case no map can have (nothing is solved)
 pybind11::dict solve_map_chunk(const MapRequest& request, const std::vector<MapGrid>& grids);
 
 }  // namespace rodheat::python

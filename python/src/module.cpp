@@ -377,7 +377,31 @@ void define_tables(py::module_& m) {
   m.attr("fuel_melting_temperature") = kFuelMeltingTemperature;
   m.attr("default_inputs") = input_values(CaseInput{});
   m.attr("most_profile_points") = kMostProfilePoints;
+  m.attr("max_slices") = kMaxSlices;
   m.attr("version") = kVersion;
+}
+
+// A function of a map's grids and of what its chunks share, each given as
+// an argument of its own: work(request, grids).
+template <typename Work>
+void define_map_function(py::module_& m, const char* name, Work work) {
+  using py::arg;
+  m.def(
+      name,
+      [work](const InputValues& base, const PhysicsChoice& physics, const RodValues& rod,
+             const std::string& shape, const std::vector<std::pair<double, double>>& table,
+             bool burnup_follows_power, std::size_t nodes, const std::vector<MapGrid>& grids,
+             const std::vector<std::size_t>& outputs, UnitSystem units, unsigned jobs) {
+        for (const std::size_t c : outputs) {
+          if (c >= kOutputColumnCount) throw py::value_error("no output column at that position");
+        }
+        return work(
+            {base, physics, rod, {shape, table, burnup_follows_power}, nodes, outputs, units, jobs},
+            grids);
+      },
+      arg("base"), arg("physics"), arg("rod"), arg("shape"), arg("table"),
+      arg("burnup_follows_power"), arg("nodes"), arg("grids"), arg("outputs"), arg("units"),
+      arg("jobs"));
 }
 
 }  // namespace
@@ -477,21 +501,7 @@ PYBIND11_MODULE(_core, m) {
       },
       arg("base"), arg("physics"), arg("rod"), arg("shape"), arg("table"),
       arg("burnup_follows_power"), arg("units"), arg("jobs"));
-  m.def(
-      "solve_map",
-      [](const InputValues& base, const PhysicsChoice& physics, const RodValues& rod,
-         const std::string& shape, const std::vector<std::pair<double, double>>& table,
-         bool burnup_follows_power, std::size_t nodes, const std::vector<MapGrid>& grids,
-         const std::vector<std::size_t>& outputs, UnitSystem units, unsigned jobs) {
-        for (const std::size_t c : outputs) {
-          if (c >= kOutputColumnCount) throw py::value_error("no output column at that position");
-        }
-        return solve_map_chunk(
-            {base, physics, rod, {shape, table, burnup_follows_power}, nodes, outputs, units, jobs},
-            grids);
-      },
-      arg("base"), arg("physics"), arg("rod"), arg("shape"), arg("table"),
-      arg("burnup_follows_power"), arg("nodes"), arg("grids"), arg("outputs"), arg("units"),
-      arg("jobs"));
+  define_map_function(m, "map_problem", &map_problem);
+  define_map_function(m, "solve_map", &solve_map_chunk);
   define_uncertainty(m);
 }

@@ -1,5 +1,5 @@
-"""Ctrl-C stops a long sweep, solve_many, uncertainty study or rod while the
-library solves it: a real SIGINT to a real Python process."""
+"""Ctrl-C stops a long sweep, solve_many, uncertainty study, rod or map while
+the library solves it: a real SIGINT to a real Python process."""
 
 import os
 import re
@@ -53,8 +53,9 @@ def test_ctrl_c_stops_a_long_solve_with_keyboard_interrupt(call):
 
 # Work without a progress bar says when it starts, and a second later it is
 # in the library. A study at 300 kW/ft, where every case runs its loops to
-# their pass limit, takes minutes; a rod of 10,000 slices seconds, so its
-# whole run is timed first to tell a stop from an end.
+# their pass limit, takes minutes; a rod of 10,000 slices, or a map of 22,500
+# rods in one chunk on one thread, seconds, so its whole run is timed first
+# to tell a stop from an end.
 STOPPED = """
 import sys, time, warnings
 import rodheat
@@ -79,8 +80,9 @@ print("finished", flush=True)
     ("rodheat.uncertainty(rodheat.Case(QLIN=300), spread={'GAP': ('uniform', 0.001, 0.01)}, "
      "samples=200_000)", False),
     ("rodheat.rod(QAVG=300, SLICES=10_000, physics='modern', jobs=1)", True),
+    ("rodheat.map(QAVG=[[5.5] * 150] * 150, chunk=100_000, jobs=1)", True),
 ])
-def test_ctrl_c_stops_a_study_or_a_rod_with_keyboard_interrupt(call, timed):
+def test_ctrl_c_stops_a_study_a_rod_or_a_map_with_keyboard_interrupt(call, timed):
     child = subprocess.Popen([sys.executable, "-c", STOPPED.format(call=call, timed=timed)],
                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=os.environ)
     try:

@@ -26,6 +26,8 @@ LARGEST = 2**64 - 1
     ({"samples": True}, TypeError, "samples must be a real number, not True"),
     ({"seed": False}, TypeError, "seed must be a real number"),
     ({"sobol": None}, None, None),
+    ({"client": object(), "chunk": float("nan")}, rodheat.InputError, "chunk must be a whole"),
+    ({"client": object(), "chunk": 0}, rodheat.InputError, "chunk must be a whole number from 1"),
     ({"spread": {"QLIN": ("normal", True)}}, TypeError, "spread of QLIN must be a real number"),
     ({"spread": {"GAP": ("uniform", 0.005, True)}}, TypeError, "must be a real number"),
 ])
