@@ -97,6 +97,14 @@ std::string parse_error_message(const CLI::ParseError& error, const CLI::App& co
       return "option " + *typed + " needs a value." + see_help(command);
     }
   }
+  // "--QLIN: At Most 1 required but received 2": an option given twice.
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr &&
+      message.find("At Most 1 required") != std::string::npos) {
+    if (const auto typed = typed_option(command, message, words)) {
+      const std::string name = typed->substr(0, typed->find('='));
+      return "option " + name + " is given more than once; give it once." + see_help(command);
+    }
+  }
   if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr &&
       message.starts_with("Could not convert: ")) {
     // "Could not convert: --jobs = abc"

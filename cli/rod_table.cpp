@@ -59,12 +59,12 @@ std::size_t hot_gap_width(std::string_view name) {
 }
 
 // A quantity's line: its name, label, value as shown in `units` and unit.
-void append_quantity(std::string& out, const InputQuantity& quantity, float shown,
+void append_quantity(std::string& out, const InputQuantity& quantity, std::string_view shown,
                      UnitSystem units) {
   out += "    ";
   append_left(out, quantity.name, kQuantityWidth);
   append_left(out, quantity.label, kLabelWidth);
-  append_number(out, shown);
+  append_right(out, shown, kValueWidth);
   const std::string_view unit = unit_name(quantity.kind, units);
   if (!unit.empty()) (out += "  ") += unit;
   out += '\n';
@@ -76,7 +76,9 @@ void append_rod(std::string& out, const RodInput& rod, UnitSystem units) {
     const std::optional<double> value = rod_value(rod, i);
     const InputQuantity& quantity = kRodQuantities[i];
     if (!value || (quantity.name == "PEAKING" && rod.shape.kind != ShapeKind::cosine)) continue;
-    append_quantity(out, quantity, shown_rod_quantity(quantity.kind, *value, units), units);
+    std::string shown;
+    append_float(shown, shown_rod_quantity(quantity.kind, *value, units));
+    append_quantity(out, quantity, shown, units);
   }
   out += "    ";
   append_left(out, "shape", kQuantityWidth);
@@ -95,9 +97,10 @@ void append_base_case(std::string& out, const RodInput& rod, UnitSystem units) {
       out += '\n';
       continue;
     }
-    const QuantityKind kind = input_quantity(i).kind;
-    const auto model_value = static_cast<float>(input_value(rod.slice, i));
-    append_quantity(out, input_quantity(i), shown_value(kind, model_value, units), units);
+    // As solve shows an input: TWALL not given is none.
+    std::string shown;
+    append_input(shown, rod.slice, i, units);
+    append_quantity(out, input_quantity(i), shown, units);
   }
   out += "  physics\n";
   for (std::size_t o = 0; o < shown_option_count(column_set(rod.slice)); ++o) {

@@ -23,6 +23,11 @@ void problem(std::vector<CaseError>& problems, std::string_view quantity, std::s
   problems.push_back({0, std::string(quantity), std::string(quantity) + " " + std::string(text)});
 }
 
+// Absolute zero in the units the case's messages speak.
+std::string_view below_absolute_zero(const CaseInput& input) {
+  return input.warning_units == UnitSystem::si ? kBelowAbsoluteZeroSi : kBelowAbsoluteZero;
+}
+
 // The inputs of the opt-in physics and their correlation factors.
 void add_opt_in_problems(std::vector<CaseError>& problems, const CaseInput& input) {
   const FuelInputs& fuel = input.fuel;
@@ -63,7 +68,7 @@ void add_built_problems(std::vector<CaseError>& problems, const CaseInput& input
   // TWALL's none, NaN, is never compared: an ordered comparison with it
   // raises the invalid flag the model's stores would take for a fault.
   if (has_wall_temperature(built) && built.TWALL <= kAbsoluteZero) {
-    problem(problems, "TWALL", kBelowAbsoluteZero);
+    problem(problems, "TWALL", below_absolute_zero(input));
   }
   if (built.FUEL_K <= 0) problem(problems, "FUEL_K", kNotPositive);
   if (built.HGAP_FIXED <= 0) problem(problems, "HGAP_FIXED", kNotPositive);
@@ -102,7 +107,7 @@ std::vector<CaseError> impossible_inputs(const CaseInput& input) {
 
   if (input.QLIN <= 0) problem(problems, "QLIN", kNotPositive);
   if (input.HFILM <= 0) problem(problems, "HFILM", kNotPositive);
-  if (input.TBULK <= kAbsoluteZero) problem(problems, "TBULK", kBelowAbsoluteZero);
+  if (input.TBULK <= kAbsoluteZero) problem(problems, "TBULK", below_absolute_zero(input));
   if (input.DPEL <= 0) problem(problems, "DPEL", kNotPositive);
   if (input.DROD <= 0) problem(problems, "DROD", kNotPositive);
   if (input.CLTHK <= 0) problem(problems, "CLTHK", kNotPositive);
@@ -146,6 +151,14 @@ std::optional<float> centre_temperature(const std::optional<Block>& block) {
   return block ? std::optional(block->TO) : std::nullopt;
 }
 
+// A bound of a usual range as a round number of the run's units: three
+// significant figures (0.1 MPa rather than 0.099974, 538 C rather than 537.778).
+double round_bound(double value) {
+  if (value == 0) return 0;
+  const double scale = std::pow(10.0, 2 - std::floor(std::log10(std::fabs(value))));
+  return std::round(value * scale) / scale;
+}
+
 // "DROD 0.01654 in lies outside its usual range 0.15 to 1.2 in: check the
 // units", in the units the warnings speak.
 std::string unusual_text(const UsualRange& range, std::size_t index, float value,
@@ -153,10 +166,10 @@ std::string unusual_text(const UsualRange& range, std::size_t index, float value
   const QuantityKind kind = input_quantity(index).kind;
   const std::string unit(unit_name(kind, units));
   char text[160];
-  std::snprintf(text, sizeof text, "%s %s %.6g to %.6g %s: %s",
-                input_text(index, value, units).c_str(), kUnusualRange.data(),
-                to_units(kind, range.low, units), to_units(kind, range.high, units), unit.c_str(),
-                kCheckTheUnits.data());
+  std::snprintf(
+      text, sizeof text, "%s %s %.6g to %.6g %s: %s", input_text(index, value, units).c_str(),
+      kUnusualRange.data(), round_bound(to_units(kind, range.low, units)),
+      round_bound(to_units(kind, range.high, units)), unit.c_str(), kCheckTheUnits.data());
   return text;
 }
 

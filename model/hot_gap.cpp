@@ -185,7 +185,9 @@ std::pair<double, double> pressure_and_stress(const GapTerms& terms, double mech
 GapTerms gap_terms(const WorkingStore& w) {
   const double mean = kelvin_of_fahrenheit((w.TCI + w.TCO) / 2.0);
   if (mean > kZircaloyStrainLimit) {
-    throw BeyondCorrelation{"TCI", std::string(kCladdingBeyondStrain)};
+    // Named by the input that set the cladding's temperature.
+    const std::string input = has_wall_temperature(w.built) ? "TWALL" : "TBULK";
+    throw BeyondCorrelation{input, input + ": " + std::string(kCladdingBeyondStrain)};
   }
   const double inner_radius = w.DROD / 2.0 - w.CLTHK;
   const double cladding = inner_radius * (zircaloy_thermal_strain(mean) -

@@ -62,7 +62,7 @@ struct GapTerms {
 };
 
 // A cladding mean temperature beyond the Zircaloy thermal strain's range
-// (1073.15 K): the case is refused, naming TCI.
+// (1073.15 K): the case is refused, naming TWALL where it is given, TBULK otherwise.
 struct BeyondCorrelation {
   std::string quantity;
   std::string text;

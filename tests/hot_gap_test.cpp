@@ -129,12 +129,12 @@ TEST(HotGap, RefusedWithoutTheIntegralInteriorOrForStainlessCladding) {
   CaseInput stainless = as_fabricated();
   stainless.ISS = 1;
   EXPECT_EQ(solve_checked(stainless).error->quantity, "ISS");
-  // A cladding above the Zircaloy strain's range ends the case by name.
+  // A cladding above the Zircaloy strain's range ends the case naming the input that set it.
   CaseInput hot_wall = as_fabricated();
   hot_wall.built.TWALL = 1500;
   const CaseResult beyond = solve_checked(hot_wall);
   ASSERT_TRUE(beyond.error);
-  EXPECT_EQ(beyond.error->quantity, "TCI");
+  EXPECT_EQ(beyond.error->quantity, "TWALL");
 }
 
 bool warns_of_unfit_gap(float GAP) {

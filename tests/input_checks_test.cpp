@@ -69,7 +69,7 @@ TEST(PlausibilityWarnings, AnUnusualInputSpeaksTheUnitsOfTheCase) {
   input.TBULK = 1076;  // 580 C taken for F
   const char* expected[] = {
       "TBULK 1076 F lies outside its usual range 32 to 1000 F: check the units",
-      "TBULK 580 C lies outside its usual range 0 to 537.778 C: check the units"};
+      "TBULK 580 C lies outside its usual range 0 to 538 C: check the units"};
   for (const UnitSystem units : {UnitSystem::us, UnitSystem::si}) {
     input.warning_units = units;
     const CaseResult result = solve_checked(input);

@@ -137,6 +137,7 @@ inline constexpr std::string_view kPelletTooLarge =
 inline constexpr std::string_view kFractionOutOfRange = "must lie between 0 and 1";
 inline constexpr std::string_view kFractionsAboveOne = "and XHE must add up to at most 1";
 inline constexpr std::string_view kBelowAbsoluteZero = "must lie above absolute zero (-459.67 F)";
+inline constexpr std::string_view kBelowAbsoluteZeroSi = "must lie above absolute zero (-273.15 C)";
 inline constexpr std::string_view kUnusualRange = "lies outside its usual range";
 inline constexpr std::string_view kCheckTheUnits = "check the units";
 inline constexpr std::string_view kEmissivityOutOfRange = "must be greater than 0 and at most 1";
@@ -163,8 +164,9 @@ inline constexpr std::string_view kAsFabricatedNeedsZircaloy =
     "Zircaloy's";
 inline constexpr std::string_view kColdGapMismatch =
     "DPEL + GAP differs from the cladding inner diameter DROD - 2 CLTHK by more than 1 %";
+// After "TWALL: " or "TBULK: ", the input that set the cladding's temperature.
 inline constexpr std::string_view kCladdingBeyondStrain =
-    "TCI: the cladding's mean temperature lies above 1073.15 K (800 C), beyond the Zircaloy "
+    "the cladding's mean temperature lies above 1073.15 K (800 C), beyond the Zircaloy "
     "thermal strain of gap_state = as-fabricated";
 inline constexpr std::string_view kHotGapWarning =
     "no pellet surface temperature below the melting point of fresh fuel carries the heat across "

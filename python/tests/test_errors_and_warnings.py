@@ -81,7 +81,7 @@ def test_an_unusual_input_warns_in_the_units_it_was_given_in():
                       match="TBULK 1076 F lies outside its usual range 32 to 1000 F"):
         rodheat.solve(TBULK=1076)
     with pytest.warns(rodheat.UnusualInputWarning,
-                      match="TBULK 580 C lies outside its usual range 0 to 537.778 C"):
+                      match="TBULK 580 C lies outside its usual range 0 to 538 C"):
         rodheat.solve(TBULK=580, units="si")
 
 

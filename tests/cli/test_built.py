@@ -6,6 +6,8 @@ import math
 
 import pytest
 
+from conftest import SOURCE_DIR
+
 TEXTBOOK = ["--TWALL", 600, "--fuel-conductivity", "constant", "--FUEL_K", 1.7,
             "--gap-conductance", "fixed", "--fixed-gap-conductance", 1000,
             "--interior", "integral"]
@@ -143,3 +145,69 @@ def test_best_estimate_rod_and_study_have_gapcon(rodheat, write_file):
                                      "[uncertainty.spread]\nQLIN = { normal = 0.5 }\n")
     rows = rodheat("uncertainty", study, "--physics", "best-estimate", "--format", "csv").csv()
     assert {"GAP_HOT", "TO"} <= {row["output"] for row in rows if row["model"] == "gapcon"}
+
+
+def test_a_pwr_rod_entered_as_built_closes_its_gap_with_burnup(rodheat):
+    # examples/as-built/pwr-at-burnup.toml: 20 kW/m, burnup and creep-down
+    # together; the mechanical gap closes, and the contact pressure grows from
+    # the gas pressure at its onset.
+    rows = rodheat("run", SOURCE_DIR / "examples" / "as-built" / "pwr-at-burnup.toml",
+                   "--format", "csv").csv()
+    gapcon = [row for row in rows if row["model"] == "gapcon"]
+    closed = [float(row["BURNUP"]) for row in gapcon if float(row["GAP_MECH"]) < 0]
+    assert closed and closed == sorted(closed) and closed[0] > 20
+    assert float(gapcon[0]["GAP_MECH"]) > 0 and float(gapcon[0]["P_CONTACT"]) == 0
+    pressures = [float(row["P_CONTACT"]) for row in gapcon if float(row["GAP_MECH"]) < 0]
+    assert pressures == sorted(pressures) and pressures[0] > 5
+    assert all(row["GAP_CLOSED"] == "1" for row in gapcon if float(row["GAP_MECH"]) < 0)
+    assert all(float(row["HSOLID"]) > 0 for row in gapcon if float(row["GAP_MECH"]) < 0)
+
+
+@pytest.mark.parametrize("args, words", [
+    (["--RESINTERING", "-1"], "RESINTERING must not be negative"),
+    (["--RESINTERING", "1000"], "RESINTERING must be less than 9 % of the fuel's density"),
+    (["--CREEP_STRAIN", "-1"], "CREEP_STRAIN must lie above -1"),
+    (["--CREEP_STRAIN", "0.2"], "keep the cladding's inner radius below its outer radius"),
+    (["--COOLANT_PRESSURE", "-1"], "COOLANT_PRESSURE must not be negative"),
+    (["--P_CONTACT_GIVEN", "-1"], "P_CONTACT_GIVEN must not be negative"),
+])
+def test_the_pellet_at_burnup_refuses_impossible_inputs_by_name(rodheat, args, words):
+    run = rodheat("solve", "--physics", "best-estimate", *args, "--format", "json")
+    assert run.status == 1
+    assert words in run.json()["cases"][0]["error"]["text"]
+
+
+@pytest.mark.parametrize("args, words", [
+    # Inputs of the gap as fabricated, given with the gap entered hot.
+    (["--CREEP_STRAIN", "-0.005"], "CREEP_STRAIN -0.005 is not used"),
+    (["--GAS_PRESSURE", "300"], "GAS_PRESSURE 300 psia is not used"),
+    (["--P_CONTACT_GIVEN", "1000", "--gap-models", "all"], "P_CONTACT_GIVEN 1000 psia is not used"),
+    # A cladding pressed past the yield stress of irradiated Zircaloy.
+    (["--physics", "best-estimate", "--BURNUP", "50", "--CREEP_STRAIN", "-0.02"],
+     "lies beyond the yield stress of irradiated Zircaloy"),
+    # A hot centre at burnup with the fill gas alone in the gap.
+    (["--physics", "best-estimate", "--BURNUP", "40", "--QLIN", "14", "--GAP", "0.012"],
+     "lies above the centre temperature of the onset of fission gas release"),
+])
+def test_the_pellet_at_burnup_warns_by_name(rodheat, args, words):
+    run = rodheat("solve", *args, "--format", "json")
+    assert run.status == 0, run.stderr
+    assert any(words in text for text in run.json()["cases"][0]["warnings"]), run.stderr
+
+
+def test_an_option_given_twice_is_named(rodheat):
+    run = rodheat("solve", "--QLIN", "5", "--qlin", "6")
+    assert run.status == 2
+    assert "option --qlin is given more than once; give it once." in run.stderr
+
+
+@pytest.mark.parametrize("args, error", [
+    (["--units", "si", "--TWALL", "-300"], "TWALL must lie above absolute zero (-273.15 C)"),
+    (["--TWALL", "-500"], "TWALL must lie above absolute zero (-459.67 F)"),
+    (["--physics", "best-estimate", "--units", "si", "--TWALL", "3000"],
+     "TWALL: the cladding's mean temperature lies above 1073.15 K"),
+])
+def test_errors_speak_the_units_of_the_run_and_name_the_input(rodheat, args, error):
+    run = rodheat("solve", *args, "--format", "json")
+    assert run.status == 1
+    assert run.json()["cases"][0]["error"]["text"] == error or error in run.stderr

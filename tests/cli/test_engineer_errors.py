@@ -33,8 +33,8 @@ def test_an_impossible_input_fails_the_case_naming_its_quantity(rodheat, args, q
     # A US rod given in SI-looking numbers, and SI values given as US ones;
     # the warning speaks the units of the command.
     (["--units", "si", "--DROD", "0.42", "--DPEL", "0.36", "--CLTHK", "0.024", "--GAP", "0.006"],
-     "DROD 0.42 mm lies outside its usual range 3.81 to 30.48 mm: check the units"),
-    (["--units", "si", "--TBULK", "580"], "TBULK 580 C lies outside its usual range 0 to 537.778 C"),
+     "DROD 0.42 mm lies outside its usual range 3.81 to 30.5 mm: check the units"),
+    (["--units", "si", "--TBULK", "580"], "TBULK 580 C lies outside its usual range 0 to 538 C"),
     (["--DROD", "10.668", "--DPEL", "9.144", "--CLTHK", "0.6096", "--GAP", "0.1524"],
      "DROD 10.668 in lies outside its usual range 0.15 to 1.2 in: check the units"),
     (["--TBULK", "1076"], "TBULK 1076 F lies outside its usual range 32 to 1000 F"),

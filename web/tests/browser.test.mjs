@@ -114,7 +114,7 @@ test('the page warns as the commands do: a fuel input the physics ignores, an un
   assert.match(await page.textContent('#case-warnings'), /BURNUP 40 GWd\/tU is ignored by the classic fuel conductivity/);
   await afterSolve(page, () => page.check('input[name="units"][value="si"]'));
   await typeInto(page, { TBULK: 580 });
-  assert.match(await page.textContent('#case-warnings'), /TBULK 580 C lies outside its usual range 0 to 537\.778 C/);
+  assert.match(await page.textContent('#case-warnings'), /TBULK 580 C lies outside its usual range 0 to 538 C/);
   assert.deepEqual(errors, []);
 });
 
