@@ -254,3 +254,11 @@ def test_only_a_rod_entered_as_fabricated_has_hot_gap_columns(rodheat, form):
             names = ([] if form == "csv" and not summary else HOT_GAP_SUMMARY) + (
                 [] if summary and form != "json" else ["GAP_HOT"])
             assert all((name in text) == shown for name in names), (args, summary)
+
+
+def test_a_rods_table_writes_none_where_twall_is_not_given(rodheat):
+    # As solve shows it: the base case of a rod as built without TWALL.
+    table = rodheat("rod", "--interior", "integral", "--slices", 2, "--HOLE", 0.05,
+                    "--format", "table").stdout
+    line = next(line for line in table.splitlines() if line.strip().startswith("TWALL"))
+    assert "none" in line and "nan" not in line
