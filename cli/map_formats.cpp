@@ -219,7 +219,7 @@ class MapTable : public MapFormat {
     out += "  map " + std::to_string(layout_.map.rows) + " x " +
            std::to_string(layout_.map.columns) + " pins";
     if (layout_.map.nodes > 0) out += " x " + std::to_string(layout_.map.nodes) + " nodes";
-    if (!layout_.title.empty()) out += "  (" + std::string(layout_.title) + ")";
+    if (!layout_.title.empty()) out += "  (" + one_line_text(layout_.title) + ")";
     out += '\n';
   }
 
