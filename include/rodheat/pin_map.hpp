@@ -68,7 +68,8 @@ RodInput pin_rod(const PinMap& map, std::size_t pin);
 
 // A solved pin: its nodes (one slice, at z 0, without an axial dimension),
 // each the very result of solve_checked of its inputs; none when the pin is
-// not fuel or its rod inputs are impossible (`error`).
+// not fuel or its rod inputs are impossible (`error`: a per-node QLIN below 0
+// or nowhere above it, named by node, or the rod's checks of the pin's rod).
 struct MapPin {
   std::size_t row;
   std::size_t column;
