@@ -240,7 +240,11 @@ OptionCase option_case(const CaseOptions& case_options, const OutputOptions& out
     if (quantity.kind == QuantityKind::flag) {
       named.input.ISS = case_options.iss;
     } else {
-      set_input_value(named.input, i, from_units(quantity.kind, case_options.values[i], units));
+      const double value = from_units(quantity.kind, case_options.values[i], units);
+      if (beyond_input_range(value)) {
+        throw UsageError(std::string(quantity.name) + " " + std::string(kBeyondInputRange));
+      }
+      set_input_value(named.input, i, value);
     }
   }
   apply_physics_options(output_options, named.input);

@@ -90,7 +90,10 @@ int map_command(const MapOptions& options) {
     write_standard_error("rodheat: map: error: " + error_line(problem) + '\n');
     return 1;
   }
-  OutputFile out(options.output.output, {options.file});
+  // Neither the map file nor any grid it names may be replaced by the output.
+  std::vector<std::string> inputs = chosen.file.grid_files;
+  inputs.push_back(options.file);
+  OutputFile out(options.output.output, inputs);
   const auto format = make_map_format(output_format(options.output, out.is_terminal()),
                                       {chosen.file.title, map, chosen.units, options.summary_only});
   const std::size_t chunk =
@@ -131,9 +134,10 @@ CommandAction add_map_command(CLI::App& command) {
       "cell or nan is not fuel and is left out), and a [rod] table or grids of several blocks\n"
       "(one per node, bottom up) make each pin a rod whose slices heat its own coolant\n"
       "channel (no cross-flow between channels). The output has a row per pin, node and gap\n"
-      "model; --summary gives the hottest pin by TO and the least MARGIN per gap model with\n"
-      "their row, column and node (from 1); a table is the summary. The output is the same\n"
-      "whatever --jobs and --chunk are.\n\n"
+      "model (a pin whose own rod inputs are impossible: one row, with its error); --summary\n"
+      "gives the hottest pin by TO and the least MARGIN per gap model with their row, column\n"
+      "and node (from 1); a table is the summary. The output is the same whatever --jobs and\n"
+      "--chunk are; -o may name neither FILE nor any of its grids.\n\n"
       "Example:\n  rodheat map examples/map/assembly.toml --summary --format csv");
   command.add_option("FILE", options->file, "Map file (.toml) with a [map] table")->required();
   add_case_options(command, options->case_options);

@@ -23,6 +23,14 @@ std::array<std::optional<float>, kSliceNumberCount> node_numbers(const MapLayout
   return numbers;
 }
 
+// The error of a fuel pin left unsolved (a rod input of its own that is
+// impossible: a node's QLIN, its FLOW), which has a row of its own with its
+// error and no numbers; nothing for a pin with results.
+std::optional<std::string> unsolved_pin_error(const MapPin& pin) {
+  if (!pin.fuel || !pin.nodes.empty()) return std::nullopt;
+  return pin.error ? error_line(*pin.error) : std::string("the pin has no results");
+}
+
 std::string position_text(std::size_t row, std::size_t column, std::size_t node) {
   return std::to_string(row + 1) + ',' + std::to_string(column + 1) + ',' +
          std::to_string(node + 1);
@@ -62,6 +70,15 @@ class MapCsv : public MapFormat {
 
   void add_pin(std::string& out, const MapPin& pin) const override {
     if (layout_.summary_only) return;
+    if (const std::optional<std::string> error = unsolved_pin_error(pin)) {
+      // The pin's row: where it is and why it has no results.
+      out += std::to_string(pin.row + 1) + ',' + std::to_string(pin.column + 1) + ",,";
+      out.append(slice_number_columns().size() + 1, ',');
+      out += ',';
+      append_csv_cell(out, *error);
+      out += '\n';
+      return;
+    }
     for (std::size_t n = 0; n < pin.nodes.size(); ++n) {
       const RodSlice& node = pin.nodes[n];
       for (const GapModel model : kClassicGapModels) {
@@ -134,6 +151,18 @@ class MapJson : public MapFormat {
 
   void add_pin(std::string& out, const MapPin& pin) const override {
     if (layout_.summary_only) return;
+    if (const std::optional<std::string> error = unsolved_pin_error(pin)) {
+      // The pin's row: where it is and why it has no results.
+      out += pins_written_ ? ",\n{" : "\n{";
+      pins_written_ = true;
+      out += "\"row\":" + std::to_string(pin.row + 1) +
+             ",\"column\":" + std::to_string(pin.column + 1) +
+             ",\"node\":null,\"model\":null,\"warnings\":[],";
+      append_key(out, "error");
+      append_json_string(out, *error);
+      out += '}';
+      return;
+    }
     const auto columns = slice_number_columns();
     for (std::size_t n = 0; n < pin.nodes.size(); ++n) {
       const RodSlice& node = pin.nodes[n];
@@ -219,7 +248,7 @@ class MapTable : public MapFormat {
     out += "  map " + std::to_string(layout_.map.rows) + " x " +
            std::to_string(layout_.map.columns) + " pins";
     if (layout_.map.nodes > 0) out += " x " + std::to_string(layout_.map.nodes) + " nodes";
-    if (!layout_.title.empty()) out += "  (" + std::string(layout_.title) + ")";
+    if (!layout_.title.empty()) out += "  (" + one_line_text(layout_.title) + ")";
     out += '\n';
   }
 

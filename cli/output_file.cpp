@@ -1,6 +1,7 @@
 #include "cli/output_file.hpp"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 #include "cli/interrupt.hpp"
 #include "cli/usage_error.hpp"
@@ -23,20 +25,49 @@ UsageError cannot_write(const std::string& name) {
   return UsageError("cannot write " + name + ": " + std::strerror(errno));
 }
 
+// The longest name of a file in a folder (NAME_MAX), in bytes.
+#ifdef NAME_MAX
+constexpr std::size_t kNameMax = NAME_MAX;
+#else
+constexpr std::size_t kNameMax = 255;
+#endif
+constexpr std::string_view kPartSuffix = ".part";
+constexpr std::size_t kPidDigits = std::numeric_limits<pid_t>::digits10 + 1;
+
+// The text before a part file's process id: "." name ".", the name cut so
+// that the whole part name (with the digits of any process id and ".part")
+// stays within kNameMax, at the start of a UTF-8 sequence.
+std::string part_prefix(const std::string& target_name) {
+  constexpr std::size_t kRoom = kNameMax - 2 - kPidDigits - kPartSuffix.size();
+  std::string stem = target_name;
+  if (stem.size() > kRoom) {
+    stem.resize(kRoom);
+    // A sequence cut short loses its start too.
+    std::size_t start = stem.size();
+    while (start > 0 && (static_cast<unsigned char>(stem[start - 1]) & 0xC0) == 0x80) --start;
+    if (start > 0) {
+      const auto lead = static_cast<unsigned char>(stem[start - 1]);
+      const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+      if (start - 1 + length > stem.size()) stem.resize(start - 1);
+    }
+  }
+  return "." + stem + ".";
+}
+
 // "dir/.p.csv.12345.part" beside "dir/p.csv": the same file system, so the
 // finished file is renamed into place at once.
 std::string temporary_beside(const std::string& path) {
   const std::filesystem::path target(path);
-  return (target.parent_path() /
-          ("." + target.filename().string() + "." + std::to_string(::getpid()) + ".part"))
+  return (target.parent_path() / (part_prefix(target.filename().string()) +
+                                  std::to_string(::getpid()) + std::string(kPartSuffix)))
       .string();
 }
 
-// The process id of a part file of `target` ("." name "." pid ".part"), 0
+// The process id of a part file of `target` (part_prefix, pid, ".part"), 0
 // for any other name.
 pid_t part_owner(const std::string& part_name, const std::string& target_name) {
-  const std::string prefix = "." + target_name + ".";
-  constexpr std::string_view kSuffix = ".part";
+  const std::string prefix = part_prefix(target_name);
+  constexpr std::string_view kSuffix = kPartSuffix;
   if (!part_name.starts_with(prefix) || !part_name.ends_with(kSuffix)) return 0;
   const std::string_view digits = std::string_view(part_name).substr(
       prefix.size(), part_name.size() - prefix.size() - kSuffix.size());
@@ -69,22 +100,67 @@ void keep_mode(int descriptor, const std::filesystem::file_status& replaced) {
   ::fchmod(descriptor, mode);
 }
 
-void refuse_input_file(const std::string& path, const std::vector<std::string>& input_files) {
+// Whether two names name one file: the same file when it exists (through a
+// link, or a second hard link), else the same place once made absolute.
+bool same_file(const std::string& a, const std::string& b) {
   std::error_code error;
+  if (std::filesystem::equivalent(a, b, error)) return true;
+  const auto place = [](const std::string& name) {
+    std::error_code unused;
+    return std::filesystem::weakly_canonical(std::filesystem::absolute(name, unused), unused);
+  };
+  const std::filesystem::path first = place(a);
+  return !first.empty() && first == place(b);
+}
+
+void refuse_input_file(std::string_view option, const std::string& path,
+                       const std::vector<std::string>& input_files) {
   for (const std::string& input : input_files) {
-    if (input != "-" && std::filesystem::equivalent(path, input, error)) {
-      throw UsageError("-o " + path + " names an input file of the command; choose another name");
+    if (!input.empty() && input != "-" && same_file(path, input)) {
+      throw UsageError(std::string(option) + " " + path +
+                       " names an input file of the command; choose another name");
     }
+  }
+}
+
+// A file the user may not write is not replaced, as cp does not replace it,
+// though the folder lets it be renamed over.
+void refuse_unwritable(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::exists(std::filesystem::status(path, error)) &&
+      ::access(path.c_str(), W_OK) != 0) {
+    throw cannot_write(path);
   }
 }
 
 }  // namespace
 
-OutputFile::OutputFile(const std::string& path, const std::vector<std::string>& input_files)
+void check_output_names(const std::vector<NamedOutput>& outputs,
+                        const std::vector<std::string>& input_files) {
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    if (outputs[i].path.empty()) continue;
+    refuse_input_file(outputs[i].option, outputs[i].path, input_files);
+    refuse_unwritable(outputs[i].path);
+    // A device (/dev/null) may take any number of outputs.
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(outputs[i].path, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) continue;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (!outputs[j].path.empty() && same_file(outputs[i].path, outputs[j].path)) {
+        throw UsageError(outputs[j].option + " " + outputs[j].path + " and " + outputs[i].option +
+                         " " + outputs[i].path + " name the same file; choose another name");
+      }
+    }
+  }
+}
+
+OutputFile::OutputFile(const std::string& path, const std::vector<std::string>& input_files,
+                       std::string_view option)
     : descriptor_(STDOUT_FILENO), name_(path.empty() ? "standard output" : path) {
   buffer_.reserve(kBufferBytes);
   if (path.empty()) return;
-  refuse_input_file(path, input_files);
+  refuse_input_file(option, path, input_files);
+  refuse_unwritable(path);
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(path, error);
   if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {

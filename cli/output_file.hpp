@@ -4,9 +4,12 @@
 // failed command never leaves a truncated file under the final name; a
 // device or a pipe is written as it is. The finished file keeps the
 // permissions of the file it replaces (a new one follows the umask). The
-// temporary name is ".NAME.PID.part" beside NAME: a command killed by SIGKILL
-// leaves it behind, and the next command writing NAME removes every such part
-// whose process no longer exists.
+// temporary name is ".NAME.PID.part" beside NAME (NAME cut short, at the
+// start of a UTF-8 sequence, when the whole would pass NAME_MAX, 255 bytes): a
+// command killed by SIGKILL leaves it behind, and the next command writing
+// NAME removes every such part whose process no longer exists. An existing
+// file the user may not write (access W_OK) is not replaced, as cp does not
+// replace it, though its folder would let it be renamed over.
 #pragma once
 
 #include <string>
@@ -19,11 +22,24 @@ namespace rodheat::cli {
 // command ends quietly, as other Unix tools do.
 struct OutputClosed {};
 
+// The checks every named output passes, made before any work by a command
+// of several outputs: none names an input file of the command or an existing
+// file the user may not write, and no two name the same file (a device
+// excepted). Throws UsageError naming the option and the file.
+struct NamedOutput {
+  std::string option;  // "-o", "--samples-out"
+  std::string path;    // empty: standard output, or none
+};
+void check_output_names(const std::vector<NamedOutput>& outputs,
+                        const std::vector<std::string>& input_files);
+
 class OutputFile {
  public:
   // Standard output for an empty path; otherwise the file. A file that cannot
-  // be created, or that is one of the command's input files, is a usage error.
-  OutputFile(const std::string& path, const std::vector<std::string>& input_files);
+  // be created, that the user may not write, or that is one of the command's
+  // input files, is a usage error naming the option.
+  OutputFile(const std::string& path, const std::vector<std::string>& input_files,
+             std::string_view option = "-o");
   ~OutputFile();
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;

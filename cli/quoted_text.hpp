@@ -1,5 +1,5 @@
-// Texts inside the machine-readable outputs: a CSV cell (RFC 4180 quoting)
-// and a JSON string.
+// Texts inside the outputs: a CSV cell (RFC 4180 quoting), a JSON string,
+// and a text of the file (a title) on one line of a table or a message.
 #pragma once
 
 #include <string>
@@ -14,5 +14,10 @@ void append_csv_cell(std::string& out, std::string_view text);
 // The text in double quotes, with quotes, backslashes and control characters
 // escaped.
 void append_json_string(std::string& out, std::string_view text);
+
+// The text on one line: a line end or another control character shows as its
+// escape (\n, \r, \t, \x1b), so that no title can start a line of its own or
+// drive the terminal.
+std::string one_line_text(std::string_view text);
 
 }  // namespace rodheat::cli

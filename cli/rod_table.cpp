@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/number_text.hpp"
+#include "cli/quoted_text.hpp"
 #include "cli/rod_document.hpp"
 
 namespace rodheat::cli {
@@ -184,7 +185,7 @@ void append_slices(std::string& out, const RodDocument& document) {
 
 std::string rod_table(const RodDocument& document) {
   std::string out = "rod";
-  if (!document.title.empty()) out += " (" + std::string(document.title) + ")";
+  if (!document.title.empty()) out += " (" + one_line_text(document.title) + ")";
   out += '\n';
   append_rod(out, document.rod, document.units);
   append_base_case(out, document.rod, document.units);

@@ -117,7 +117,13 @@ SweepAxis parse_axis(std::string_view text, UnitSystem units) {
   std::vector<double> values = parse_values(values_text, quoted(text), kMaxAxisValues);
   const QuantityKind kind = input_quantity(*quantity).kind;
   if (kind == QuantityKind::flag) check_flag_values(values, text);
-  for (double& value : values) value = from_units(kind, value, units);
+  for (double& value : values) {
+    value = from_units(kind, value, units);
+    if (kind != QuantityKind::flag && beyond_input_range(value)) {
+      throw UsageError(quoted(text) + ": " + std::string(input_quantity(*quantity).name) + " " +
+                       std::string(kBeyondInputRange));
+    }
+  }
   return {*quantity, std::move(values)};
 }
 

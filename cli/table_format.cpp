@@ -9,6 +9,7 @@
 #include "cli/case_format.hpp"
 #include "cli/case_messages.hpp"
 #include "cli/number_text.hpp"
+#include "cli/quoted_text.hpp"
 
 namespace rodheat::cli {
 namespace {
@@ -52,7 +53,7 @@ class TableFormat final : public CaseFormat {
   void add_case(std::string& out, const CaseOutcome& outcome) const override {
     if (outcome.number > 1) out += '\n';
     out += case_name(outcome.number, outcome.title);
-    if (outcome.source) out += "\n  from " + std::string(*outcome.source);
+    if (outcome.source) out += "\n  from " + one_line_text(*outcome.source);
     out += "\n  inputs\n";
     append_inputs(out, outcome.input);
     append_results(out, outcome);

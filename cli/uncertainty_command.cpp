@@ -47,7 +47,7 @@ UncertaintySettings study_settings(const UncertaintyOptions& options, UnitSystem
 
 void write_samples(const std::string& path, const std::string& case_file,
                    const UncertaintyResult& result) {
-  OutputFile out(path, {case_file});
+  OutputFile out(path, {case_file}, "--samples-out");
   out.write(samples_csv(result));
   out.finish();
 }
@@ -72,6 +72,9 @@ int uncertainty_command(const UncertaintyOptions& options) {
   if (!options.file.ends_with(".toml")) {
     throw UsageError(options.file + ": an uncertainty study needs a labelled .toml case file");
   }
+  // The outputs' names are judged before the study is solved.
+  check_output_names({{"--samples-out", options.samples_out}, {"-o", options.output.output}},
+                     {options.file});
   CaseFile file = read_command_file(options.file, options.output);
   if (file.cases.size() != 1) {
     throw UsageError(options.file + ": an uncertainty study needs a file of exactly one case");
@@ -93,7 +96,7 @@ int uncertainty_command(const UncertaintyOptions& options) {
     throw UsageError(options.file + ": " + error.what());
   }
   if (!options.samples_out.empty()) write_samples(options.samples_out, options.file, result);
-  OutputFile out(options.output.output, {options.file, options.samples_out});
+  OutputFile out(options.output.output, {options.file});
   const OutputFormat format = output_format(options.output, out.is_terminal());
   out.write(uncertainty_document(format, {nominal.title, settings, result}));
   out.finish();

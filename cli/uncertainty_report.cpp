@@ -158,7 +158,7 @@ std::string uncertainty_table(const StudyHeading& study) {
   constexpr std::size_t kWidth = 13;
   const std::size_t output_column_width = output_width(r);
   std::string out = "uncertainty study";
-  if (!study.title.empty()) out += " of " + study.title;
+  if (!study.title.empty()) out += " of " + one_line_text(study.title);
   out += ": " + study_line(study) + "\n";
   if (!r.summary.empty()) {
     out += "\n  summary\n    ";

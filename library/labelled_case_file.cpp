@@ -88,7 +88,11 @@ void apply(const std::string& path, UnitSystem units, const toml::key& key, cons
   if (quantity.kind == QuantityKind::flag && std::trunc(*value) != *value) {
     fail(path, node.source(), name, "must be 0 or 1");
   }
-  set_input_value(input, *index, from_units(quantity.kind, *value, units));
+  const double model_value = from_units(quantity.kind, *value, units);
+  if (quantity.kind != QuantityKind::flag && beyond_input_range(model_value)) {
+    fail(path, node.source(), name, kBeyondInputRange);
+  }
+  set_input_value(input, *index, model_value);
 }
 
 // Applies a table's keys; `title`, when allowed, names the case. A `physics`

@@ -68,6 +68,27 @@ void take_least(std::optional<MapExtreme>& extreme, std::optional<float> value, 
   }
 }
 
+// A per-node QLIN gives the powers of a pin's slices (pin_rod), which the
+// rod's checks would judge as its shape: judged here as the QLIN it is, by
+// node (from 1).
+std::optional<CaseError> node_power_problem(const PinMap& map, std::size_t pin) {
+  for (const MapValues& grid : map.grids) {
+    if (!grid.per_node || grid_name(grid) != "QLIN") continue;
+    const std::vector<double> values = pin_values(map, grid, pin);
+    for (std::size_t node = 0; node < values.size(); ++node) {
+      if (!std::isfinite(values[node]) || values[node] < 0) {
+        return CaseError{
+            0, "QLIN",
+            "QLIN of node " + std::to_string(node + 1) + " must be finite and 0 or more"};
+      }
+    }
+    if (std::all_of(values.begin(), values.end(), [](double value) { return value == 0; })) {
+      return CaseError{0, "QLIN", "QLIN must be greater than 0 at some node"};
+    }
+  }
+  return std::nullopt;
+}
+
 MapPin solved_pin(const PinMap& map, std::size_t pin, const StopRequest* stop) {
   MapPin solved{pin / map.columns, pin % map.columns, is_fuel(map, pin), {}, {}, {}};
   if (!solved.fuel) return solved;
@@ -76,6 +97,7 @@ MapPin solved_pin(const PinMap& map, std::size_t pin, const StopRequest* stop) {
     solved.nodes.push_back(RodSlice{1, 0, input, solve_checked(input)});
     return solved;
   }
+  if ((solved.error = node_power_problem(map, pin))) return solved;
   RodResult rod = solve_rod(pin_rod(map, pin), 1, stop);
   solved.error = std::move(rod.error);
   if (!solved.error) solved.TOUTLET = rod.TOUTLET;

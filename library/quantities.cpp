@@ -459,6 +459,13 @@ double from_units(QuantityKind kind, double value, UnitSystem units) {
   return value / si_scale(kind);
 }
 
+bool beyond_input_range(double model_value) {
+  // Half a unit in the last place above the largest float: from there on a
+  // double rounds to infinity.
+  constexpr double kFirstBeyond = 0x1.ffffffp+127;
+  return std::isfinite(model_value) && std::fabs(model_value) >= kFirstBeyond;
+}
+
 namespace {
 
 // The decimals of few significant digits near a converted value, each as the

@@ -11,6 +11,10 @@
 // rod_study_reader: the input is a labelled .toml file read and solved as a
 // rod and as an uncertainty study, which must end with data or an error and
 // give only finite results.
+// map_reader: the input is split into a map file and its grid files as the
+// harness splits it, read as `rodheat map` reads it and solved when small,
+// which must end with the map or an error naming a file, and give every fuel
+// pin its results or its error.
 // solve and fault_check: the input is one case of the library's solve, which
 // must end with finite results or its error, and which the optimistic and the
 // careful fault check must decide alike.
@@ -86,6 +90,16 @@ TEST(FuzzRegressions, RodAndStudyReadingEndsWithDataOrAnErrorAndFiniteResults) {
     const std::string file = scratch.file("rod.toml");
     write_file(file, read_file(input.string()));
     EXPECT_EQ(rod_and_study_fault(file), "") << input;
+  }
+}
+
+TEST(FuzzRegressions, MapReadingEndsWithTheMapOrAnErrorNamingItsFileAndEveryPin) {
+  const std::vector<fs::path> inputs = kept_inputs("map_reader");
+  ASSERT_FALSE(inputs.empty());
+  for (const fs::path& input : inputs) {
+    const TempDir scratch;
+    const std::string map = write_map_input(scratch.path(), read_file(input.string()));
+    EXPECT_EQ(map_fault(map), "") << input;
   }
 }
 

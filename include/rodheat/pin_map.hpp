@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,7 +69,8 @@ RodInput pin_rod(const PinMap& map, std::size_t pin);
 
 // A solved pin: its nodes (one slice, at z 0, without an axial dimension),
 // each the very result of solve_checked of its inputs; none when the pin is
-// not fuel or its rod inputs are impossible (`error`).
+// not fuel or its rod inputs are impossible (`error`: a per-node QLIN below 0
+// or nowhere above it, named by node, or the rod's checks of the pin's rod).
 struct MapPin {
   std::size_t row;
   std::size_t column;
@@ -114,21 +116,38 @@ class MapSummary {
   std::size_t failed_pins_ = 0;
 };
 
-// The map of a labelled case file: its first case is the base case, a [rod]
-// table (as for read_rod_file) the base rod, and its [map] table names a grid
-// file per quantity, by name or alias, relative to the case file's folder:
+// The map of a labelled case file (a name ending in .toml): its first case
+// is the base case, a [rod] table (as for read_rod_file) the base rod, and its
+// [map] table names a grid file per quantity, by name or alias, relative to
+// the case file's folder:
 //   QLIN = "power.csv"                          a grid in the file's units
 //   QLIN = { file = "relative.csv", times = 5.5 }   each value times 5.5
-// A grid file holds a row of pins per line, values separated by commas; an
-// empty cell or "nan" is not fuel. A grid per node holds one block of rows
-// per node, bottom up, the blocks separated by an empty line. The map has an
-// axial dimension when the file has a [rod] table or a grid per node; its
-// node count is the rod's SLICES, which the blocks give when [rod] does not.
-// Throws CaseFileError.
+// (an inline table takes `file` and a finite `times`, no other key). A grid
+// file holds a row of pins per line, values separated by commas, a cell
+// perhaps in double quotes, the file perhaps opened by a UTF-8 byte-order
+// mark; an empty cell or "nan" is not fuel, any other cell a finite number
+// (within single precision for a slice input, once in the model's units and
+// times its factor). A grid per node holds one block of rows per node, bottom
+// up, the blocks separated by an empty line. The map has an axial dimension
+// when the file has a [rod] table or a grid per node; its node count is the
+// rod's SLICES, which the blocks give when [rod] does not.
+// A grid file is read within bounds judged as it is read, a regular file's
+// size before: at most kMaxGridFileBytes, lines of at most kMaxGridLineBytes
+// and kMaxGridValues values (a core of 70 000 pins at 480 nodes); a file,
+// device or pipe beyond them is refused by name.
+// Throws CaseFileError, naming the file (and the line where one is to blame)
+// and what is wrong with it.
+inline constexpr std::uintmax_t kMaxGridFileBytes = std::uintmax_t{256} << 20;
+inline constexpr std::size_t kMaxGridLineBytes = std::size_t{1} << 20;
+inline constexpr std::size_t kMaxGridValues = std::size_t{1} << 25;
 struct MapFile {
   UnitSystem units = UnitSystem::us;
   std::string title;
   PinMap map;
+  // The grid files read, in the order of the [map] table, each as the map
+  // file's folder and its name in the table give it: the command's inputs,
+  // which its output may not replace.
+  std::vector<std::string> grid_files;
 };
 MapFile read_map_file(const std::string& path, std::optional<UnitSystem> units = std::nullopt);
 

@@ -325,6 +325,15 @@ std::string_view unit_name(QuantityKind kind, UnitSystem units);
 double to_units(QuantityKind kind, double model_value, UnitSystem units);
 double from_units(QuantityKind kind, double value, UnitSystem units);
 
+// True for a finite value, in the model's units, that the single precision an
+// input is held in cannot hold: a magnitude that rounds beyond the largest
+// float, 3.4e+38 (1e308, or 1e38 MPa in psia). Held, it would be infinite and
+// refused as not a finite number; the readers refuse it first, as out of
+// range, with kBeyondInputRange.
+bool beyond_input_range(double model_value);
+inline constexpr std::string_view kBeyondInputRange =
+    "is out of range: an input is held in single precision, at most 3.4e+38 in magnitude";
+
 // The single-precision value a model float shows in a unit system: the model
 // float itself in US units; in SI the converted value to the fewest
 // significant digits that convert back to the model float (0.42 in shows as

@@ -6,15 +6,19 @@
 #include <array>
 #include <cfenv>
 #include <cmath>
+#include <exception>
+#include <filesystem>
 #include <variant>
 
 #include "records/case_record.hpp"
 #include "records/free_form.hpp"
 #include "records/units.hpp"
 #include "rodheat/case_files.hpp"
+#include "rodheat/pin_map.hpp"
 #include "rodheat/rod.hpp"
 #include "rodheat/table_size.hpp"
 #include "rodheat/uncertainty.hpp"
+#include "support/temp_dir.hpp"
 
 namespace rodheat::testing {
 
@@ -134,6 +138,76 @@ std::string rod_and_study_fault(const std::string& path) {
   std::feholdexcept(&caller);
   const std::string rod = rod_fault(path);
   const std::string fault = rod.empty() ? study_fault(path) : rod;
+  std::fesetenv(&caller);
+  return fault;
+}
+
+std::string write_map_input(const std::string& folder, std::string_view data) {
+  std::optional<std::string_view> rest = data;
+  for (std::size_t part = 0; part < kMapPartNames.size(); ++part) {
+    const std::string path = folder + "/" + std::string(kMapPartNames[part]);
+    if (!rest) {
+      std::error_code ignored;
+      std::filesystem::remove(path, ignored);
+      continue;
+    }
+    const bool last = part + 1 == kMapPartNames.size();
+    const std::size_t mark = last ? std::string_view::npos : rest->find(kMapPartMark);
+    write_file(path, rest->substr(0, mark));
+    rest = mark == std::string_view::npos ? std::nullopt
+                                          : std::optional<std::string_view>(rest->substr(mark + 1));
+  }
+  return folder + "/" + std::string(kMapPartNames[0]);
+}
+
+namespace {
+
+// Whether the message begins with a file's name and a colon: every name the
+// harness gives is absolute, and so is every grid's beside it.
+bool names_a_file(const std::string& message) {
+  return message.starts_with('/') && message.find(':') != std::string::npos;
+}
+
+std::string pins_fault(const PinMap& map, const std::vector<MapPin>& pins) {
+  const std::size_t nodes = std::max<std::size_t>(map.nodes, 1);
+  for (std::size_t pin = 0; pin < pins.size(); ++pin) {
+    const MapPin& solved = pins[pin];
+    const std::string where = "pin " + std::to_string(pin);
+    if (solved.row != pin / map.columns || solved.column != pin % map.columns) {
+      return where + " is not where it stands";
+    }
+    if (!solved.fuel && (!solved.nodes.empty() || solved.error)) {
+      return where + " is no fuel but has results";
+    }
+    if (solved.fuel && !solved.error && solved.nodes.size() != nodes) {
+      return where + " has " + std::to_string(solved.nodes.size()) + " nodes and no error";
+    }
+  }
+  return "";
+}
+
+std::string map_reading_fault(const std::string& path) {
+  std::optional<MapFile> file;
+  try {
+    file = read_map_file(path);
+  } catch (const CaseFileError& error) {
+    return names_a_file(error.what()) ? ""
+                                      : "the error names no file: " + std::string(error.what());
+  } catch (const std::exception& error) {
+    return "the reading threw another exception: " + std::string(error.what());
+  }
+  const PinMap& map = file->map;
+  if (!impossible_map_inputs(map).empty()) return "";
+  if (map.pin_count() * std::max<std::size_t>(map.nodes, 1) > kLargestSolvedMap) return "";
+  return pins_fault(map, solve_pins(map, 0, map.pin_count(), 1));
+}
+
+}  // namespace
+
+std::string map_fault(const std::string& path) {
+  std::fenv_t caller;
+  std::feholdexcept(&caller);
+  const std::string fault = map_reading_fault(path);
   std::fesetenv(&caller);
   return fault;
 }

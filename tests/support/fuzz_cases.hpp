@@ -3,6 +3,7 @@
 // and findings in the test suite.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -57,6 +58,28 @@ bool is_reader_error(const RunError& error);
 // nothing did.
 inline constexpr std::size_t kLargestSolvedStudy = 500;
 std::string rod_and_study_fault(const std::string& path);
+
+// A map and its grids, as the map_reader harness spells them: the input is
+// split at its first kMapPartMark marks into the map file map.toml and the
+// grid files a.csv, b.csv and c.csv beside it (a part that is not there is
+// no file), so that the map file names them as any map does.
+inline constexpr char kMapPartMark = '~';
+inline constexpr std::array<std::string_view, 4> kMapPartNames = {"map.toml", "a.csv", "b.csv",
+                                                                  "c.csv"};
+// Writes the parts into the folder (removing those the input does not have)
+// and returns the map file's path.
+std::string write_map_input(const std::string& folder, std::string_view data);
+
+// Reading the map file as `rodheat map` reads it, then solving it: the reading
+// must end with the map or a CaseFileError (no other exception) whose message
+// begins with the name of a file, the map's or a grid's, and a colon; a map
+// the library accepts (impossible_map_inputs) and of at most
+// kLargestSolvedMap slices is solved on one thread, and every fuel pin must
+// come back with its nodes (one without an axial dimension, the map's nodes
+// with one) or with its error, every pin that is not fuel with neither.
+// Returns what went wrong, empty when nothing did.
+inline constexpr std::size_t kLargestSolvedMap = 256;
+std::string map_fault(const std::string& path);
 
 // One case of the library's solve as the solve and fault_check harnesses
 // spell it (fuzz/fuzz_case_input.hpp). Each returns what went wrong, empty
