@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +31,14 @@ struct PropertiesOptions {
   double xhe = 1;
   double xxe = 0;
   double heat_rate = 6;  // kW/ft, or kW/m with --units si
+  // The pellet at burnup against burnup, and the closed gap's solid term
+  // against contact pressure, in place of the rows against temperature.
+  std::string burnups;
+  double resintering = 100;  // kg/m3
+  std::string contact_pressures;
+  // The roughnesses, micro-inch or um with --units si; NaN: the reference rod's.
+  double rpel = std::numeric_limits<double>::quiet_NaN();
+  double rclad = std::numeric_limits<double>::quiet_NaN();
   std::string units;
   std::string format;
   std::string output;
@@ -106,30 +115,76 @@ std::string number(double value) {
   return text;
 }
 
-// The rows of the document: a header, then one row of texts per temperature.
-std::vector<std::vector<std::string>> property_rows(const PropertiesOptions& options,
-                                                    const std::vector<double>& temperatures,
-                                                    UnitSystem units) {
-  std::vector<std::string> header{"T"};
-  for (const PropertyColumn& column : kPropertyColumns) header.emplace_back(column.name);
-  std::vector<std::vector<std::string>> rows{header};
+// A document: a header, then one row of texts per value of its first column;
+// the kind of each column gives its unit.
+struct PropertyDocument {
+  std::vector<std::vector<std::string>> rows;
+  std::vector<QuantityKind> kinds;
+};
+
+// The rows against temperature.
+PropertyDocument property_rows(const PropertiesOptions& options,
+                               const std::vector<double>& temperatures, UnitSystem units) {
+  PropertyDocument document{{{"T"}}, {QuantityKind::temperature}};
+  for (const PropertyColumn& column : kPropertyColumns) {
+    document.rows.front().emplace_back(column.name);
+    document.kinds.push_back(column.kind);
+  }
   for (const double T : temperatures) {
     std::vector<std::string> row{number(T)};
     for (const PropertyColumn& column : kPropertyColumns) {
       row.push_back(number(column.value(options, T, units)));
     }
-    rows.push_back(std::move(row));
+    document.rows.push_back(std::move(row));
   }
-  return rows;
+  return document;
 }
 
-std::string unit_of(std::size_t column, UnitSystem units) {
-  const QuantityKind kind =
-      column == 0 ? QuantityKind::temperature : kPropertyColumns[column - 1].kind;
-  return std::string(unit_name(kind, units));
+// The pellet at burnup against burnup: its linear strains at --resintering,
+// --density and --gadolinia, the gaseous swelling at the first temperature.
+PropertyDocument burnup_rows(const PropertiesOptions& o, double T, UnitSystem units) {
+  PropertyDocument document{
+      {{"burnup", "densification", "solid_swelling", "gaseous_swelling"}},
+      {QuantityKind::burnup, QuantityKind::ratio, QuantityKind::ratio, QuantityKind::ratio}};
+  for (const double burnup : parse_values(o.burnups, "--burnups '" + o.burnups + "'", 100000)) {
+    document.rows.push_back({number(burnup),
+                             number(properties::densification(burnup, o.resintering, o.density)),
+                             number(properties::solid_swelling(burnup, o.density, o.gadolinia)),
+                             number(properties::gaseous_swelling(T, burnup, units))});
+  }
+  return document;
 }
 
-std::string csv_text(const std::vector<std::vector<std::string>>& rows) {
+// The closed gap's solid term against contact pressure at the first temperature.
+PropertyDocument contact_rows(const PropertiesOptions& o, double T, UnitSystem units) {
+  PropertyDocument document{{{"P_CONTACT", "HSOLID"}},
+                            {QuantityKind::pressure, QuantityKind::conductance}};
+  const std::string what = "--contact-pressures '" + o.contact_pressures + "'";
+  const CaseInput reference;
+  const auto roughness = [&](double given, float of_reference) {
+    return std::isnan(given) ? to_units(QuantityKind::roughness, of_reference, units) : given;
+  };
+  const double rpel = roughness(o.rpel, reference.RPEL);
+  const double rclad = roughness(o.rclad, reference.RCLAD);
+  for (const double pressure : parse_values(o.contact_pressures, what, 100000)) {
+    document.rows.push_back(
+        {number(pressure), number(properties::contact_conductance(pressure, T, o.burnup, o.density,
+                                                                  rpel, rclad, units))});
+  }
+  return document;
+}
+
+PropertyDocument document_of(const PropertiesOptions& options,
+                             const std::vector<double>& temperatures, UnitSystem units) {
+  if (!options.burnups.empty()) return burnup_rows(options, temperatures.front(), units);
+  if (!options.contact_pressures.empty()) {
+    return contact_rows(options, temperatures.front(), units);
+  }
+  return property_rows(options, temperatures, units);
+}
+
+std::string csv_text(const PropertyDocument& document) {
+  const auto& rows = document.rows;
   std::string out;
   for (const auto& row : rows) {
     for (std::size_t c = 0; c < row.size(); ++c) (out += c > 0 ? "," : "") += row[c];
@@ -138,11 +193,13 @@ std::string csv_text(const std::vector<std::vector<std::string>>& rows) {
   return out;
 }
 
-std::string json_text(const std::vector<std::vector<std::string>>& rows, UnitSystem units) {
+std::string json_text(const PropertyDocument& document, UnitSystem units) {
+  const auto& rows = document.rows;
   const std::vector<std::string>& names = rows.front();
   std::string out = "{\"units\":{";
   for (std::size_t c = 0; c < names.size(); ++c) {
-    out += (c > 0 ? ",\"" : "\"") + names[c] + "\":\"" + unit_of(c, units) + '"';
+    out += (c > 0 ? ",\"" : "\"") + names[c] + "\":\"" +
+           std::string(unit_name(document.kinds[c], units)) + '"';
   }
   out += "},\"properties\":[";
   for (std::size_t r = 1; r < rows.size(); ++r) {
@@ -158,10 +215,11 @@ std::string json_text(const std::vector<std::vector<std::string>>& rows, UnitSys
   return out + "\n]}\n";
 }
 
-std::string table_text(const std::vector<std::vector<std::string>>& rows, UnitSystem units) {
+std::string table_text(const PropertyDocument& document, UnitSystem units) {
+  const auto& rows = document.rows;
   std::vector<std::vector<std::string>> shown = rows;
   std::vector<std::string> unit_row;
-  for (std::size_t c = 0; c < rows.front().size(); ++c) unit_row.push_back(unit_of(c, units));
+  for (const QuantityKind kind : document.kinds) unit_row.emplace_back(unit_name(kind, units));
   shown.insert(shown.begin() + 1, unit_row);
   std::vector<std::size_t> widths(rows.front().size(), 0);
   for (const auto& row : shown) {
@@ -207,10 +265,10 @@ int properties_command(const PropertiesOptions& options) {
   const UnitSystem units =
       options.units.empty() ? UnitSystem::us : *parse_unit_system(options.units);
   const std::vector<double> temperatures = temperatures_of(options.temperature);
-  std::vector<std::vector<std::string>> rows;
+  PropertyDocument rows;
   std::string warnings;
   try {
-    rows = property_rows(options, temperatures, units);
+    rows = document_of(options, temperatures, units);
     for (const std::string& line : property_warnings(options, temperatures, units)) {
       warnings += "rodheat: warning: " + line + '\n';
     }
@@ -247,8 +305,15 @@ CommandAction add_properties_command(CLI::App& command) {
       "Zircaloy-4), the gap gas conductivity (classic and Brokaw at --xhe, --xxe), TMELT, the\n"
       "free thermal growth from 300 K of the fuel (MATPRO UO2) and the cladding (MATPRO\n"
       "Zircaloy, to 1073.15 K) and the GT relocation at --heat-rate and --burnup, as a\n"
-      "fraction of the cold radial gap.\n\n"
-      "Example:\n  rodheat properties --temperature 500:3500:500 --burnup 40 --units si");
+      "fraction of the cold radial gap.\n"
+      "With --burnups, rows against burnup instead: the pellet's densification (at\n"
+      "--resintering, --density), solid swelling (--gadolinia) and gaseous swelling at the\n"
+      "first temperature, each a linear strain. With --contact-pressures, rows against the\n"
+      "contact pressure of a closed gap instead: its solid term HSOLID at the first\n"
+      "temperature (NFI fuel at --burnup, MATPRO Zircaloy-4, roughnesses --rpel, --rclad).\n\n"
+      "Examples:\n  rodheat properties --temperature 500:3500:500 --burnup 40 --units si\n"
+      "  rodheat properties --temperature 1200 --burnups 0:60:5 --units si\n"
+      "  rodheat properties --temperature 400 --contact-pressures 0:100:10 --units si");
   command.add_option("--temperature", options->temperature, "T, FROM:TO:STEP or T1,T2,...")
       ->required()
       ->type_name("T");
@@ -267,6 +332,21 @@ CommandAction add_properties_command(CLI::App& command) {
       ->check(CLI::NonNegativeNumber);
   command.add_option("--xxe", options->xxe, "Xenon mole fraction (default 0)")
       ->check(CLI::Range(0.0, 1.0));
+  command.add_option("--burnups", options->burnups, "Rows against burnup: B, FROM:TO:STEP, ...")
+      ->type_name("B");
+  command
+      .add_option("--resintering", options->resintering,
+                  "Density gain of a resintering test, kg/m3 (default 100)")
+      ->check(CLI::NonNegativeNumber);
+  command
+      .add_option("--contact-pressures", options->contact_pressures,
+                  "Rows against contact pressure: P, FROM:TO:STEP, ... (psia; MPa with --units si)")
+      ->type_name("P")
+      ->excludes("--burnups");
+  command.add_option("--rpel", options->rpel, "Pellet roughness, micro-inch (um in SI; 40)")
+      ->check(CLI::PositiveNumber);
+  command.add_option("--rclad", options->rclad, "Cladding roughness, micro-inch (um in SI; 20)")
+      ->check(CLI::NonNegativeNumber);
   command.add_option("--units", options->units, "us (F, BTU/hr-ft-F) or si (C, W/mK)")
       ->type_name("us|si")
       ->check(CLI::IsMember({"us", "si"}, CLI::ignore_case));

@@ -9,14 +9,13 @@
 #include "library/value_text.hpp"
 #include "model/case_properties.hpp"
 #include "model/cladding_mechanics.hpp"
+#include "model/unit_constants.hpp"
 #include "rodheat/quantities.hpp"
 #include "texts/fixed_texts.hpp"
 
 namespace rodheat {
 
 namespace {
-
-constexpr double kPascalPerPsi = 6894.757293168;
 
 bool as_fabricated(const CaseInput& input) {
   return input.physics.gap_state == GapState::as_fabricated;

@@ -8,8 +8,12 @@
 #include "library/decimal_text.hpp"
 #include "library/fuel_qualification.hpp"
 #include "model/case_properties.hpp"
+#include "model/cladding_mechanics.hpp"
+#include "model/gapcon_model.hpp"
 #include "model/modern_properties.hpp"
+#include "model/pellet_at_burnup.hpp"
 #include "model/properties.hpp"
+#include "model/unit_constants.hpp"
 
 namespace rodheat::properties {
 
@@ -174,6 +178,45 @@ double relocation(double heat_rate, double burnup, UnitSystem units) {
       to_units(QuantityKind::heat_rate, from_units(QuantityKind::heat_rate, heat_rate, units),
                UnitSystem::si);
   return relocation_fraction(per_metre, 1000 * burnup);
+}
+
+double densification(double burnup, double resintering, double density) {
+  check_fuel_state(burnup, 0, density);
+  const double largest = largest_densification(resintering, density * kUraniaTheoreticalDensity);
+  if (!(resintering >= 0 && largest < kDensificationWithoutRoot)) {
+    refuse("resintering", "be 0 or more and less than 9 % of the fuel's density", resintering);
+  }
+  return densification_strain(burnup, largest);
+}
+
+double solid_swelling(double burnup, double density, double gadolinia) {
+  check_fuel_state(burnup, gadolinia, density);
+  return solid_swelling_strain(burnup, density * kUraniaTheoreticalDensity, gadolinia > 0);
+}
+
+double gaseous_swelling(double T, double burnup, UnitSystem units) {
+  check_fuel_state(burnup, 0, 1);
+  return gaseous_swelling_strain(checked_kelvin(T, units) - 273.15, burnup);
+}
+
+double contact_conductance(double pressure, double T, double burnup, double density,
+                           double pellet_roughness, double cladding_roughness, UnitSystem units) {
+  check_fuel_state(burnup, 0, density);
+  const double absolute = checked_kelvin(T, units);
+  const double pascal = from_units(QuantityKind::pressure, pressure, units) * kPascalPerPsi;
+  if (!(pascal >= 0 && std::isfinite(pascal)))
+    refuse("pressure", "be finite and 0 or more", pressure);
+  const double R_f = from_units(QuantityKind::roughness, pellet_roughness, units);
+  const double R_c = from_units(QuantityKind::roughness, cladding_roughness, units);
+  if (!(R_f > 0 && std::isfinite(R_f)))
+    refuse("pellet_roughness", "be finite and above 0", pellet_roughness);
+  if (!(R_c >= 0 && std::isfinite(R_c)))
+    refuse("cladding_roughness", "be finite and 0 or more", cladding_roughness);
+  const double k_f = nfi_fuel_conductivity(absolute, burnup, 0, density);
+  const double k_c = matpro_zircaloy_conductivity(absolute);
+  const double h =
+      rodheat::contact_conductance(k_f, k_c, pascal / zircaloy_meyer_hardness(absolute), R_f, R_c);
+  return to_units(QuantityKind::conductance, h / kWattPerBtuConductance, units);
 }
 
 double kelvin(double T, UnitSystem units) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "library/decimal_text.hpp"
+#include "model/unit_constants.hpp"
 
 namespace rodheat {
 
@@ -28,8 +29,8 @@ constexpr std::array<float CaseInput::*, kInputCount> kFloatFields = {
 // 0.45359237 kg, 1 BTU/lbm-F = 4.1868 kJ/kg-K (the International Table BTU),
 // 1 psi = 1 lbf/in2 with g = 9.80665 m/s2.
 constexpr double kKilowattPerMetrePerKilowattPerFoot = 1 / 0.3048;
-constexpr double kWattPerMetre2KelvinPerBtu = 5.678263341;  // W/m2K per BTU/hr-ft2-F
-constexpr double kWattPerMetreKelvinPerBtu = 1.730734666;   // W/mK per BTU/hr-ft-F
+constexpr double kWattPerMetre2KelvinPerBtu = kWattPerBtuConductance;  // W/m2K per BTU/hr-ft2-F
+constexpr double kWattPerMetreKelvinPerBtu = 1.730734666;              // W/mK per BTU/hr-ft-F
 constexpr double kMillimetrePerInch = 25.4;
 constexpr double kMicrometrePerMicroInch = 0.0254;
 constexpr double kKilogramPerSecondPerPoundPerHour = 0.45359237 / 3600;

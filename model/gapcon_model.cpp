@@ -7,6 +7,7 @@
 #include "model/case_properties.hpp"
 #include "model/cladding_mechanics.hpp"
 #include "model/dean_model.hpp"
+#include "model/unit_constants.hpp"
 
 namespace rodheat {
 
@@ -27,11 +28,6 @@ constexpr double kXenon = 131.3;
 // 1500 K lies above the gap gas of a light-water rod at power, and there
 // a_He = 0.08 and a_Xe = 0.374 (README, the gapcon model).
 constexpr double kAccommodationEdge = 1500;
-constexpr double kPascalPerPsi = 6894.757293168;
-constexpr double kKilogramPerCm2PerPsi = 0.0703069578;
-constexpr double kMetrePerMicroInch = 2.54E-8;
-// BTU/hr-ft2-F per W/m2K.
-constexpr double kBtuPerWattConductance = 1 / 5.678263341;
 // Where the closed gap's gas path begins (in): t = exp(-0.00125 P_c)(R_f + R_c) + d - 5.5E-5 in.
 constexpr double kContactPathOffset = 5.5E-5;
 
@@ -94,7 +90,7 @@ void gapcon_conductance(WorkingStore& w, const GapTerms& terms) {
   w.XKMIX = gas_conductivity(w, w.TGAP);
   const double jump = jump_distance(w);
   w.HGAS = judged_by_value(w.XKMIX / (gas_path(w, terms, jump) / kInchesPerFoot));
-  w.HSOLID = judged_by_value(solid_conductance(w, terms, w.TSG) * kBtuPerWattConductance);
+  w.HSOLID = judged_by_value(solid_conductance(w, terms, w.TSG) / kWattPerBtuConductance);
   w.HGAPR = judged_by_value(radiation(w));
   w.HGAPM4 = gap_conductance(w, w.HGAS + w.HSOLID + w.HGAPR);
 }

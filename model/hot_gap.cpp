@@ -14,6 +14,7 @@
 #include "model/modern_properties.hpp"
 #include "model/pass_limits.hpp"
 #include "model/pellet_at_burnup.hpp"
+#include "model/unit_constants.hpp"
 #include "rodheat/rodheat.hpp"
 #include "texts/fixed_texts.hpp"
 
@@ -129,7 +130,6 @@ bool PelletGrowth::tabulated_profile(const WorkingStore& w, double TS,
 
 namespace {
 
-constexpr double kPascalPerPsi = 6894.757293168;
 // FRAPCON-4's gap recovery fraction (frap/Developer.f90): the share of the
 // relocation that the thermal gap sees beyond the mechanical one.
 constexpr double kRecoveredRelocation = 0.5;

@@ -68,6 +68,22 @@ double cladding_thermal_growth(double T, UnitSystem units);
 // gap, at a local heat rate (kW/ft, or kW/m in SI) and burnup (GWd/tU).
 double relocation(double heat_rate, double burnup, UnitSystem units);
 
+// The pellet at burnup (gap_state = as-fabricated), each a linear strain of
+// the pellet's rings at a burnup (GWd/tU): densification at a resintering
+// density gain (kg/m3; refused from 9 % of the fuel's density on) and a
+// density (fraction of theoretical), solid swelling (gadolinia-bearing fuel
+// from zero burnup), and gaseous swelling at T (F or C).
+double densification(double burnup, double resintering, double density);
+double solid_swelling(double burnup, double density, double gadolinia);
+double gaseous_swelling(double T, double burnup, UnitSystem units);
+
+// The solid-contact conductance of a closed gap (BTU/hr-ft2-F or W/m2K) at
+// a contact pressure (psia or MPa), both surfaces at T: the fuel's modified
+// NFI conductivity at its burnup and density, MATPRO Zircaloy-4's, its Meyer
+// hardness, and the pellet's and the cladding's roughnesses (micro-inch or um).
+double contact_conductance(double pressure, double T, double burnup, double density,
+                           double pellet_roughness, double cladding_roughness, UnitSystem units);
+
 // A temperature in F or C in kelvin, as a neutronics code takes it.
 double kelvin(double T, UnitSystem units);
 

@@ -122,6 +122,44 @@ def relocation(heat_rate, burnup=0, units="us"):
                             unit_system(units))
 
 
+def densification(burnup, resintering=100, density=0.95):
+    """The pellet's linear densification strain (negative) at a burnup
+    (GWd/tU), as FRAPCON-4 evaluates it, for a resintering density gain
+    (kg/m3) and a density (fraction of theoretical)."""
+    return _core.densification(_real("burnup", burnup), _real("resintering", resintering),
+                               _real("density", density))
+
+
+def solid_swelling(burnup, density=0.95, gadolinia=0):
+    """The pellet's linear swelling strain by solid fission products at a
+    burnup (GWd/tU); gadolinia-bearing fuel swells from zero burnup."""
+    return _core.solid_swelling(_real("burnup", burnup), _real("density", density),
+                                _real("gadolinia", gadolinia))
+
+
+def gaseous_swelling(T, burnup, units="us"):
+    """The pellet's linear swelling strain by fission gas at T (F, or C) and
+    a burnup (GWd/tU): none below 40 GWd/tU or outside 960-1832 C."""
+    return _core.gaseous_swelling(_real("T", T), _real("burnup", burnup), unit_system(units))
+
+
+def contact_conductance(pressure, T, burnup=0, density=0.95, pellet_roughness=None,
+                        cladding_roughness=None, units="us"):
+    """The solid-contact conductance of a closed gap (BTU/hr-ft2-F, or W/m2K)
+    at a contact pressure (psia, or MPa), both surfaces at T: NFI fuel at its
+    burnup and density, MATPRO Zircaloy-4 and its Meyer hardness, the
+    roughnesses in micro-inch (um), the reference rod's when not given."""
+    system = unit_system(units)
+    kind = _core.QuantityKind.roughness
+    pellet = _core.to_units(kind, 40, system) if pellet_roughness is None else pellet_roughness
+    cladding = (_core.to_units(kind, 20, system) if cladding_roughness is None
+                else cladding_roughness)
+    return _core.contact_conductance(_real("pressure", pressure), _real("T", T),
+                                     _real("burnup", burnup), _real("density", density),
+                                     _real("pellet_roughness", pellet),
+                                     _real("cladding_roughness", cladding), system)
+
+
 def kelvin(T, units="us"):
     """Temperatures in F (or C with ``units="si"``) in kelvin, as a neutronics
     code takes them: a number, a numpy array, or an xarray DataArray, whose

@@ -317,6 +317,15 @@ void define_properties(py::module_& m) {
         arg("units"));
   m.def("relocation", py::vectorize(&properties::relocation), arg("heat_rate"), arg("burnup"),
         arg("units"));
+  m.def("densification", py::vectorize(&properties::densification), arg("burnup"),
+        arg("resintering"), arg("density"));
+  m.def("solid_swelling", py::vectorize(&properties::solid_swelling), arg("burnup"), arg("density"),
+        arg("gadolinia"));
+  m.def("gaseous_swelling", py::vectorize(&properties::gaseous_swelling), arg("T"), arg("burnup"),
+        arg("units"));
+  m.def("contact_conductance", py::vectorize(&properties::contact_conductance), arg("pressure"),
+        arg("T"), arg("burnup"), arg("density"), arg("pellet_roughness"), arg("cladding_roughness"),
+        arg("units"));
 }
 
 void define_tables(py::module_& m) {

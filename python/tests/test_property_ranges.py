@@ -58,3 +58,17 @@ def test_values_within_every_range_do_not_warn():
         properties.fuel_conductivity(np.linspace(500, 3000, 6), model="nfi", burnup=40)
         properties.cladding_conductivity(700, model="matpro")
         properties.gas_conductivity(1000, model="brokaw", XHE=0.9, XXE=0.1)
+
+
+def test_the_pellet_at_burnup_properties_follow_the_command():
+    from rodheat import properties
+    import numpy as np
+    burnups = np.array([0.5, 1, 5, 10])
+    strains = properties.densification(burnups)
+    assert (np.diff(strains) <= 0).all() and strains[-1] == pytest.approx(-0.0032014, rel=1e-4)
+    assert properties.solid_swelling(5) == 0 < properties.solid_swelling(5, gadolinia=2)
+    assert properties.gaseous_swelling(1200, 45, units="si") == pytest.approx(5.45e-3, rel=1e-12)
+    solid = properties.contact_conductance([0, 1, 10], 400, units="si")
+    assert solid[0] == 0 < solid[1] < solid[2]
+    with pytest.raises(rodheat.InputError, match="resintering"):
+        properties.densification(1, resintering=1000)

@@ -119,3 +119,24 @@ def test_unqualified_values_warn(rodheat):
 def test_unknown_choices_are_usage_errors(rodheat, args):
     run = rodheat("solve", *args)
     assert run.status == 2 and run.stderr.startswith("rodheat: ")
+
+
+def test_properties_of_the_pellet_at_burnup_against_burnup_and_contact_pressure(rodheat):
+    # Densification (FRAPCON-4's curve) at RSNTR 100 kg/m3 and 95 % TD:
+    # D1 = 100 x 100 / (3 x 10412) = 0.3201 %, reached by 10 GWd/tU; solid
+    # swelling 6.194E-4 per GWd/tU from 6 (a third linear); gaseous from 40.
+    rows = rodheat("properties", "--temperature", 1200, "--burnups", "0,10,30,50", "--units",
+                   "si", "--format", "csv").csv()
+    assert list(rows[0]) == ["burnup", "densification", "solid_swelling", "gaseous_swelling"]
+    assert float(rows[0]["densification"]) == 0 and float(rows[0]["solid_swelling"]) == 0
+    assert float(rows[1]["densification"]) == pytest.approx(-100 * 100 / (3 * 0.95 * 10960) / 100,
+                                                            rel=1e-3)
+    assert float(rows[2]["solid_swelling"]) == pytest.approx(
+        0.95 * 10960 * 2.974e10 * 86400 * 24 * 2.315e-23 / 3, rel=1e-6)
+    assert float(rows[2]["gaseous_swelling"]) == 0 < float(rows[3]["gaseous_swelling"])
+    # The solid term of a closed gap grows with the contact pressure, none at 0.
+    document = rodheat("properties", "--temperature", 400, "--contact-pressures", "0,5,50",
+                       "--units", "si", "--format", "json").json()
+    assert document["units"] == {"P_CONTACT": "MPa", "HSOLID": "W/m2K"}
+    solid = [row["HSOLID"] for row in document["properties"]]
+    assert solid[0] == 0 < solid[1] < solid[2]

@@ -156,3 +156,40 @@ def test_the_example_study_gives_the_table_it_documents(rodheat):
     run = rodheat("uncertainty", example / "rod.toml", "--format", "table")
     assert run.status == 0, run.stderr
     assert run.stdout == (example / "rod.txt").read_text()
+
+
+BURNUP_STUDY = """\
+[defaults]
+physics = "best-estimate"
+GAP = 0.012
+BURNUP = 30
+
+[[case]]
+title = "reference rod as built at 30 GWd/tU"
+
+[uncertainty]
+samples = 60
+seed = 5
+
+[uncertainty.spread]
+RESINTERING = { uniform = [50, 150] }
+CREEP_STRAIN = { uniform = [-0.012, -0.004] }
+"""
+
+
+def test_a_study_spreads_the_resintering_value_and_the_creep_strain(rodheat, write_file,
+                                                                      tmp_path):
+    study = write_file("burnup.toml", BURNUP_STUDY)
+    run = rodheat("uncertainty", study, "--outputs", "U_DENS,U_CREEP,GAP_MECH,P_CONTACT",
+                  "--samples-out", "samples.csv", "--format", "csv")
+    assert run.status == 0, run.stderr
+    samples = list(csv.DictReader(io.StringIO((tmp_path / "samples.csv").read_text())))
+    gapcon = [row for row in samples if row["model"] == "gapcon"]
+    assert len(gapcon) == 60
+    # More resintering, more densification; more creep-down, more inwards.
+    by_resintering = sorted(gapcon, key=lambda row: float(row["RESINTERING"]))
+    assert float(by_resintering[0]["U_DENS"]) > float(by_resintering[-1]["U_DENS"])
+    by_creep = sorted(gapcon, key=lambda row: float(row["CREEP_STRAIN"]))
+    assert float(by_creep[0]["U_CREEP"]) < float(by_creep[-1]["U_CREEP"])
+    summary = {(row["model"], row["output"]) for row in run.csv() if row["input"] == ""}
+    assert ("gapcon", "P_CONTACT") in summary and ("dean", "GAP_MECH") in summary

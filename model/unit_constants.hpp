@@ -1,0 +1,12 @@
+// The conversions between the model's English units and SI that the opt-in
+// mechanics and conductances use, each with its units.
+#pragma once
+
+namespace rodheat {
+
+inline constexpr double kPascalPerPsi = 6894.757293168;        // Pa per psi
+inline constexpr double kWattPerBtuConductance = 5.678263341;  // W/m2K per BTU/hr-ft2-F
+inline constexpr double kKilogramPerCm2PerPsi = 0.0703069578;  // kg/cm2 per psi
+inline constexpr double kMetrePerMicroInch = 2.54E-8;          // m per micro-inch
+
+}  // namespace rodheat
