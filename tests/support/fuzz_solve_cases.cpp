@@ -87,7 +87,8 @@ bool below(std::optional<float> hot, std::optional<float> cold) {
 }
 
 // What the physics of a heated rod asks of a model's finished row: every
-// conductance positive (a part of one, HSOLID or HGAPR, at least 0), the
+// conductance positive (a part of one, HSOLID, HGAS or HGAPR, at least 0:
+// the fixed conductance of the textbook mode has none of them), the
 // pellet's surface at least the cladding's and the centre at least the
 // surface; empty when it holds or the case warns that a correlation is
 // outside its range.
@@ -97,7 +98,8 @@ std::string broken_physics(const CaseResult& result, GapModel model) {
   bool broken = below(at("TS"), at("TCI")) || below(at("TO"), at("TS"));
   for (std::size_t c = 0; c < kResultColumnCount; ++c) {
     if (kResultColumns[c].kind != QuantityKind::conductance || !row[c]) continue;
-    const bool part = kResultColumns[c].name == "HSOLID" || kResultColumns[c].name == "HGAPR";
+    const std::string_view name = kResultColumns[c].name;
+    const bool part = name == "HSOLID" || name == "HGAS" || name == "HGAPR";
     broken = broken || (part ? *row[c] < 0 : !(*row[c] > 0));
   }
   if (!broken || warned_beyond_range(result, model)) return "";
