@@ -1,8 +1,8 @@
 // The pellet at burnup and the cladding under pressure, term by term against
 // the published equations evaluated by hand or independently: densification,
 // solid and gaseous swelling, the cladding's elastic strain and contact
-// against Lame's thick wall, the contact conductance in its four ranges, and
-// a case's gap assembled from its parts.
+// against Lame's thick wall, the contact conductance in its four ranges (a
+// case's gap assembled from its parts is in hot_gap_test).
 #include "model/pellet_at_burnup.hpp"
 
 #include <gtest/gtest.h>
@@ -119,80 +119,6 @@ TEST(PelletAtBurnup, ContactConductanceInItsFourRanges) {
         << range.p;
   }
   EXPECT_NEAR(scale, 1.1359E-6 * 44.27, 1E-3 * scale);
-}
-
-CaseInput as_fabricated() {
-  CaseInput input;
-  input.physics.interior = InteriorMethod::integral;
-  input.physics.gap_state = GapState::as_fabricated;
-  return input;
-}
-
-// One case term by term: the rings (R - r_h) take densification and solid
-// swelling at BURNUP, the cladding's inner radius its elastic strain
-// r_m sigma / E under the pressures and CREEP_STRAIN; the mechanical gap is
-// their sum with the thermal parts and half the relocation, the thermal gap
-// that less the other half.
-TEST(PelletAtBurnup, CaseGapFromItsParts) {
-  CaseInput input = as_fabricated();
-  input.fuel.BURNUP = 30;
-  input.built.CREEP_STRAIN = -0.001f;
-  input.GAP = 0.012f;  // the pellet's 0.36 in and the gap fill the cladding's 0.372 in
-  const CaseResult result = solve_checked(input);
-  ASSERT_FALSE(result.error) << result.error->text;
-  const double R = input.DPEL / 2.0;
-  const double rho = input.fuel.DENSITY * kUraniaTheoreticalDensity;
-  const double r_i = input.DROD / 2.0 - input.CLTHK;
-  const double r_o = input.DROD / 2.0;
-  const double T_mean =
-      ((double(result.cladding->TCI) + result.cladding->TCO) / 2 - 32) / 1.8 + 273.15;
-  const double sigma =
-      (input.built.GAS_PRESSURE * r_i - input.built.COOLANT_PRESSURE * r_o) / (r_o - r_i);  // psi
-  const double E = (1.088E11 - 5.475E7 * T_mean) / 6894.757293168;
-  for (const GapModel model : kClassicGapModels) {
-    const HotGapResult& gap = *result.hot_gap[static_cast<std::size_t>(model)];
-    EXPECT_FLOAT_EQ(gap.U_DENS, R * densification_strain(30, largest_densification(100, rho)));
-    EXPECT_FLOAT_EQ(gap.U_SWELL, R * solid_swelling_strain(30, rho, false));
-    EXPECT_FLOAT_EQ(gap.U_ELASTIC, (r_i + r_o) / 2 * sigma / E);
-    EXPECT_FLOAT_EQ(gap.U_CREEP, r_i * double(-0.001f));
-    EXPECT_EQ(gap.U_GSWELL, 0);
-    const double mechanical = input.GAP / 2.0 + gap.U_CLAD + gap.U_ELASTIC + gap.U_CREEP -
-                              gap.U_FUEL - gap.U_DENS - gap.U_SWELL - 0.5 * gap.U_RELOC;
-    EXPECT_NEAR(gap.GAP_MECH, 2 * mechanical, 1E-7);
-    EXPECT_NEAR(gap.GAP_HOT, 2 * (mechanical - 0.5 * gap.U_RELOC), 1E-7);
-    EXPECT_FLOAT_EQ(gap.SIGMA_HOOP, sigma);
-    EXPECT_EQ(gap.P_CONTACT, 0);
-    EXPECT_FALSE(gap.closed);
-  }
-}
-
-// The reference rod crept down by 0.8 % closes its mechanical gap: the
-// pellet's interference delta = -GAP_MECH/2 raises the hoop stress by
-// E delta / r_m, and P_CONTACT = (t sigma + r_o P_cool) / r_i; the thermal
-// gap is at its floor (RPEL + RCLAD, 60 micro-inch).
-TEST(PelletAtBurnup, ClosedGapPressesThePelletOnTheCladding) {
-  CaseInput input = as_fabricated();
-  input.fuel.BURNUP = 30;
-  input.built.CREEP_STRAIN = -0.008f;
-  const CaseResult result = solve_checked(input);
-  ASSERT_FALSE(result.error) << result.error->text;
-  const double r_i = input.DROD / 2.0 - input.CLTHK;
-  const double r_o = input.DROD / 2.0;
-  const double T_mean =
-      ((double(result.cladding->TCI) + result.cladding->TCO) / 2 - 32) / 1.8 + 273.15;
-  const double E = (1.088E11 - 5.475E7 * T_mean) / 6894.757293168;  // psi
-  for (const GapModel model : kClassicGapModels) {
-    const HotGapResult& gap = *result.hot_gap[static_cast<std::size_t>(model)];
-    ASSERT_LT(gap.GAP_MECH, 0) << model_name(model);
-    const double free =
-        (input.built.GAS_PRESSURE * r_i - input.built.COOLANT_PRESSURE * r_o) / (r_o - r_i);
-    const double sigma = free + E * (-gap.GAP_MECH / 2.0) / ((r_i + r_o) / 2);
-    EXPECT_NEAR(gap.SIGMA_HOOP, sigma, 1E-5 * std::fabs(sigma));
-    EXPECT_NEAR(gap.P_CONTACT, ((r_o - r_i) * sigma + r_o * input.built.COOLANT_PRESSURE) / r_i,
-                1E-5 * gap.P_CONTACT);
-    EXPECT_TRUE(gap.closed);
-    EXPECT_FLOAT_EQ(gap.GAP_HOT, 2 * 60E-6f);
-  }
 }
 
 }  // namespace
