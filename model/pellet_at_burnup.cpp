@@ -40,9 +40,13 @@ double largest_densification(double resintering, double rho) {
 // Densification (MATPRO, after the NRC/ESSCOR form; FRAPCON-4
 // matpro/UraniumDioxide.f90, fudens; fuel-at-burnup sheet, section 1):
 //   dL/L(B) = -3 + A3 + exp(-3 (B + A2)) + 2 exp(-35 (B + A2))   (%),
-// A3 = 3 - D1, 0 below 0.02 MWd/kgU, B held at 10 MWd/kgU above it.
+// A3 = 3 - D1, 0 below 0.02 MWd/kgU, B held at 10 MWd/kgU above it; none
+// where the root does not exist.
 double densification_strain(double burnup, double largest) {
-  if (largest <= 0 || !(burnup > kDensificationStart)) return 0;
+  // None where the curve has no root (D1 of 3 % and more), as FRAPCON gives none.
+  if (!(largest > 0 && largest < kDensificationWithoutRoot) || !(burnup > kDensificationStart)) {
+    return 0;
+  }
   const double A2 = densification_offset(largest);
   const double B = std::min(burnup, kDensificationEnd);
   return (-largest + densification_shape(B + A2)) / 100;

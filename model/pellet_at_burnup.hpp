@@ -17,7 +17,7 @@ double largest_densification(double resintering, double rho);
 // D1 of 3 % and more.
 inline constexpr double kDensificationWithoutRoot = 3;
 
-// Densification's linear strain at a burnup, for D1 below 3 %.
+// Densification's linear strain at a burnup; 0 for D1 of 3 % and more.
 double densification_strain(double burnup, double largest);
 
 // The solid fission products' linear swelling strain at a burnup, summed

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "model/cladding_mechanics.hpp"
 #include "model/gapcon_model.hpp"
@@ -48,6 +49,9 @@ TEST(PelletAtBurnup, DensificationFollowsTheSheetsEquation) {
   EXPECT_EQ(densification_strain(40, D1), densification_strain(10, D1));
   EXPECT_GT(-densification_strain(1, D1) / (D1 / 100), 0.9);
   EXPECT_EQ(densification_strain(5, 0), 0);
+  // No root from D1 = 3 % on, and none for a value that is not a number.
+  EXPECT_EQ(densification_strain(5, kDensificationWithoutRoot), 0);
+  EXPECT_EQ(densification_strain(5, std::numeric_limits<double>::quiet_NaN()), 0);
 }
 
 // Solid swelling (sheet, section 2) by hand: 10412 kg/m3 x 2.974E10 x 86400 s
