@@ -209,10 +209,15 @@ HotGap hot_gap(const WorkingStore& w, const GapTerms& terms, PelletGrowth& growt
   const ProfileGrowth pellet = terms.grows ? growth.at(w, TS) : ProfileGrowth{0, 0};
   const double pellet_growth = pellet.thermal + pellet.gaseous + terms.densification +
                                terms.swelling + terms.ring_relocation;
+  // Judged by their values, as the opt-in physics's values are: an infinity
+  // or a NaN of any part (a wall too thin for its hoop stress) ends the case
+  // alike on every target, and no flag of their arithmetic outlives them.
   const double mechanical =
-      terms.cold + terms.cladding + terms.elastic + terms.creep - pellet_growth;
+      judged_by_value(terms.cold + terms.cladding + terms.elastic + terms.creep - pellet_growth);
   const double open = mechanical - kRecoveredRelocation * terms.relocation;
-  const auto [pressure, stress] = pressure_and_stress(terms, mechanical, open <= terms.floor);
+  const auto forces = pressure_and_stress(terms, mechanical, open <= terms.floor);
+  const double pressure = judged_by_value(forces.first);
+  const double stress = judged_by_value(forces.second);
   return {std::max(open, terms.floor),
           pellet.thermal,
           terms.cladding,
