@@ -114,9 +114,11 @@ def profile(result, ax=None, melting=None):
     """The radial temperature profile of a Result from the coolant to the
     centre: coolant, cladding outer and inner surfaces, pellet surface, then
     r/R = 3/4, 1/2, 1/4 and 0 (or, with the integral interior, every radius
-    of the block's profile), one line per gap model. The radius is on the x
-    axis, with the cladding drawn as a band, and the gap too when it is open;
-    the melting line is the case's TMELT."""
+    of the block's profile), one line per gap model. A case given the
+    cladding's outer surface temperature TWALL has no film: its lines start
+    at that wall. The radius is on the x axis, with the cladding drawn as a
+    band, and the gap too when it is open; the melting line is the case's
+    TMELT."""
     figure, ax = _axes(ax)
     units = result.units
     case = result.case
@@ -125,13 +127,15 @@ def profile(result, ax=None, melting=None):
     clad_inner = clad_outer - inputs["CLTHK"]
     pellet = inputs["DPEL"] / 2
     coolant = clad_outer + _COOLANT_OFFSET * inputs["CLTHK"]
-    outside = [coolant, clad_outer, clad_inner, pellet]
+    # The coolant's point, left out when TWALL is given: then there is no film.
+    first = 0 if case.TWALL is None else 1
+    outside = [coolant, clad_outer, clad_inner, pellet][first:]
     ax.axvspan(clad_inner, clad_outer, color="0.75", alpha=0.6, label="cladding")
     if result.weisman_mcdonald is not None:  # a closed gap has no Weisman/McDonald block
         ax.axvspan(pellet, clad_inner, color="tab:cyan", alpha=0.25, label="gap")
     for model, block in result.models().items():
         temperatures = [inputs["TBULK"], result.cladding.TCO, result.cladding.TCI,
-                        block[_SURFACE[model]]]
+                        block[_SURFACE[model]]][first:]
         if block.profile is None:
             radii = [0.75 * pellet, 0.5 * pellet, 0.25 * pellet, 0.0]
             temperatures += [block.T34, block.T12, block.T14, block.TO]
@@ -143,7 +147,7 @@ def profile(result, ax=None, melting=None):
             marker = "."
         ax.plot(outside + radii, temperatures, marker=marker, label=MODEL_LABELS[model])
     _mark_melting(ax, units, melting, result.TMELT)
-    ax.set_xlim(0, coolant * 1.02)
+    ax.set_xlim(0, outside[0] * 1.02)
     ax.set_xlabel(f"radius ({unit_of('DROD', units)})")
     ax.set_ylabel(f"temperature ({unit_of('TO', units)})")
     _title(ax, [case.title], _case_columns(case, units), units, "radial temperature profile")

@@ -218,3 +218,26 @@ def test_sensitivity_labels_stand_apart():
 
 
 SPREAD_OF_THREE = {"QLIN": ("normal", 0.3), "HFILM": ("normal", "10%"), "GAP": ("normal", 1e-4)}
+
+
+@pytest.mark.parametrize("units, given", [
+    ("si", {}),
+    ("si", {"TWALL": 245}),  # the wall below the unused coolant at 304 C
+    ("us", {"TWALL": 473, "interior": "integral"}),
+])
+def test_the_profile_starts_at_the_coolant_or_at_a_given_wall(units, given):
+    result = quiet(rodheat.solve, units=units, **given)
+    ax = rodheat.plot.profile(result).axes[0]
+    inputs = result.case.inputs(units)
+    wall = inputs["DROD"] / 2
+    for model in result.models():
+        radii, temperatures = lines_by_label(ax)[rodheat.plot.MODEL_LABELS[model]].get_data()
+        if "TWALL" in given:  # no film: the line starts at the wall
+            assert radii[0] == pytest.approx(wall)
+            assert temperatures[0] == result.cladding.TCO == pytest.approx(given["TWALL"])
+        else:
+            assert radii[0] > wall and temperatures[0] == inputs["TBULK"]
+        # The heat flows outwards: the temperature falls from the centre out.
+        assert (np.diff(temperatures) >= 0).all()
+    assert ax.get_xlim()[1] == pytest.approx(1.02 * radii[0])
+
