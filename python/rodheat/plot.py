@@ -25,9 +25,14 @@ _COOLANT_OFFSET = 0.5
 # Every input: the nineteen of the case record, then the opt-in ones.
 _ALL_INPUTS = (*INPUT_NAMES, *OPT_IN_NAMES)
 
-# The conductivity options, as the title names them.
-_CONDUCTIVITIES = {"fuel_conductivity": "fuel", "cladding_conductivity": "cladding",
-                   "gas_conductivity": "gas"}
+# The physics options after interior and radiation, a line of the title per
+# group, each option named as the title names it: the conductivities with the
+# fuel physics, and the gap's options with the rod as built.
+_OPTION_LINES = {
+    "conductivity": {"fuel_conductivity": "fuel", "cladding_conductivity": "cladding",
+                     "gas_conductivity": "gas"},
+    "gap": {"gap_conductance": "conductance", "gap_state": "state", "gap_models": "models"},
+}
 
 # Room between a twin axis' labels and the legend beyond them, in inches.
 _LEGEND_GAP = 0.1
@@ -73,19 +78,28 @@ def _burnup_text(burnups, units):
     return f"BURNUP {burnups[0]:g} to {burnups[-1]:g} {measured_unit('BURNUP', units)}"
 
 
+def _physics_text(columns, units):
+    """The physics used, from the cases' columns by name: interior and
+    radiation, with the fuel physics the burnup and the conductivities, and
+    with the rod as built the gap's options."""
+    lines = [f"{_choices(columns['interior'])} interior, "
+             f"{_choices(columns['radiation'])} radiation"]
+    if "BURNUP" in columns:
+        lines[0] += f"; {_burnup_text(columns['BURNUP'], units)}"
+    for heading, options in _OPTION_LINES.items():
+        chosen = [f"{what} {_choices(columns[name])}" for name, what in options.items()
+                  if name in columns]
+        if chosen:
+            lines.append(f"{heading}: {', '.join(chosen)}")
+    return "\n".join(lines)
+
+
 def _title(ax, case_titles, columns, units, otherwise):
     """The title: the case's title (`otherwise` when it has none) over the
-    physics used, from the cases' columns by name; with the fuel physics, the
-    burnup and the conductivities too."""
+    physics used (see _physics_text)."""
     titles = sorted({title for title in case_titles if title})
     name = "; ".join(titles) if 0 < len(titles) <= 3 else otherwise
-    physics = (f"{_choices(columns['interior'])} interior, "
-               f"{_choices(columns['radiation'])} radiation")
-    if "BURNUP" in columns:
-        conductivities = ", ".join(f"{what} {_choices(columns[name])}"
-                                   for name, what in _CONDUCTIVITIES.items())
-        physics += f"; {_burnup_text(columns['BURNUP'], units)}\nconductivity: {conductivities}"
-    ax.set_title(f"{name}\n{physics}", fontsize="medium")
+    ax.set_title(f"{name}\n{_physics_text(columns, units)}", fontsize="medium")
 
 
 def _case_columns(case, units):
@@ -323,8 +337,9 @@ def uncertainty(result, output="TO", ax=None, bins=50):
             ax.axvline(limit, color=colour, linestyle="--", linewidth=1.5)
     ax.set_xlabel(_axis_label(output, result.units))
     ax.set_ylabel("samples")
-    ax.set_title(f"{result.samples['sample'].max()} samples: dotted 5th, 50th, 95th "
-                 f"percentiles, dashed {side} 95/95 limit")
+    _title(ax, [], _case_columns(result.case, result.units), result.units,
+           f"{result.samples['sample'].max()} samples: dotted 5th, 50th, 95th "
+           f"percentiles, dashed {side} 95/95 limit")
     _legend(ax)
     return figure
 

@@ -241,3 +241,21 @@ def test_the_profile_starts_at_the_coolant_or_at_a_given_wall(units, given):
         assert (np.diff(temperatures) >= 0).all()
     assert ax.get_xlim()[1] == pytest.approx(1.02 * radii[0])
 
+
+AS_BUILT = dict(physics="best-estimate", units="si")
+GAP_LINE = "gap: conductance classic, state as-fabricated, models all"
+
+
+@pytest.mark.parametrize("draw", [
+    lambda: rodheat.plot.profile(quiet(rodheat.solve, **AS_BUILT)),
+    lambda: rodheat.plot.sweep(quiet(rodheat.sweep, QLIN=[20, 30], **AS_BUILT)),
+    lambda: rodheat.plot.axial(quiet(rodheat.rod, SLICES=4, **AS_BUILT)),
+    lambda: rodheat.plot.uncertainty(quiet(rodheat.uncertainty, spread=SPREAD_OF_THREE, samples=20,
+                                           **AS_BUILT)),
+    lambda: rodheat.plot.sensitivity(quiet(rodheat.uncertainty, spread=SPREAD_OF_THREE, samples=20,
+                                           **AS_BUILT)),
+], ids=["profile", "sweep", "axial", "uncertainty", "sensitivity"])
+def test_every_title_names_the_physics_the_rod_as_built_included(draw):
+    title = draw().axes[0].get_title().split("\n")
+    assert title[1].startswith("integral interior, grey-body radiation; BURNUP = 0 GWd/tU")
+    assert title[2:] == ["conductivity: fuel nfi, cladding matpro, gas brokaw", GAP_LINE]
