@@ -4,6 +4,7 @@ Titles name the case and the physics used; legends stand beside the axes, off
 the data."""
 
 import matplotlib.pyplot as plt
+from matplotlib.ticker import FuncFormatter, MaxNLocator
 from matplotlib.transforms import ScaledTranslation
 
 from ._quantities import (INPUT_NAMES, MODEL_NAMES, MODEL_TITLES, OPT_IN_NAMES, PHYSICS_NAMES,
@@ -379,12 +380,17 @@ def sensitivity(result, output="TO", ax=None):
     return figure
 
 
+def _crowded(ax):
+    """Whether the x axis' labels, side by side, cover one another."""
+    ax.figure.draw_without_rendering()
+    boxes = [label.get_window_extent() for label in ax.get_xticklabels() if label.get_text()]
+    return any(left.x1 > right.x0 for left, right in zip(boxes, boxes[1:]))
+
+
 def _upright_if_crowded(ax):
     """Turns the x axis' labels upright when, side by side, one would cover
     the next."""
-    ax.figure.draw_without_rendering()
-    boxes = [label.get_window_extent() for label in ax.get_xticklabels() if label.get_text()]
-    if any(left.x1 > right.x0 for left, right in zip(boxes, boxes[1:])):
+    if _crowded(ax):
         ax.tick_params(axis="x", labelrotation=90)
 
 
@@ -404,13 +410,41 @@ def _map_values(result, output, model, node):
     return values
 
 
+# The most ticks a map's axis has: every pin of an assembly of 17 x 17.
+_MAP_TICKS = 17
+
+
+def _pin_labels(values):
+    """The labels of each of the grid's dimensions, position by position:
+    its coordinate's values where the grid has them, else the positions
+    counted from 1."""
+    return [[_coordinate_text(value) for value in values[dim].values] if dim in values.coords
+            else [str(position + 1) for position in range(size)]
+            for dim, size in zip(values.dims, values.shape)]
+
+
+def _coordinate_text(value):
+    return value if isinstance(value, str) else f"{value:g}"
+
+
+def _label_ticks(axis, labels, ticks=_MAP_TICKS):
+    """Ticks on whole positions, every one up to `ticks` and fewer beyond
+    ("auto": as many as the axis has room for), each labelled as `labels`
+    names its position."""
+    axis.set_major_locator(MaxNLocator(nbins=ticks, integer=True, steps=[1, 2, 5, 10]))
+    axis.set_major_formatter(FuncFormatter(
+        lambda x, _pos: labels[int(x)] if x == int(x) and 0 <= x < len(labels) else ""))
+
+
 def map(result, output="TO", model="dean", node="max", ax=None, cmap="inferno"):
     """A heat map of a map's output over its pins (``rodheat.map``'s
     Dataset): a colour bar in the output's units, the cells that are not fuel
     greyed, and the hottest pin marked (the least for MARGIN, the one closest
     to melting). `model` names the gap model; with nodes, `node` is a node's
     position, or "max" / "min" for the largest / least value along each pin.
-    Returns the Figure; the image is ``ax.images[0]``."""
+    The axes and the marked pin are labelled with the grid's coordinates
+    where it has them, else with positions counted from 1; the title names
+    the physics. Returns the Figure; the image is ``ax.images[0]``."""
     if ax is None:
         figure, ax = plt.subplots(figsize=(7, 6), layout="constrained")
     figure = ax.figure
@@ -419,22 +453,34 @@ def map(result, output="TO", model="dean", node="max", ax=None, cmap="inferno"):
     colours = plt.get_cmap(cmap).copy()
     colours.set_bad("0.82")
     image = ax.imshow(grid, cmap=colours, interpolation="nearest")
-    unit = unit_of(output, result.attrs.get("units", "us"))
+    units = result.attrs.get("units", "us")
+    unit = unit_of(output, units)
     bar = figure.colorbar(image, ax=ax)
     bar.set_label(f"{label_of(output)} {output}" + (f" ({unit})" if unit else ""))
     pick = grid.argmin() if output == "MARGIN" else grid.argmax()
     row, column = divmod(int(pick), grid.shape[1])
     extreme = grid[row, column]
+    rows, columns = _pin_labels(values)
     ax.plot([column], [row], marker="o", markersize=12, markerfacecolor="none",
             markeredgecolor="cyan", markeredgewidth=2, linestyle="",
             label=f"{'least' if output == 'MARGIN' else 'hottest'}: {extreme:.0f} {unit} at "
-                  f"row {row + 1}, column {column + 1}")
+                  f"{values.dims[0]} {rows[row]}, {values.dims[1]} {columns[column]}")
+    _label_ticks(ax.yaxis, rows)
+    _label_ticks(ax.xaxis, columns)
     ax.set_xlabel(values.dims[1])
     ax.set_ylabel(values.dims[0])
     at = f"node {node + 1}" if isinstance(node, int) else f"{node} along each pin"
-    ax.set_title(f"{output}, {MODEL_LABELS.get(model, model)}"
-                 + (f", {at}" if result[output].ndim == 4 else ""))
+    name = (f"{output}, {MODEL_LABELS.get(model, model)}"
+            + (f", {at}" if result[output].ndim == 4 else ""))
+    # The physics a map was solved with; none in a Dataset made otherwise.
+    physics = {key: [value] for key, value in result.attrs.items() if key in PHYSICS_NAMES}
+    if physics:
+        _title(ax, [], physics, units, name)
+    else:
+        ax.set_title(name)
     ax.legend(loc="upper left", bbox_to_anchor=(0, -0.08), fontsize="small", frameon=False)
+    if _crowded(ax):
+        _label_ticks(ax.xaxis, columns, "auto")
     return figure
 
 

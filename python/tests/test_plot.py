@@ -242,6 +242,56 @@ def test_the_profile_starts_at_the_coolant_or_at_a_given_wall(units, given):
     assert ax.get_xlim()[1] == pytest.approx(1.02 * radii[0])
 
 
+def tick_labels(axis):
+    """The drawn ticks of an axis by position, with their labels."""
+    return {tick: label.get_text() for tick, label in
+            zip(axis.get_majorticklocs(), axis.get_majorticklabels())}
+
+
+HOT_PIN = (3, 4)  # row 4, column 5 counted from 1
+
+
+def assembly_power(coordinates):
+    power = np.full((17, 17), 5.0)
+    power[HOT_PIN] = 8.0
+    power[2, 2] = np.nan  # a guide tube
+    if coordinates:
+        import xarray as xr
+        return xr.DataArray(power, dims=("row", "column"),
+                            coords={"row": list("ABCDEFGHIJKLMNOPQ"), "column": np.arange(1, 18)})
+    return power
+
+
+@pytest.mark.parametrize("coordinates, physics, hottest, title", [
+    (False, "classic", ("4", "5"), "TO, Dean\nclassic interior, classic radiation"),
+    (True, "modern", ("D", "5"),
+     "TO, Dean\nintegral interior, grey-body radiation\n"
+     "conductivity: fuel nfi, cladding matpro, gas brokaw"),
+], ids=["positions", "coordinates"])
+def test_the_map_labels_its_pins_as_its_caption_does(coordinates, physics, hottest, title):
+    result = rodheat.map(QLIN=assembly_power(coordinates), physics=physics)
+    figure = rodheat.plot.map(result, "TO")
+    ax = figure.axes[0]
+    figure.canvas.draw()
+    rows, columns = tick_labels(ax.yaxis), tick_labels(ax.xaxis)
+    (ring,) = ax.get_lines()
+    assert (ring.get_ydata()[0], ring.get_xdata()[0]) == HOT_PIN
+    # The ring sits at the ticks the caption names; every pin has its tick.
+    assert (rows[HOT_PIN[0]], columns[HOT_PIN[1]]) == hottest
+    assert ring.get_label().endswith(f"at row {hottest[0]}, column {hottest[1]}")
+    assert [rows[position] for position in range(17)][:5] == (
+        list("ABCDE") if coordinates else ["1", "2", "3", "4", "5"])
+    assert ax.get_title() == title
+
+
+def test_a_large_map_labels_every_tenth_pin_or_so():
+    result = rodheat.map(QLIN=np.full((3, 120), 5.0))
+    ax = rodheat.plot.map(result, "TO").axes[0]
+    ax.figure.canvas.draw()
+    columns = {tick: text for tick, text in tick_labels(ax.xaxis).items() if text}
+    assert columns == {tick: str(int(tick) + 1) for tick in range(0, 120, 10)}
+
+
 AS_BUILT = dict(physics="best-estimate", units="si")
 GAP_LINE = "gap: conductance classic, state as-fabricated, models all"
 
