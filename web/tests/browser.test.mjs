@@ -107,6 +107,14 @@ async function assertSameAsCommand(page, args) {
   return compared;
 }
 
+// The values the page holds, as the command's options, as they are shown; an
+// empty field (TWALL) is an input not given.
+function shownInputs(page) {
+  return page.$$eval('#input-groups [name]', (fields) =>
+    fields.filter((field) => field.value !== '').flatMap((field) => [`--${field.name}`, field.value]),
+  );
+}
+
 test('the page warns as the commands do: a fuel input the physics ignores, an unusual input in SI', async () => {
   const { page, errors } = await openPage();
   await typeInto(page, { BURNUP: 40 });
@@ -155,12 +163,7 @@ test('SI units and the opt-in physics show the values of rodheat solve', async (
   assert.equal(await page.inputValue('#input-DPEL'), '9.144');
   await afterSolve(page, () => page.selectOption('#physics-interior', 'integral'));
   await typeInto(page, { QLIN: 30 });
-  // The values the page holds, given to the command as they are shown; an
-  // empty field (TWALL) is an input not given.
-  const shownInputs = await page.$$eval('#input-groups [name]', (fields) =>
-    fields.filter((field) => field.value !== '').flatMap((field) => [`--${field.name}`, field.value]),
-  );
-  await assertSameAsCommand(page, ['--units', 'si', '--interior', 'integral', ...shownInputs]);
+  await assertSameAsCommand(page, ['--units', 'si', '--interior', 'integral', ...(await shownInputs(page))]);
   // The reference rod comes back in the units shown.
   await afterSolve(page, () => page.click('#reference'));
   assert.equal(await page.inputValue('#input-QLIN'), commandResult(['--units', 'si']).inputs.QLIN.toString());
@@ -630,4 +633,35 @@ test('the best-estimate preset adds the gapcon model, as rodheat solve gives it'
   assert.equal(await page.$eval('#sweep-chart', (chart) => chart.querySelectorAll('.u-legend .u-series:not([hidden])').length), 5);
   assert.ok(await page.$('#rod-summary td[data-model="gapcon"]'));
   assert.deepEqual(errors, []);
+});
+
+// Addresses in SI: every input, rod quantity and sweep bound not named is the
+// reference's in SI, as the units' radio button converts it, and the case is
+// that of `rodheat solve --units si` with the inputs named: the same
+// temperatures, and with the values shown, the same results and warnings.
+const siAddresses = [
+  { search: '?units=si', named: {}, physics: [] },
+  { search: '?units=SI&QLIN=30&gap=0.1', named: { QLIN: '30', GAP: '0.1' }, physics: [] },
+  { search: '?units=si&physics=modern&BURNUP=40', named: { BURNUP: '40' }, physics: ['--physics', 'modern'] },
+];
+
+test('an address in SI takes the reference rod in SI for every input it does not name', async () => {
+  const fields = (page) => page.$$eval('#input-groups [name], #rod-inputs [name], #sweep-form input', (all) => all.map((f) => [f.id, f.value]));
+  const { page: switched } = await openPage();
+  await afterSolve(switched, () => switched.check('input[name="units"][value="si"]'));
+  const reference = new Map(await fields(switched));
+  for (const { search, named, physics } of siAddresses) {
+    const { page, errors } = await openPage(search);
+    for (const [id, value] of await fields(page)) {
+      assert.equal(value, named[id.replace(/^input-/, '')] ?? reference.get(id), `${search} ${id}`);
+    }
+    const args = Object.entries(named).flatMap(([name, value]) => [`--${name}`, value]);
+    const expected = commandResult(['--units', 'si', ...physics, ...args]);
+    for (const result of ['TCO', 'TCI']) {
+      assert.equal(Number(await page.textContent(`td[data-model="dean"][data-result="${result}"]`)), expected.cladding[result], result);
+    }
+    // The warnings too are the command's: none about RPEL.
+    await assertSameAsCommand(page, ['--units', 'si', ...physics, ...(await shownInputs(page))]);
+    assert.deepEqual(errors, []);
+  }
 });
