@@ -665,3 +665,34 @@ test('an address in SI takes the reference rod in SI for every input it does not
     assert.deepEqual(errors, []);
   }
 });
+
+// Cases at a phone's width: three gap models, and four, with the long numbers
+// of the gap at power, in US and SI units.
+const phoneCases = [
+  { search: '?physics=best-estimate&gap_models=classic', models: 'Dean, Ross/Stoute and Weisman/McDonald' },
+  { search: '?physics=best-estimate&GAS_PRESSURE=290', models: 'Dean, Ross/Stoute, Weisman/McDonald and GAPCON' },
+  { search: '?physics=best-estimate&units=si&BURNUP=15&CREEP_STRAIN=-0.01', models: 'Dean, Ross/Stoute, Weisman/McDonald and GAPCON' },
+];
+
+test("at a phone's width four gap models show without scrolling sideways, each value under its model's title", async () => {
+  for (const { search, models } of phoneCases) {
+    const { page, errors } = await openPage(search, { width: 390, height: 800 });
+    assert.equal(await page.textContent('#result-table caption'), `Results of the ${models} gap models`);
+    // No cell of a table by gap model lies beyond the page's width, and each names its model.
+    const cells = await page.$$eval('.by-model td', (all) => all.map((cell) => [
+      cell.getBoundingClientRect().right <= document.documentElement.clientWidth,
+      getComputedStyle(cell, '::before').content.replaceAll('\u200b', ''),
+      cell.dataset.model,
+    ]));
+    const titles = { dean: '"Dean"', ross_stoute: '"Ross/Stoute"', weisman_mcdonald: '"Weisman/McDonald"', gapcon: '"GAPCON"' };
+    assert.ok(cells.some(([, , model]) => model === 'gapcon') === models.includes('GAPCON'), search);
+    for (const [inside, title, model] of cells) assert.deepEqual([inside, title], [true, titles[model]], `${search} ${model}`);
+    const boxes = await page.$$eval('.table-scroll', (all) => all.map((box) => box.scrollWidth <= box.clientWidth));
+    assert.ok(boxes.every(Boolean), search);
+    assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= document.documentElement.clientWidth), search);
+    // The whole page's screenshot is the phone's width: nothing reaches beyond it.
+    const screenshot = await page.screenshot({ fullPage: true });
+    assert.equal(screenshot.readUInt32BE(16), 390, search);
+    assert.deepEqual(errors, []);
+  }
+});
