@@ -593,7 +593,7 @@ test('the page offers the rod as built, and shows the gap at power of rodheat so
     const row = rod.summary.find((entry) => entry.model === model);
     assert.equal(Math.fround(Number(text)), Math.fround(row[column]), `${model} ${column}`);
   }
-  assert.equal(rod.summary.find((entry) => entry.model === 'ross_stoute').SLICES_CLOSED, 4);
+  assert.equal(rod.summary.find((entry) => entry.model === 'ross_stoute').SLICES_CLOSED, 10);
   assert.equal(await page.textContent('#rod-warnings'), `Warning: ${rod.warnings.join('; ')}`);
   assert.equal(await hotGapOffered(), true);
   await afterSolve(page, () => page.selectOption('#rod-result', 'GAP_HOT'));
