@@ -696,3 +696,44 @@ test("at a phone's width four gap models show without scrolling sideways, each v
     assert.deepEqual(errors, []);
   }
 });
+
+// The pellet at burnup, entered as fabricated with the best-estimate preset:
+// typed in US units, and by address in SI with a contact pressure given. The
+// cladding crept down closes the mechanical gap, so that the contact
+// pressure, the hoop stress and gapcon's solid conductance all show.
+const pelletAtBurnup = [
+  { search: '', typed: { BURNUP: 15, CREEP_STRAIN: -0.01, QLIN: 8, RESINTERING: 150, COOLANT_PRESSURE: 2000 }, args: [] },
+  { search: '?units=si&physics=best-estimate&BURNUP=15&CREEP_STRAIN=-0.01&QLIN=25&P_CONTACT_GIVEN=30', typed: {}, args: ['--units', 'si'] },
+];
+const burnupInputs = ['RESINTERING', 'CREEP_STRAIN', 'COOLANT_PRESSURE', 'P_CONTACT_GIVEN'];
+const burnupOutputs = ['GAP_MECH', 'U_DENS', 'U_SWELL', 'U_GSWELL', 'U_ELASTIC', 'U_CREEP', 'P_CONTACT', 'SIGMA_HOOP'];
+
+test('the page offers the inputs of the pellet at burnup and shows its outputs as rodheat solve gives them', async () => {
+  for (const { search, typed, args } of pelletAtBurnup) {
+    const { page, errors } = await openPage(search);
+    const group = await page.$$eval('#input-groups fieldset', (sets) => sets
+      .filter((set) => set.querySelector('legend').textContent === 'The pellet at burnup and the cladding under pressure')
+      .flatMap((set) => [...set.querySelectorAll('[name]')].map((field) => field.name)));
+    assert.deepEqual(group, burnupInputs);
+    if (search === '') await afterSolve(page, () => page.click('[data-preset="best-estimate"]'));
+    await typeInto(page, typed);
+    // Every result of each gap model, the pellet at burnup's and gapcon's HSOLID among them.
+    await assertSameAsCommand(page, [...args, '--physics', 'best-estimate', ...(await shownInputs(page))]);
+    const shown = await shownResults(page);
+    for (const model of ['dean', 'ross_stoute', 'weisman_mcdonald', 'gapcon']) {
+      const results = shown.filter(([m]) => m === model).map(([, result]) => result);
+      for (const name of burnupOutputs) assert.ok(results.includes(name), `${search} ${model} ${name}`);
+    }
+    const cell = (model, result) => page.textContent(`td[data-model="${model}"][data-result="${result}"]`);
+    assert.ok(Number(await cell('gapcon', 'HSOLID')) > 0, 'the closed gap conducts through the solid');
+    if (search !== '') assert.equal(await cell('gapcon', 'P_CONTACT'), '30');
+    // The rod's slices and the study offer them, and a study may spread the new inputs.
+    for (const name of burnupOutputs) {
+      assert.equal(await page.$eval(`#rod-result option[value="${name}"]`, (option) => option.hidden), false, name);
+      assert.ok(await page.$(`#study-output option[value="${name}"]`), name);
+    }
+    const spreadable = await page.$$eval('.spread-row:nth-child(1) [data-part="input"] option', (options) => options.map((o) => o.value));
+    assert.ok(['RESINTERING', 'CREEP_STRAIN'].every((name) => spreadable.includes(name)));
+    assert.deepEqual(errors, []);
+  }
+});
