@@ -737,3 +737,21 @@ test('the page offers the inputs of the pellet at burnup and shows its outputs a
     assert.deepEqual(errors, []);
   }
 });
+
+// The profile's points of every gap model: the pellet's (five, or the
+// integral interior's 21), the cladding's two surfaces and the coolant's,
+// none where TWALL gives the wall (then there is no film); gapcon's too.
+const profiles = [
+  { search: '', points: 3 * (5 + 3) },
+  { search: '?TWALL=600', points: 3 * (5 + 2) },
+  { search: '?gap_models=all', points: 4 * (5 + 3) },
+  { search: '?TWALL=600&interior=integral&gap_models=all', points: 4 * (21 + 2) },
+];
+
+test('the profile draws the coolant only where there is a film, and every gap model', async () => {
+  for (const { search, points } of profiles) {
+    const { page, errors } = await openPage(search);
+    assert.equal(await page.$eval('#profile-chart', (chart) => Number(chart.dataset.points)), points, search);
+    assert.deepEqual(errors, []);
+  }
+});
