@@ -3,6 +3,8 @@ function draws on `ax` (a new figure when not given) and returns the Figure.
 Titles name the case and the physics used; legends stand beside the axes, off
 the data."""
 
+import numbers
+
 import matplotlib.pyplot as plt
 from matplotlib.ticker import FuncFormatter, MaxNLocator
 from matplotlib.transforms import ScaledTranslation
@@ -424,7 +426,10 @@ def _pin_labels(values):
 
 
 def _coordinate_text(value):
-    return value if isinstance(value, str) else f"{value:g}"
+    """A coordinate's value as its tick names it: a fraction to six figures
+    (1.26, not 1.2600000000000002), anything else as it prints."""
+    fraction = isinstance(value, numbers.Real) and not isinstance(value, numbers.Integral)
+    return f"{value:g}" if fraction else str(value)
 
 
 def _label_ticks(axis, labels, ticks=_MAP_TICKS):
