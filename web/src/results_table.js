@@ -1,11 +1,10 @@
 // The results of the gap models as a table (gapcon where the case has it),
-// captioned with the models it shows,
-// a row per result quantity that any model has (TS and HGAP, which repeat
-// each classic model's own, left out unless gapcon is shown;
-// the fuel columns only when the case uses the fuel physics, as in the
-// commands; the hot gap's when the case is entered as fabricated, the only
-// cases that have them), with the case's error and warnings as the commands
-// word them.
+// captioned with the models it shows: a row per result quantity that any
+// model has (TS and HGAP, which repeat each classic model's own, left out
+// unless gapcon is shown; the fuel columns only when the case uses the fuel
+// physics, as in the commands; the hot gap's when the case is entered as
+// fabricated, the only cases that have them), with the case's error and
+// warnings as the commands word them.
 import { headingTitle, modelCell, modelsShown, titleList } from './elements.js';
 import { floatText } from './numbers.js';
 
