@@ -299,7 +299,7 @@ def _error_texts(assembly, pin_shape):
     return texts.reshape(pin_shape)
 
 
-def _dataset(assembly, grids, names, axial, units):
+def _dataset(assembly, grids, names, axial, units, base):
     rows, columns = grids.shape
     pin_dims = grids.dimensions(axial)
     dims = pin_dims[:2]
@@ -318,6 +318,7 @@ def _dataset(assembly, grids, names, axial, units):
     coords = {"model": list(CLASSIC_MODEL_NAMES), **grids.carried_coords(axial)}
     dataset = xr.Dataset(variables, coords=coords)
     dataset.attrs["units"] = units.name
+    dataset.attrs.update(base.physics())
     return dataset
 
 
@@ -356,7 +357,9 @@ def map(case=None, /, *, units="us", outputs=None, client=None, chunk=None, jobs
     float32 with dimensions (model, row, column[, node]); with nodes also
     each node's QLIN, TBULK and mid-height z and each pin's TOUTLET;
     ``fuel``, True where a pin is fuel; and ``error``, the error of each
-    failed pin (and node), the empty text elsewhere.
+    failed pin (and node), the empty text elsewhere. Its attrs hold the
+    ``units`` and the physics options the outputs of its base case name
+    (``interior``, ``radiation`` ...).
 
     Every argument, and then the map with the library's checks, is checked
     before anything is allocated or solved. The pins are solved `chunk` pins
@@ -397,7 +400,7 @@ def map(case=None, /, *, units="us", outputs=None, client=None, chunk=None, jobs
     else:
         _solve_on_cluster(client, request, arrays, chunks, assembly)
     _warn(assembly, grids.shape, axial, stacklevel=2)
-    return _dataset(assembly, grids, names, axial, system)
+    return _dataset(assembly, grids, names, axial, system, base)
 
 
 __all__ = ["DEFAULT_MAP_OUTPUTS", "map"]

@@ -3,7 +3,10 @@ function draws on `ax` (a new figure when not given) and returns the Figure.
 Titles name the case and the physics used; legends stand beside the axes, off
 the data."""
 
+import numbers
+
 import matplotlib.pyplot as plt
+from matplotlib.ticker import FuncFormatter, MaxNLocator
 from matplotlib.transforms import ScaledTranslation
 
 from ._quantities import (INPUT_NAMES, MODEL_NAMES, MODEL_TITLES, OPT_IN_NAMES, PHYSICS_NAMES,
@@ -25,9 +28,14 @@ _COOLANT_OFFSET = 0.5
 # Every input: the nineteen of the case record, then the opt-in ones.
 _ALL_INPUTS = (*INPUT_NAMES, *OPT_IN_NAMES)
 
-# The conductivity options, as the title names them.
-_CONDUCTIVITIES = {"fuel_conductivity": "fuel", "cladding_conductivity": "cladding",
-                   "gas_conductivity": "gas"}
+# The physics options after interior and radiation, a line of the title per
+# group, each option named as the title names it: the conductivities with the
+# fuel physics, and the gap's options with the rod as built.
+_OPTION_LINES = {
+    "conductivity": {"fuel_conductivity": "fuel", "cladding_conductivity": "cladding",
+                     "gas_conductivity": "gas"},
+    "gap": {"gap_conductance": "conductance", "gap_state": "state", "gap_models": "models"},
+}
 
 # Room between a twin axis' labels and the legend beyond them, in inches.
 _LEGEND_GAP = 0.1
@@ -73,19 +81,28 @@ def _burnup_text(burnups, units):
     return f"BURNUP {burnups[0]:g} to {burnups[-1]:g} {measured_unit('BURNUP', units)}"
 
 
+def _physics_text(columns, units):
+    """The physics used, from the cases' columns by name: interior and
+    radiation, with the fuel physics the burnup and the conductivities, and
+    with the rod as built the gap's options."""
+    lines = [f"{_choices(columns['interior'])} interior, "
+             f"{_choices(columns['radiation'])} radiation"]
+    if "BURNUP" in columns:
+        lines[0] += f"; {_burnup_text(columns['BURNUP'], units)}"
+    for heading, options in _OPTION_LINES.items():
+        chosen = [f"{what} {_choices(columns[name])}" for name, what in options.items()
+                  if name in columns]
+        if chosen:
+            lines.append(f"{heading}: {', '.join(chosen)}")
+    return "\n".join(lines)
+
+
 def _title(ax, case_titles, columns, units, otherwise):
     """The title: the case's title (`otherwise` when it has none) over the
-    physics used, from the cases' columns by name; with the fuel physics, the
-    burnup and the conductivities too."""
+    physics used (see _physics_text)."""
     titles = sorted({title for title in case_titles if title})
     name = "; ".join(titles) if 0 < len(titles) <= 3 else otherwise
-    physics = (f"{_choices(columns['interior'])} interior, "
-               f"{_choices(columns['radiation'])} radiation")
-    if "BURNUP" in columns:
-        conductivities = ", ".join(f"{what} {_choices(columns[name])}"
-                                   for name, what in _CONDUCTIVITIES.items())
-        physics += f"; {_burnup_text(columns['BURNUP'], units)}\nconductivity: {conductivities}"
-    ax.set_title(f"{name}\n{physics}", fontsize="medium")
+    ax.set_title(f"{name}\n{_physics_text(columns, units)}", fontsize="medium")
 
 
 def _case_columns(case, units):
@@ -114,9 +131,11 @@ def profile(result, ax=None, melting=None):
     """The radial temperature profile of a Result from the coolant to the
     centre: coolant, cladding outer and inner surfaces, pellet surface, then
     r/R = 3/4, 1/2, 1/4 and 0 (or, with the integral interior, every radius
-    of the block's profile), one line per gap model. The radius is on the x
-    axis, with the cladding drawn as a band, and the gap too when it is open;
-    the melting line is the case's TMELT."""
+    of the block's profile), one line per gap model. A case given the
+    cladding's outer surface temperature TWALL has no film: its lines start
+    at that wall. The radius is on the x axis, with the cladding drawn as a
+    band, and the gap too when it is open; the melting line is the case's
+    TMELT."""
     figure, ax = _axes(ax)
     units = result.units
     case = result.case
@@ -125,13 +144,15 @@ def profile(result, ax=None, melting=None):
     clad_inner = clad_outer - inputs["CLTHK"]
     pellet = inputs["DPEL"] / 2
     coolant = clad_outer + _COOLANT_OFFSET * inputs["CLTHK"]
-    outside = [coolant, clad_outer, clad_inner, pellet]
+    # The coolant's point, left out when TWALL is given: then there is no film.
+    first = 0 if case.TWALL is None else 1
+    outside = [coolant, clad_outer, clad_inner, pellet][first:]
     ax.axvspan(clad_inner, clad_outer, color="0.75", alpha=0.6, label="cladding")
     if result.weisman_mcdonald is not None:  # a closed gap has no Weisman/McDonald block
         ax.axvspan(pellet, clad_inner, color="tab:cyan", alpha=0.25, label="gap")
     for model, block in result.models().items():
         temperatures = [inputs["TBULK"], result.cladding.TCO, result.cladding.TCI,
-                        block[_SURFACE[model]]]
+                        block[_SURFACE[model]]][first:]
         if block.profile is None:
             radii = [0.75 * pellet, 0.5 * pellet, 0.25 * pellet, 0.0]
             temperatures += [block.T34, block.T12, block.T14, block.TO]
@@ -143,7 +164,7 @@ def profile(result, ax=None, melting=None):
             marker = "."
         ax.plot(outside + radii, temperatures, marker=marker, label=MODEL_LABELS[model])
     _mark_melting(ax, units, melting, result.TMELT)
-    ax.set_xlim(0, coolant * 1.02)
+    ax.set_xlim(0, outside[0] * 1.02)
     ax.set_xlabel(f"radius ({unit_of('DROD', units)})")
     ax.set_ylabel(f"temperature ({unit_of('TO', units)})")
     _title(ax, [case.title], _case_columns(case, units), units, "radial temperature profile")
@@ -319,8 +340,9 @@ def uncertainty(result, output="TO", ax=None, bins=50):
             ax.axvline(limit, color=colour, linestyle="--", linewidth=1.5)
     ax.set_xlabel(_axis_label(output, result.units))
     ax.set_ylabel("samples")
-    ax.set_title(f"{result.samples['sample'].max()} samples: dotted 5th, 50th, 95th "
-                 f"percentiles, dashed {side} 95/95 limit")
+    _title(ax, [], _case_columns(result.case, result.units), result.units,
+           f"{result.samples['sample'].max()} samples: dotted 5th, 50th, 95th "
+           f"percentiles, dashed {side} 95/95 limit")
     _legend(ax)
     return figure
 
@@ -360,12 +382,17 @@ def sensitivity(result, output="TO", ax=None):
     return figure
 
 
+def _crowded(ax):
+    """Whether the x axis' labels, side by side, cover one another."""
+    ax.figure.draw_without_rendering()
+    boxes = [label.get_window_extent() for label in ax.get_xticklabels() if label.get_text()]
+    return any(left.x1 > right.x0 for left, right in zip(boxes, boxes[1:]))
+
+
 def _upright_if_crowded(ax):
     """Turns the x axis' labels upright when, side by side, one would cover
     the next."""
-    ax.figure.draw_without_rendering()
-    boxes = [label.get_window_extent() for label in ax.get_xticklabels() if label.get_text()]
-    if any(left.x1 > right.x0 for left, right in zip(boxes, boxes[1:])):
+    if _crowded(ax):
         ax.tick_params(axis="x", labelrotation=90)
 
 
@@ -385,13 +412,44 @@ def _map_values(result, output, model, node):
     return values
 
 
+# The most ticks a map's axis has: every pin of an assembly of 17 x 17.
+_MAP_TICKS = 17
+
+
+def _pin_labels(values):
+    """The labels of each of the grid's dimensions, position by position:
+    its coordinate's values where the grid has them, else the positions
+    counted from 1."""
+    return [[_coordinate_text(value) for value in values[dim].values] if dim in values.coords
+            else [str(position + 1) for position in range(size)]
+            for dim, size in zip(values.dims, values.shape)]
+
+
+def _coordinate_text(value):
+    """A coordinate's value as its tick names it: a fraction to six figures
+    (1.26, not 1.2600000000000002), anything else as it prints."""
+    fraction = isinstance(value, numbers.Real) and not isinstance(value, numbers.Integral)
+    return f"{value:g}" if fraction else str(value)
+
+
+def _label_ticks(axis, labels, ticks=_MAP_TICKS):
+    """Ticks on whole positions, every one up to `ticks` and fewer beyond
+    ("auto": as many as the axis has room for), each labelled as `labels`
+    names its position."""
+    axis.set_major_locator(MaxNLocator(nbins=ticks, integer=True, steps=[1, 2, 5, 10]))
+    axis.set_major_formatter(FuncFormatter(
+        lambda x, _pos: labels[int(x)] if x == int(x) and 0 <= x < len(labels) else ""))
+
+
 def map(result, output="TO", model="dean", node="max", ax=None, cmap="inferno"):
     """A heat map of a map's output over its pins (``rodheat.map``'s
     Dataset): a colour bar in the output's units, the cells that are not fuel
     greyed, and the hottest pin marked (the least for MARGIN, the one closest
     to melting). `model` names the gap model; with nodes, `node` is a node's
     position, or "max" / "min" for the largest / least value along each pin.
-    Returns the Figure; the image is ``ax.images[0]``."""
+    The axes and the marked pin are labelled with the grid's coordinates
+    where it has them, else with positions counted from 1; the title names
+    the physics. Returns the Figure; the image is ``ax.images[0]``."""
     if ax is None:
         figure, ax = plt.subplots(figsize=(7, 6), layout="constrained")
     figure = ax.figure
@@ -400,22 +458,34 @@ def map(result, output="TO", model="dean", node="max", ax=None, cmap="inferno"):
     colours = plt.get_cmap(cmap).copy()
     colours.set_bad("0.82")
     image = ax.imshow(grid, cmap=colours, interpolation="nearest")
-    unit = unit_of(output, result.attrs.get("units", "us"))
+    units = result.attrs.get("units", "us")
+    unit = unit_of(output, units)
     bar = figure.colorbar(image, ax=ax)
     bar.set_label(f"{label_of(output)} {output}" + (f" ({unit})" if unit else ""))
     pick = grid.argmin() if output == "MARGIN" else grid.argmax()
     row, column = divmod(int(pick), grid.shape[1])
     extreme = grid[row, column]
+    rows, columns = _pin_labels(values)
     ax.plot([column], [row], marker="o", markersize=12, markerfacecolor="none",
             markeredgecolor="cyan", markeredgewidth=2, linestyle="",
             label=f"{'least' if output == 'MARGIN' else 'hottest'}: {extreme:.0f} {unit} at "
-                  f"row {row + 1}, column {column + 1}")
+                  f"{values.dims[0]} {rows[row]}, {values.dims[1]} {columns[column]}")
+    _label_ticks(ax.yaxis, rows)
+    _label_ticks(ax.xaxis, columns)
     ax.set_xlabel(values.dims[1])
     ax.set_ylabel(values.dims[0])
     at = f"node {node + 1}" if isinstance(node, int) else f"{node} along each pin"
-    ax.set_title(f"{output}, {MODEL_LABELS.get(model, model)}"
-                 + (f", {at}" if result[output].ndim == 4 else ""))
+    name = (f"{output}, {MODEL_LABELS.get(model, model)}"
+            + (f", {at}" if result[output].ndim == 4 else ""))
+    # The physics a map was solved with; none in a Dataset made otherwise.
+    physics = {key: [value] for key, value in result.attrs.items() if key in PHYSICS_NAMES}
+    if physics:
+        _title(ax, [], physics, units, name)
+    else:
+        ax.set_title(name)
     ax.legend(loc="upper left", bbox_to_anchor=(0, -0.08), fontsize="small", frameon=False)
+    if _crowded(ax):
+        _label_ticks(ax.xaxis, columns, "auto")
     return figure
 
 

@@ -218,3 +218,94 @@ def test_sensitivity_labels_stand_apart():
 
 
 SPREAD_OF_THREE = {"QLIN": ("normal", 0.3), "HFILM": ("normal", "10%"), "GAP": ("normal", 1e-4)}
+
+
+@pytest.mark.parametrize("units, given", [
+    ("si", {}),
+    ("si", {"TWALL": 245}),  # the wall below the unused coolant at 304 C
+    ("us", {"TWALL": 473, "interior": "integral"}),
+])
+def test_the_profile_starts_at_the_coolant_or_at_a_given_wall(units, given):
+    result = quiet(rodheat.solve, units=units, **given)
+    ax = rodheat.plot.profile(result).axes[0]
+    inputs = result.case.inputs(units)
+    wall = inputs["DROD"] / 2
+    for model in result.models():
+        radii, temperatures = lines_by_label(ax)[rodheat.plot.MODEL_LABELS[model]].get_data()
+        if "TWALL" in given:  # no film: the line starts at the wall
+            assert radii[0] == pytest.approx(wall)
+            assert temperatures[0] == result.cladding.TCO == pytest.approx(given["TWALL"])
+        else:
+            assert radii[0] > wall and temperatures[0] == inputs["TBULK"]
+        # The heat flows outwards: the temperature falls from the centre out.
+        assert (np.diff(temperatures) >= 0).all()
+    assert ax.get_xlim()[1] == pytest.approx(1.02 * radii[0])
+
+
+def tick_labels(axis):
+    """The drawn ticks of an axis by position, with their labels."""
+    return {tick: label.get_text() for tick, label in
+            zip(axis.get_majorticklocs(), axis.get_majorticklabels())}
+
+
+HOT_PIN = (3, 4)  # row 4, column 5 counted from 1
+
+
+def assembly_power(coordinates):
+    power = np.full((17, 17), 5.0)
+    power[HOT_PIN] = 8.0
+    power[2, 2] = np.nan  # a guide tube
+    if coordinates:
+        import xarray as xr
+        return xr.DataArray(power, dims=("row", "column"),
+                            coords={"row": list("ABCDEFGHIJKLMNOPQ"), "column": np.arange(1, 18)})
+    return power
+
+
+@pytest.mark.parametrize("coordinates, physics, hottest, title", [
+    (False, "classic", ("4", "5"), "TO, Dean\nclassic interior, classic radiation"),
+    (True, "modern", ("D", "5"),
+     "TO, Dean\nintegral interior, grey-body radiation\n"
+     "conductivity: fuel nfi, cladding matpro, gas brokaw"),
+], ids=["positions", "coordinates"])
+def test_the_map_labels_its_pins_as_its_caption_does(coordinates, physics, hottest, title):
+    result = rodheat.map(QLIN=assembly_power(coordinates), physics=physics)
+    figure = rodheat.plot.map(result, "TO")
+    ax = figure.axes[0]
+    figure.canvas.draw()
+    rows, columns = tick_labels(ax.yaxis), tick_labels(ax.xaxis)
+    (ring,) = ax.get_lines()
+    assert (ring.get_ydata()[0], ring.get_xdata()[0]) == HOT_PIN
+    # The ring sits at the ticks the caption names; every pin has its tick.
+    assert (rows[HOT_PIN[0]], columns[HOT_PIN[1]]) == hottest
+    assert ring.get_label().endswith(f"at row {hottest[0]}, column {hottest[1]}")
+    assert [rows[position] for position in range(17)][:5] == (
+        list("ABCDE") if coordinates else ["1", "2", "3", "4", "5"])
+    assert ax.get_title() == title
+
+
+def test_a_large_map_labels_every_tenth_pin_or_so():
+    result = rodheat.map(QLIN=np.full((3, 120), 5.0))
+    ax = rodheat.plot.map(result, "TO").axes[0]
+    ax.figure.canvas.draw()
+    columns = {tick: text for tick, text in tick_labels(ax.xaxis).items() if text}
+    assert columns == {tick: str(int(tick) + 1) for tick in range(0, 120, 10)}
+
+
+AS_BUILT = dict(physics="best-estimate", units="si")
+GAP_LINE = "gap: conductance classic, state as-fabricated, models all"
+
+
+@pytest.mark.parametrize("draw", [
+    lambda: rodheat.plot.profile(quiet(rodheat.solve, **AS_BUILT)),
+    lambda: rodheat.plot.sweep(quiet(rodheat.sweep, QLIN=[20, 30], **AS_BUILT)),
+    lambda: rodheat.plot.axial(quiet(rodheat.rod, SLICES=4, **AS_BUILT)),
+    lambda: rodheat.plot.uncertainty(quiet(rodheat.uncertainty, spread=SPREAD_OF_THREE, samples=20,
+                                           **AS_BUILT)),
+    lambda: rodheat.plot.sensitivity(quiet(rodheat.uncertainty, spread=SPREAD_OF_THREE, samples=20,
+                                           **AS_BUILT)),
+], ids=["profile", "sweep", "axial", "uncertainty", "sensitivity"])
+def test_every_title_names_the_physics_the_rod_as_built_included(draw):
+    title = draw().axes[0].get_title().split("\n")
+    assert title[1].startswith("integral interior, grey-body radiation; BURNUP = 0 GWd/tU")
+    assert title[2:] == ["conductivity: fuel nfi, cladding matpro, gas brokaw", GAP_LINE]

@@ -21,6 +21,7 @@ constexpr InputGroup kInputGroups[] = {
     {"RPEL", "Roughness and gap"},
     {"BURNUP", "Fuel at burnup and correlation factors"},
     {"HOLE", "The rod as built and the textbook modes"},
+    {"RESINTERING", "The pellet at burnup and the cladding under pressure"},
 };
 
 // The table a result column comes from: the results of every case, the fuel

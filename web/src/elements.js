@@ -11,6 +11,22 @@ export const option = (value, text) => element('option', { value, textContent: t
 // ("Weisman/McDonald") where a column is narrow.
 export const headingTitle = (model) => model.title.replaceAll('/', '/\u200b');
 
+// The titles of gap models as a sentence lists them: "Dean, Ross/Stoute and
+// Weisman/McDonald".
+export function titleList(models) {
+  const titles = models.map((model) => model.title);
+  return titles.length < 2 ? titles.join('') : `${titles.slice(0, -1).join(', ')} and ${titles.at(-1)}`;
+}
+
+// A cell of a gap model's column, named for the model: at a phone's width,
+// where the columns stack, it shows the model's title beside its value.
+export function modelCell(row, model) {
+  const cell = row.insertCell();
+  cell.dataset.model = model.name;
+  cell.dataset.title = headingTitle(model);
+  return cell;
+}
+
 // Whether each gap model is shown for an answer: the classic three always
 // (Weisman/McDonald's empty column says a closed gap has none), gapcon only
 // where the case has its row.

@@ -4,11 +4,10 @@
 import './style.css';
 import createRodheat from './rodheat.mjs';
 import { buildCaseForm, fillCaseForm, markInvalid } from './case_form.js';
-import { fieldNumber, floatText } from './numbers.js';
 import { profileChart } from './profile_chart.js';
 import { showResults } from './results_table.js';
 import { rodPanel } from './rod_panel.js';
-import { addressOf, referenceState, requestOf, stateFromAddress } from './state.js';
+import { addressOf, convertUnits, referenceState, requestOf, stateFromAddress } from './state.js';
 import { sweepPanel } from './sweep_panel.js';
 import { uncertaintyPanel } from './uncertainty_panel.js';
 
@@ -70,21 +69,11 @@ for (const button of document.querySelectorAll('[data-preset]')) {
 
 // A change of units converts every input, the sweep's range, the rod's values
 // and the study's widths and bounds to the new units.
-function convert(name, text, from, to) {
-  const number = fieldNumber(text);
-  return Number.isFinite(number) ? floatText(rodheat.convertInput(name, number, from, to)) : text;
-}
 document.getElementById('units').addEventListener('change', (event) => {
   const from = state.units;
   const to = event.target.value;
-  for (const name of Object.keys(state.values)) state.values[name] = convert(name, state.values[name], from, to);
-  for (const key of ['from', 'to']) state.sweep[key] = convert(state.sweep.input, state.sweep[key], from, to);
-  for (const name of Object.keys(state.rod.values)) {
-    const number = fieldNumber(state.rod.values[name]);
-    if (Number.isFinite(number)) state.rod.values[name] = floatText(Math.fround(rodheat.convertRodValue(name, number, from, to)));
-  }
-  state.units = to;
-  convertStudy(convert, from, to);
+  convertUnits(rodheat, state, to);
+  convertStudy(from, to);
   fillCaseForm(state);
   drawRod.fill();
   document.getElementById('sweep-from').value = state.sweep.from;
@@ -94,10 +83,8 @@ document.getElementById('units').addEventListener('change', (event) => {
 
 // The reference rod, in the units shown; the sweep stays as it is.
 document.getElementById('reference').addEventListener('click', () => {
-  const reference = referenceState(rodheat);
-  for (const name of Object.keys(state.values)) {
-    state.values[name] = convert(name, reference.values[name], 'us', state.units);
-  }
+  const reference = referenceState(rodheat, state.units);
+  Object.assign(state.values, reference.values);
   state.physics = reference.physics;
   fillCaseForm(state);
   update();

@@ -2,7 +2,9 @@
 // centre, quarter, half, three-quarter radius and surface (or, with the
 // integral interior, the library's finer profile of the pellet), the
 // cladding inner and outer surfaces and the coolant, against radius; the
-// pellet, gap, cladding and film drawn as bands behind the lines.
+// pellet, gap, cladding and film drawn as bands behind the lines. A case
+// given the cladding's outer surface temperature TWALL has no film: its
+// lines end at that wall.
 import { lineChart, redraw, showModels } from './charts.js';
 import { modelsShown } from './elements.js';
 import { fieldNumber } from './numbers.js';
@@ -21,12 +23,11 @@ function radii(values, pelletPoints) {
   return [...inPellet, claddingInner, rod, rod * 1.1];
 }
 
-const surfaceOf = { dean: 'TSD', ross_stoute: 'TSR', weisman_mcdonald: 'TSW' };
-
-// A model's pellet temperatures from the centre out: its profile, or the five points.
+// A model's pellet temperatures from the centre out: its profile, or the
+// five points (TS, each model's own pellet surface temperature).
 function pelletTemperatures(model) {
   const v = model.values;
-  return model.profile ?? [v.TO, v.T14, v.T12, v.T34, v[surfaceOf[model.name]]];
+  return model.profile ?? [v.TO, v.T14, v.T12, v.T34, v.TS];
 }
 
 function temperatures(model, coolant, pelletPoints) {
@@ -37,6 +38,7 @@ function temperatures(model, coolant, pelletPoints) {
 
 export function profileChart(rodheat) {
   let x = [];
+  let film = true;
   const drawBands = (u) => {
     if (x.length === 0 || !x.every(Number.isFinite)) return;
     // Centre, pellet surface, cladding inner and outer surfaces, coolant.
@@ -45,7 +47,7 @@ export function profileChart(rodheat) {
     const { top, height } = u.bbox;
     ctx.save();
     ctx.font = `${12 * devicePixelRatio}px sans-serif`;
-    bandNames.forEach((name, i) => {
+    bandNames.slice(0, film ? 4 : 3).forEach((name, i) => {
       const left = u.valToPos(edges[i], 'x', true);
       const right = u.valToPos(edges[i + 1], 'x', true);
       ctx.fillStyle = bandColours[i];
@@ -56,7 +58,8 @@ export function profileChart(rodheat) {
     ctx.restore();
   };
   const titles = rodheat.models().map((model) => model.title);
-  const chart = lineChart(document.getElementById('profile-chart'), {
+  const chartElement = document.getElementById('profile-chart');
+  const chart = lineChart(chartElement, {
     xLabel: 'radius',
     yLabel: 'temperature',
     seriesLabels: titles,
@@ -67,12 +70,14 @@ export function profileChart(rodheat) {
     const temperature = rodheat.results().find((column) => column.name === 'TO').units[state.units];
     const pelletPoints = Math.max(5, ...answer.models.map((model) => model.profile?.length ?? 0));
     x = radii(state.values, pelletPoints);
-    const coolant = fieldNumber(state.values.TBULK);
+    film = !Number.isFinite(fieldNumber(state.values.TWALL));
+    const coolant = film ? fieldNumber(state.values.TBULK) : null;
     const valid = x.every(Number.isFinite) && x.every((r, i) => i === 0 || r >= x[i - 1]);
     const data = valid
       ? [x, ...answer.models.map((model) => temperatures(model, coolant, pelletPoints))]
       : [[], ...answer.models.map(() => [])];
     if (!valid) x = [];
+    chartElement.dataset.points = String(data.slice(1).flat().filter(Number.isFinite).length);
     showModels(chart, modelsShown(rodheat.models(), answer.models));
     redraw(chart, data, `radius (${length})`, `temperature (${temperature})`);
   };

@@ -1,11 +1,11 @@
 // The results of the gap models as a table (gapcon where the case has it),
-// a row per result quantity that any model has (TS and HGAP, which repeat
-// each classic model's own, left out unless gapcon is shown;
-// the fuel columns only when the case uses the fuel physics, as in the
-// commands; the hot gap's when the case is entered as fabricated, the only
-// cases that have them), with the case's error and warnings as the commands
-// word them.
-import { headingTitle, modelsShown } from './elements.js';
+// captioned with the models it shows: a row per result quantity that any
+// model has (TS and HGAP, which repeat each classic model's own, left out
+// unless gapcon is shown; the fuel columns only when the case uses the fuel
+// physics, as in the commands; the hot gap's when the case is entered as
+// fabricated, the only cases that have them), with the case's error and
+// warnings as the commands word them.
+import { headingTitle, modelCell, modelsShown, titleList } from './elements.js';
 import { floatText } from './numbers.js';
 
 function show(node, text) {
@@ -17,6 +17,7 @@ export function showResults(rodheat, answer, units) {
   const shown = modelsShown(rodheat.models(), answer.models);
   const models = rodheat.models().filter((_, i) => shown[i]);
   const answerModels = answer.models.filter((_, i) => shown[i]);
+  document.querySelector('#result-table caption').textContent = `Results of the ${titleList(models)} gap models`;
   const head = document.querySelector('#result-table thead');
   const headings = models.map((model) => `<th scope="col">${headingTitle(model)}</th>`).join('');
   head.innerHTML = `<tr><th scope="col">Quantity</th>${headings}</tr>`;
@@ -38,8 +39,7 @@ export function showResults(rodheat, answer, units) {
     if (unit) heading.append(` (${unit})`);
     row.append(heading);
     answerModels.forEach((model, i) => {
-      const cell = row.insertCell();
-      cell.dataset.model = model.name;
+      const cell = modelCell(row, models[i]);
       cell.dataset.result = column.name;
       cell.textContent = model.applies ? floatText(values[i]) : '';
     });

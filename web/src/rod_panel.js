@@ -3,7 +3,7 @@
 // per gap model; redrawn with the case. A rod entered as fabricated adds the
 // narrowest gap at power to the summary and its gap at power to the slices.
 import { lineChart, redraw, showModels } from './charts.js';
-import { element, headingTitle, modelsShown, option, quantityLabel, unitText } from './elements.js';
+import { element, headingTitle, modelCell, modelsShown, option, quantityLabel, unitText } from './elements.js';
 import { fieldNumber, floatText } from './numbers.js';
 import { requestOf } from './state.js';
 
@@ -37,12 +37,11 @@ function showSummary(rodheat, answer, summaryColumns, units) {
     const row = body.insertRow();
     const unit = column.units[units];
     row.append(element('th', { scope: 'row', textContent: `${column.name}${unit ? ` (${unit})` : ''}` }));
-    for (const model of answer.models.filter((_, i) => shown[i])) {
-      const cell = row.insertCell();
-      cell.dataset.model = model.name;
+    answer.models.filter((_, i) => shown[i]).forEach((model, i) => {
+      const cell = modelCell(row, models[i]);
       cell.dataset.result = column.name;
       cell.textContent = model.applies && model.summary ? floatText(model.summary[c]) : '';
-    }
+    });
   });
 }
 

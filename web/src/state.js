@@ -3,7 +3,31 @@
 // that a link reproduces the case.
 import { fieldNumber, floatText } from './numbers.js';
 
-export function referenceState(rodheat) {
+// A field's text in the unit system `to` from `from`: the float the model
+// would hold, shown as the outputs show it; a text that is no number stays.
+export function convertedInput(rodheat, name, text, from, to) {
+  const number = fieldNumber(text);
+  return Number.isFinite(number) ? floatText(rodheat.convertInput(name, number, from, to)) : text;
+}
+
+function convertedRodValue(rodheat, name, text, from, to) {
+  const number = fieldNumber(text);
+  return Number.isFinite(number) ? floatText(Math.fround(rodheat.convertRodValue(name, number, from, to))) : text;
+}
+
+// The case's inputs, the sweep's range and the rod's values converted to the
+// unit system `to`, which the state then is in.
+export function convertUnits(rodheat, state, to) {
+  const from = state.units;
+  for (const name of Object.keys(state.values)) state.values[name] = convertedInput(rodheat, name, state.values[name], from, to);
+  for (const key of ['from', 'to']) state.sweep[key] = convertedInput(rodheat, state.sweep.input, state.sweep[key], from, to);
+  for (const name of Object.keys(state.rod.values)) state.rod.values[name] = convertedRodValue(rodheat, name, state.rod.values[name], from, to);
+  state.units = to;
+}
+
+// The reference rod and the page's first sweep, rod and study, in the unit
+// system `units`.
+export function referenceState(rodheat, units = 'us') {
   const state = { units: 'us', values: {}, physics: {}, sweep: {} };
   // An input without a reference value (TWALL) starts empty: none.
   for (const input of rodheat.inputs()) {
@@ -22,6 +46,7 @@ export function referenceState(rodheat) {
     ],
     samples: '1000', seed: '1', method: 'random', output: 'TO', sobol: '0',
   };
+  if (units !== state.units) convertUnits(rodheat, state, units);
   return state;
 }
 
@@ -68,11 +93,12 @@ function physicsOf(rodheat, state, values) {
   }
 }
 
+// The state of an address: what it names, in its units, and the reference
+// state in those units for the rest.
 export function stateFromAddress(rodheat, search) {
-  const state = referenceState(rodheat);
   const params = new URLSearchParams(search);
   const values = addressValues(params);
-  if (spelling(values.get('units') ?? '') === 'si') state.units = 'si';
+  const state = referenceState(rodheat, spelling(values.get('units') ?? '') === 'si' ? 'si' : 'us');
   // An input by its report name or its alias.
   for (const input of rodheat.inputs()) {
     const text = values.get(spelling(input.name)) ?? values.get(spelling(input.alias));

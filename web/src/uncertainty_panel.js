@@ -4,7 +4,7 @@
 // not at every keystroke. The study's settings are kept in the address.
 import { element, option } from './elements.js';
 import { fieldNumber, floatText } from './numbers.js';
-import { requestOf } from './state.js';
+import { convertedInput, requestOf } from './state.js';
 import { studyResults } from './study_results.js';
 
 
@@ -109,13 +109,13 @@ export function uncertaintyPanel(rodheat, state, remember) {
 
   // A change of units converts the widths (but not the per cents) and the
   // bounds; the answer shown, in the old units, is cleared.
-  return (convert, from, to) => {
+  return (from, to) => {
     for (const spread of state.study.spread) {
       if (!String(spread.width).trim().endsWith('%')) {
         const width = fieldNumber(spread.width);
         if (Number.isFinite(width)) spread.width = floatText(Math.fround(rodheat.convertWidth(spread.input, width, from, to)));
       }
-      for (const key of ['low', 'high']) if (String(spread[key]).trim() !== '') spread[key] = convert(spread.input, spread[key], from, to);
+      for (const key of ['low', 'high']) if (String(spread[key]).trim() !== '') spread[key] = convertedInput(rodheat, spread.input, spread[key], from, to);
     }
     fill();
     results.clear();

@@ -107,6 +107,14 @@ async function assertSameAsCommand(page, args) {
   return compared;
 }
 
+// The values the page holds, as the command's options, as they are shown; an
+// empty field (TWALL) is an input not given.
+function shownInputs(page) {
+  return page.$$eval('#input-groups [name]', (fields) =>
+    fields.filter((field) => field.value !== '').flatMap((field) => [`--${field.name}`, field.value]),
+  );
+}
+
 test('the page warns as the commands do: a fuel input the physics ignores, an unusual input in SI', async () => {
   const { page, errors } = await openPage();
   await typeInto(page, { BURNUP: 40 });
@@ -155,12 +163,7 @@ test('SI units and the opt-in physics show the values of rodheat solve', async (
   assert.equal(await page.inputValue('#input-DPEL'), '9.144');
   await afterSolve(page, () => page.selectOption('#physics-interior', 'integral'));
   await typeInto(page, { QLIN: 30 });
-  // The values the page holds, given to the command as they are shown; an
-  // empty field (TWALL) is an input not given.
-  const shownInputs = await page.$$eval('#input-groups [name]', (fields) =>
-    fields.filter((field) => field.value !== '').flatMap((field) => [`--${field.name}`, field.value]),
-  );
-  await assertSameAsCommand(page, ['--units', 'si', '--interior', 'integral', ...shownInputs]);
+  await assertSameAsCommand(page, ['--units', 'si', '--interior', 'integral', ...(await shownInputs(page))]);
   // The reference rod comes back in the units shown.
   await afterSolve(page, () => page.click('#reference'));
   assert.equal(await page.inputValue('#input-QLIN'), commandResult(['--units', 'si']).inputs.QLIN.toString());
@@ -590,7 +593,7 @@ test('the page offers the rod as built, and shows the gap at power of rodheat so
     const row = rod.summary.find((entry) => entry.model === model);
     assert.equal(Math.fround(Number(text)), Math.fround(row[column]), `${model} ${column}`);
   }
-  assert.equal(rod.summary.find((entry) => entry.model === 'ross_stoute').SLICES_CLOSED, 4);
+  assert.equal(rod.summary.find((entry) => entry.model === 'ross_stoute').SLICES_CLOSED, 10);
   assert.equal(await page.textContent('#rod-warnings'), `Warning: ${rod.warnings.join('; ')}`);
   assert.equal(await hotGapOffered(), true);
   await afterSolve(page, () => page.selectOption('#rod-result', 'GAP_HOT'));
@@ -630,4 +633,125 @@ test('the best-estimate preset adds the gapcon model, as rodheat solve gives it'
   assert.equal(await page.$eval('#sweep-chart', (chart) => chart.querySelectorAll('.u-legend .u-series:not([hidden])').length), 5);
   assert.ok(await page.$('#rod-summary td[data-model="gapcon"]'));
   assert.deepEqual(errors, []);
+});
+
+// Addresses in SI: every input, rod quantity and sweep bound not named is the
+// reference's in SI, as the units' radio button converts it, and the case is
+// that of `rodheat solve --units si` with the inputs named: the same
+// temperatures, and with the values shown, the same results and warnings.
+const siAddresses = [
+  { search: '?units=si', named: {}, physics: [] },
+  { search: '?units=SI&QLIN=30&gap=0.1', named: { QLIN: '30', GAP: '0.1' }, physics: [] },
+  { search: '?units=si&physics=modern&BURNUP=40', named: { BURNUP: '40' }, physics: ['--physics', 'modern'] },
+];
+
+test('an address in SI takes the reference rod in SI for every input it does not name', async () => {
+  const fields = (page) => page.$$eval('#input-groups [name], #rod-inputs [name], #sweep-form input', (all) => all.map((f) => [f.id, f.value]));
+  const { page: switched } = await openPage();
+  await afterSolve(switched, () => switched.check('input[name="units"][value="si"]'));
+  const reference = new Map(await fields(switched));
+  for (const { search, named, physics } of siAddresses) {
+    const { page, errors } = await openPage(search);
+    for (const [id, value] of await fields(page)) {
+      assert.equal(value, named[id.replace(/^input-/, '')] ?? reference.get(id), `${search} ${id}`);
+    }
+    const args = Object.entries(named).flatMap(([name, value]) => [`--${name}`, value]);
+    const expected = commandResult(['--units', 'si', ...physics, ...args]);
+    for (const result of ['TCO', 'TCI']) {
+      assert.equal(Number(await page.textContent(`td[data-model="dean"][data-result="${result}"]`)), expected.cladding[result], result);
+    }
+    // The warnings too are the command's: none about RPEL.
+    await assertSameAsCommand(page, ['--units', 'si', ...physics, ...(await shownInputs(page))]);
+    assert.deepEqual(errors, []);
+  }
+});
+
+// Cases at a phone's width: three gap models, and four, with the long numbers
+// of the gap at power, in US and SI units.
+const phoneCases = [
+  { search: '?physics=best-estimate&gap_models=classic', models: 'Dean, Ross/Stoute and Weisman/McDonald' },
+  { search: '?physics=best-estimate&GAS_PRESSURE=290', models: 'Dean, Ross/Stoute, Weisman/McDonald and GAPCON' },
+  { search: '?physics=best-estimate&units=si&BURNUP=15&CREEP_STRAIN=-0.01', models: 'Dean, Ross/Stoute, Weisman/McDonald and GAPCON' },
+];
+
+test("at a phone's width four gap models show without scrolling sideways, each value under its model's title", async () => {
+  for (const { search, models } of phoneCases) {
+    const { page, errors } = await openPage(search, { width: 390, height: 800 });
+    assert.equal(await page.textContent('#result-table caption'), `Results of the ${models} gap models`);
+    // No cell of a table by gap model lies beyond the page's width, and each names its model.
+    const cells = await page.$$eval('.by-model td', (all) => all.map((cell) => [
+      cell.getBoundingClientRect().right <= document.documentElement.clientWidth,
+      getComputedStyle(cell, '::before').content.replaceAll('\u200b', ''),
+      cell.dataset.model,
+    ]));
+    const titles = { dean: '"Dean"', ross_stoute: '"Ross/Stoute"', weisman_mcdonald: '"Weisman/McDonald"', gapcon: '"GAPCON"' };
+    assert.ok(cells.some(([, , model]) => model === 'gapcon') === models.includes('GAPCON'), search);
+    for (const [inside, title, model] of cells) assert.deepEqual([inside, title], [true, titles[model]], `${search} ${model}`);
+    const boxes = await page.$$eval('.table-scroll', (all) => all.map((box) => box.scrollWidth <= box.clientWidth));
+    assert.ok(boxes.every(Boolean), search);
+    assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= document.documentElement.clientWidth), search);
+    // The whole page's screenshot is the phone's width: nothing reaches beyond it.
+    const screenshot = await page.screenshot({ fullPage: true });
+    assert.equal(screenshot.readUInt32BE(16), 390, search);
+    assert.deepEqual(errors, []);
+  }
+});
+
+// The pellet at burnup, entered as fabricated with the best-estimate preset:
+// typed in US units, and by address in SI with a contact pressure given. The
+// cladding crept down closes the mechanical gap, so that the contact
+// pressure, the hoop stress and gapcon's solid conductance all show.
+const pelletAtBurnup = [
+  { search: '', typed: { BURNUP: 15, CREEP_STRAIN: -0.01, QLIN: 8, RESINTERING: 150, COOLANT_PRESSURE: 2000 }, args: [] },
+  { search: '?units=si&physics=best-estimate&BURNUP=15&CREEP_STRAIN=-0.01&QLIN=25&P_CONTACT_GIVEN=30', typed: {}, args: ['--units', 'si'] },
+];
+const burnupInputs = ['RESINTERING', 'CREEP_STRAIN', 'COOLANT_PRESSURE', 'P_CONTACT_GIVEN'];
+const burnupOutputs = ['GAP_MECH', 'U_DENS', 'U_SWELL', 'U_GSWELL', 'U_ELASTIC', 'U_CREEP', 'P_CONTACT', 'SIGMA_HOOP'];
+
+test('the page offers the inputs of the pellet at burnup and shows its outputs as rodheat solve gives them', async () => {
+  for (const { search, typed, args } of pelletAtBurnup) {
+    const { page, errors } = await openPage(search);
+    const group = await page.$$eval('#input-groups fieldset', (sets) => sets
+      .filter((set) => set.querySelector('legend').textContent === 'The pellet at burnup and the cladding under pressure')
+      .flatMap((set) => [...set.querySelectorAll('[name]')].map((field) => field.name)));
+    assert.deepEqual(group, burnupInputs);
+    if (search === '') await afterSolve(page, () => page.click('[data-preset="best-estimate"]'));
+    await typeInto(page, typed);
+    // Every result of each gap model, the pellet at burnup's and gapcon's HSOLID among them.
+    await assertSameAsCommand(page, [...args, '--physics', 'best-estimate', ...(await shownInputs(page))]);
+    const shown = await shownResults(page);
+    for (const model of ['dean', 'ross_stoute', 'weisman_mcdonald', 'gapcon']) {
+      const results = shown.filter(([m]) => m === model).map(([, result]) => result);
+      for (const name of burnupOutputs) assert.ok(results.includes(name), `${search} ${model} ${name}`);
+    }
+    const cell = (model, result) => page.textContent(`td[data-model="${model}"][data-result="${result}"]`);
+    assert.ok(Number(await cell('gapcon', 'HSOLID')) > 0, 'the closed gap conducts through the solid');
+    if (search !== '') assert.equal(await cell('gapcon', 'P_CONTACT'), '30');
+    // The rod's slices and the study offer them, and a study may spread the new inputs.
+    for (const name of burnupOutputs) {
+      assert.equal(await page.$eval(`#rod-result option[value="${name}"]`, (option) => option.hidden), false, name);
+      assert.ok(await page.$(`#study-output option[value="${name}"]`), name);
+    }
+    const spreadable = await page.$$eval('.spread-row:nth-child(1) [data-part="input"] option', (options) => options.map((o) => o.value));
+    assert.ok(['RESINTERING', 'CREEP_STRAIN'].every((name) => spreadable.includes(name)));
+    assert.deepEqual(errors, []);
+  }
+});
+
+// The profile's points of every gap model: the pellet's (five, or the
+// integral interior's 21), the cladding's two surfaces and the coolant's,
+// none where TWALL gives the wall (then there is no film); gapcon's too.
+const profiles = [
+  { search: '', points: 3 * (5 + 3) },
+  { search: '?TWALL=600', points: 3 * (5 + 2) },
+  { search: '?gap_models=all', points: 4 * (5 + 3) },
+  { search: '?TWALL=600&interior=integral&gap_models=all', points: 4 * (21 + 2) },
+];
+
+test('the profile draws the coolant only where there is a film, and every gap model', async () => {
+  for (const { search, points } of profiles) {
+    const { page, errors } = await openPage(search);
+    assert.equal(await page.$eval('#profile-chart', (chart) => Number(chart.dataset.points)), points, search);
+    assert.deepEqual(errors, []);
+  }
 });
