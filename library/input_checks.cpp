@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "library/fuel_qualification.hpp"
+#include "library/pellet_outputs.hpp"
 #include "library/pellet_at_burnup_warnings.hpp"
 #include "library/result_checks.hpp"
 #include "library/solve_with_check.hpp"
@@ -76,8 +77,14 @@ void add_built_problems(std::vector<CaseError>& problems, const CaseInput& input
   add_burnup_problems(problems, input);
 }
 
-// Inputs that need an option the case does not choose: no model solves them.
+// Inputs that need an option the case does not choose, and a burnup or
+// gadolinia that puts the melting point beyond single precision: no model
+// solves them.
 void add_needed_options(std::vector<CaseError>& problems, const CaseInput& input) {
+  if (!std::isfinite(static_cast<float>(melting_point(input)))) {
+    const bool gadolinia = std::fabs(double(input.fuel.GADOLINIA)) > std::fabs(input.fuel.BURNUP);
+    problem(problems, gadolinia ? "GADOLINIA" : "BURNUP", kMeltingPointBeyondRange);
+  }
   const bool integral = input.physics.interior == InteriorMethod::integral;
   if (input.fuel.KAPPA > 0 && !integral) problem(problems, "KAPPA", kKappaNeedsIntegral);
   if (input.built.HOLE > 0 && !integral) problem(problems, "HOLE", kHoleNeedsIntegral);

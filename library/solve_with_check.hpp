@@ -13,8 +13,9 @@ namespace rodheat {
 CaseResult solve_with_check(const CaseInput& input, FaultCheck check);
 
 // The first input that needs an option the case does not choose (HOLE > 0
-// needs the integral interior ...): every solve refuses such a case, the
-// unchecked one too, whose model would give no meaningful number.
+// needs the integral interior ...), or that puts the melting point out of
+// range: every solve refuses such a case, the unchecked one too, whose model
+// would give no meaningful number.
 std::optional<CaseError> unsolvable_options(const CaseInput& input);
 
 }  // namespace rodheat

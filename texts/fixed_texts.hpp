@@ -149,6 +149,8 @@ inline constexpr std::string_view kMeltingWarning =
 inline constexpr std::string_view kMeltingAtBurnupWarning =
     "centre temperature at or above the melting point TMELT of the fuel at its burnup and "
     "gadolinia";
+inline constexpr std::string_view kMeltingPointBeyondRange =
+    "puts the fuel's melting point out of range";
 inline constexpr std::string_view kDensityOutOfRange = "must be greater than 0 and at most 1";
 inline constexpr std::string_view kKappaNeedsIntegral =
     "greater than 0 needs the integral interior (interior = integral)";
