@@ -87,7 +87,8 @@ void add_needed_options(std::vector<CaseError>& problems, const CaseInput& input
   }
   const bool integral = input.physics.interior == InteriorMethod::integral;
   if (input.fuel.KAPPA > 0 && !integral) problem(problems, "KAPPA", kKappaNeedsIntegral);
-  if (input.built.HOLE > 0 && !integral) problem(problems, "HOLE", kHoleNeedsIntegral);
+  // Any hole but none (a negative or NaN one too) has no classic interior.
+  if (!(input.built.HOLE == 0) && !integral) problem(problems, "HOLE", kHoleNeedsIntegral);
   if (input.physics.gap_state == GapState::as_fabricated) {
     if (!integral) problem(problems, "GAP", kAsFabricatedNeedsIntegral);
     if (input.ISS == 1) problem(problems, "ISS", kAsFabricatedNeedsZircaloy);
