@@ -388,10 +388,11 @@ def _map_values(result, output, model, node):
 def map(result, output="TO", model="dean", node="max", ax=None, cmap="inferno"):
     """A heat map of a map's output over its pins (``rodheat.map``'s
     Dataset): a colour bar in the output's units, the cells that are not fuel
-    greyed, and the hottest pin marked (the least for MARGIN, the one closest
-    to melting). `model` names the gap model; with nodes, `node` is a node's
-    position, or "max" / "min" for the largest / least value along each pin.
-    Returns the Figure; the image is ``ax.images[0]``."""
+    greyed, and the pin of the largest value marked, the hottest for a
+    temperature (the least for MARGIN, the one closest to melting). `model`
+    names the gap model; with nodes, `node` is a node's position, or "max" /
+    "min" for the largest / least value along each pin. Returns the Figure;
+    the image is ``ax.images[0]``."""
     if ax is None:
         figure, ax = plt.subplots(figsize=(7, 6), layout="constrained")
     figure = ax.figure
@@ -403,12 +404,15 @@ def map(result, output="TO", model="dean", node="max", ax=None, cmap="inferno"):
     unit = unit_of(output, result.attrs.get("units", "us"))
     bar = figure.colorbar(image, ax=ax)
     bar.set_label(f"{label_of(output)} {output}" + (f" ({unit})" if unit else ""))
-    pick = grid.argmin() if output == "MARGIN" else grid.argmax()
+    least = output == "MARGIN"
+    pick = grid.argmin() if least else grid.argmax()
     row, column = divmod(int(pick), grid.shape[1])
     extreme = grid[row, column]
+    in_degrees = least or is_temperature(output)
+    word = "least" if least else "hottest" if in_degrees else "largest"
     ax.plot([column], [row], marker="o", markersize=12, markerfacecolor="none",
             markeredgecolor="cyan", markeredgewidth=2, linestyle="",
-            label=f"{'least' if output == 'MARGIN' else 'hottest'}: {extreme:.0f} {unit} at "
+            label=f"{word}: {extreme:{'.0f' if in_degrees else '.4g'}} {unit} at "
                   f"row {row + 1}, column {column + 1}")
     ax.set_xlabel(values.dims[1])
     ax.set_ylabel(values.dims[0])
