@@ -2,8 +2,9 @@
 the cells that are not fuel; dimensions and coordinates carried; the same
 numbers for any chunk, on a LocalCluster of two workers on 127.0.0.1, and
 after a worker is ended in the middle of a run; TEFF in kelvin; the plot's
-hottest pin; a map entered as built and the outputs of its hot gap. And
-rodheat.uncertainty on the same cluster."""
+hottest pin; the shipped assembly entered as built against solve of each
+pin, and the outputs of the hot gap. And rodheat.uncertainty on the same
+cluster."""
 
 import os
 import signal
@@ -137,6 +138,35 @@ def test_maps_no_map_can_have_are_refused():
         rodheat.map(QLIN=power_map(), SLICES=4)
     with pytest.raises(ValueError, match="grid"):
         rodheat.map(QLIN=6)
+
+
+def shipped_assembly(source_dir):
+    """The example's case, as built, and its grids: (case, QLIN, BURNUP)."""
+    folder = source_dir / "examples" / "map"
+    case = rodheat.read_cases(folder / "assembly.toml")[0]
+    power, burnup = (np.genfromtxt(folder / name, delimiter=",")
+                     for name in ("assembly-power.csv", "assembly-burnup.csv"))
+    return case, 5.6 * power, burnup
+
+
+def test_the_shipped_assembly_as_built_is_the_solve_of_each_pin(source_dir, recwarn):
+    case, power, burnup = shipped_assembly(source_dir)
+    result = rodheat.map(case, QLIN=power, BURNUP=burnup)
+    assert list(result.model.values) == [*MODELS, "gapcon"]
+    assert list(result.data_vars)[:10] == [*rodheat.DEFAULT_MAP_OUTPUTS,
+                                           *rodheat.AS_FABRICATED_MAP_OUTPUTS]
+    assert result.attrs == {"units": "us", **case.physics()}
+    assert result.attrs["gap_state"] == "as-fabricated" and result.attrs["gap_models"] == "all"
+    assert not recwarn.list  # the example warns of nothing
+    solved = {}
+    for r, c in zip(*np.nonzero(~np.isnan(power))):
+        pin = (power[r, c], burnup[r, c])
+        if pin not in solved:
+            solved[pin] = rodheat.solve(case, QLIN=pin[0], BURNUP=pin[1])
+        for m, model in enumerate(result.model.values):
+            block = getattr(solved[pin], model)
+            for name in ("TO", "GAP_HOT", "GAP_CLOSED"):
+                assert bits(result[name][m, r, c]) == bits(getattr(block, name)), (r, c, model)
 
 
 def test_a_classic_or_modern_map_keeps_its_dataset():

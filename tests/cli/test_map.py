@@ -1,11 +1,13 @@
 """rodheat map end to end: the long form read back from CSV and JSON, the
 cells that are not fuel left out, the summary against a search by hand over
 the rows, the same output for any jobs and chunk, rods per pin, the
-command's errors, and the columns of a map entered as built."""
+command's errors, and a map entered as built against solve of each pin."""
 
 import math
 
 import pytest
+
+from conftest import SOURCE_DIR
 
 MODELS = ["dean", "ross_stoute", "weisman_mcdonald"]
 # The physics options a map of the rod as built names, and its hot gap.
@@ -18,6 +20,7 @@ MAP_COLUMNS = ["row", "column", "node", "model", "z", "QLIN", "TBULK", "BURNUP",
                "TS", "HGAP", "TSD", "TSR", "TSW", "T34", "T12", "T14", "TO", "HGAPM1", "HGAPR",
                "HGAPM2", "HSOLID", "HGAS", "HGAPM3", "FCON", "FAC", "XKMIX", "TMELT", "TAVG",
                "TEFF", "MARGIN", "warnings", "error"]
+ASSEMBLY = SOURCE_DIR / "examples" / "map" / "assembly.toml"
 
 MAP_FILE = """\
 [[case]]
@@ -189,3 +192,22 @@ def test_a_map_as_built_names_its_physics_and_shows_the_hot_gap(rodheat, as_buil
     assert "physics: interior integral, radiation grey-body," in table
     assert "gap state as-fabricated, gap models all" in table and "GAPCON" in table
 
+
+def test_the_shipped_assembly_as_built_is_the_solve_of_each_pin(rodheat):
+    """Each gapcon row of the example's map, its TO, GAP_HOT and GAP_CLOSED as
+    the command writes them, is solve of the pin's QLIN and BURNUP on the map
+    file's case; and no pin warns."""
+    run = rodheat("map", ASSEMBLY, "--format", "csv")
+    assert run.status == 0 and run.stderr == ""
+    rows = run.csv()
+    gapcon = [row for row in rows if row["model"] == "gapcon"]
+    assert len(gapcon) == 264 and len(rows) == 4 * 264
+    solved = {}
+    for row in gapcon:
+        pin = (row["QLIN"], row["BURNUP"])
+        if pin not in solved:
+            own = rodheat("solve", "--case", ASSEMBLY, "--QLIN", pin[0], "--BURNUP", pin[1],
+                          "--format", "csv").csv()
+            solved[pin] = next(r for r in own if r["model"] == "gapcon")
+        for name in ["TO", "GAP_HOT", "GAP_CLOSED", *OPTIONS]:
+            assert row[name] == solved[pin][name], (row["row"], row["column"], name)
