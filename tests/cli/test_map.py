@@ -199,6 +199,8 @@ def test_the_shipped_assembly_as_built_is_the_solve_of_each_pin(rodheat):
     file's case; and no pin warns."""
     run = rodheat("map", ASSEMBLY, "--format", "csv")
     assert run.status == 0 and run.stderr == ""
+    si = rodheat("map", ASSEMBLY, "--units", "si", "--summary")  # the file gives US units
+    assert si.status == 0 and si.stderr == ""
     rows = run.csv()
     gapcon = [row for row in rows if row["model"] == "gapcon"]
     assert len(gapcon) == 264 and len(rows) == 4 * 264
