@@ -94,13 +94,15 @@ int map_command(const MapOptions& options) {
   std::vector<std::string> inputs = chosen.file.grid_files;
   inputs.push_back(options.file);
   OutputFile out(options.output.output, inputs);
-  const auto format = make_map_format(output_format(options.output, out.is_terminal()),
-                                      {chosen.file.title, map, chosen.units, options.summary_only});
+  const MapColumns columns = map_columns(map);
+  const auto format =
+      make_map_format(output_format(options.output, out.is_terminal()),
+                      {chosen.file.title, map, chosen.units, options.summary_only, columns});
   const std::size_t chunk =
       options.chunk > 0
           ? options.chunk
           : std::max<std::size_t>(1, kChunkSlices / std::max<std::size_t>(map.nodes, 1));
-  MapSummary summary;
+  MapSummary summary(columns.models);
   MessageSummary messages(options.output.quiet);
   std::string text;
   format->begin(text);
@@ -134,10 +136,12 @@ CommandAction add_map_command(CLI::App& command) {
       "cell or nan is not fuel and is left out), and a [rod] table or grids of several blocks\n"
       "(one per node, bottom up) make each pin a rod whose slices heat its own coolant\n"
       "channel (no cross-flow between channels). The output has a row per pin, node and gap\n"
-      "model (a pin whose own rod inputs are impossible: one row, with its error); --summary\n"
-      "gives the hottest pin by TO and the least MARGIN per gap model with their row, column\n"
-      "and node (from 1); a table is the summary. The output is the same whatever --jobs and\n"
-      "--chunk are; -o may name neither FILE nor any of its grids.\n\n"
+      "model, gapcon's too when the case asks for every gap model (a pin whose own rod inputs\n"
+      "are impossible: one row, with its error); a map of the rod as built also names its\n"
+      "physics options and shows each gap model's gap at power. --summary gives the hottest\n"
+      "pin by TO and the least MARGIN per gap model with their row, column and node (from 1);\n"
+      "a table is the summary. The output is the same whatever --jobs and --chunk are; -o may\n"
+      "name neither FILE nor any of its grids.\n\n"
       "Example:\n  rodheat map examples/map/assembly.toml --summary --format csv");
   command.add_option("FILE", options->file, "Map file (.toml) with a [map] table")->required();
   add_case_options(command, options->case_options);

@@ -22,12 +22,15 @@ class MapFormat {
 
 // What a map's document shows: the map's shape for JSON, its units, whether
 // the pins have an axial dimension (else node and z stay empty), and
-// whether the summary alone is written (a table is always the summary).
+// whether the summary alone is written (a table is always the summary); its
+// gap models, the physics options it names and the hot gap's columns
+// (map_columns of the map).
 struct MapLayout {
   std::string_view title;
   const PinMap& map;
   UnitSystem units;
   bool summary_only;
+  MapColumns columns;
 };
 std::unique_ptr<MapFormat> make_map_format(OutputFormat format, const MapLayout& layout);
 

@@ -2,11 +2,19 @@
 // every result column, TAVG, TEFF, MARGIN, warnings, error) or the summary
 // rows (model, TO_MAX with its row, column and node, MARGIN_MIN with its);
 // one JSON document {"title", "units", "map", "pins": [...], "summary"}; and
-// the summary as a table. Rows, columns and nodes count from 1.
+// the summary as a table. Rows, columns and nodes count from 1. A map of
+// the rod as built names its physics options (CSV columns after model, a
+// JSON "physics" object after "map", a table line) and shows the hot gap's
+// columns after MARGIN.
 #include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "cli/map_document.hpp"
 #include "cli/number_text.hpp"
+#include "cli/physics_text.hpp"
 #include "cli/quoted_text.hpp"
 #include "rodheat/rod_rows.hpp"
 
@@ -21,6 +29,26 @@ std::array<std::optional<float>, kSliceNumberCount> node_numbers(const MapLayout
   auto numbers = slice_numbers(node, model, layout.units);
   if (layout.map.nodes == 0) numbers[0].reset();
   return numbers;
+}
+
+// The hot gap's numbers of a pin's node under a gap model, those the map shows.
+std::vector<std::optional<float>> node_hot_gap(const MapLayout& layout, const RodSlice& node,
+                                               GapModel model) {
+  if (layout.columns.hot_gap == 0) return {};
+  const auto numbers = slice_hot_gap(node, model, layout.units);
+  return {numbers.begin(), numbers.begin() + static_cast<std::ptrdiff_t>(layout.columns.hot_gap)};
+}
+
+std::span<const ResultColumn> hot_gap_columns(const MapLayout& layout) {
+  return std::span(kHotGapColumns).first(layout.columns.hot_gap);
+}
+
+// The CSV cells of the physics options the map names, each after a comma.
+void append_option_cells(std::string& out, const MapLayout& layout, bool names) {
+  for (std::size_t o = 0; o < layout.columns.options; ++o) {
+    (out += ',') +=
+        names ? kPhysicsOptions[o].name : physics_choice(layout.map.base.slice.physics, o);
+  }
 }
 
 // The error of a fuel pin left unsolved (a rod input of its own that is
@@ -49,6 +77,13 @@ float shown_extreme(std::size_t e, const MapExtreme& extreme, UnitSystem units) 
   return shown_value(kind, extreme.value, units);
 }
 
+void append_numbers(std::string& out, std::span<const std::optional<float>> numbers) {
+  for (const std::optional<float>& number : numbers) {
+    out += ',';
+    if (number) append_float(out, *number);
+  }
+}
+
 class MapCsv : public MapFormat {
  public:
   explicit MapCsv(const MapLayout& layout) : layout_(layout) {}
@@ -56,6 +91,7 @@ class MapCsv : public MapFormat {
   void begin(std::string& out) const override {
     if (layout_.summary_only) {
       out += "model";
+      append_option_cells(out, layout_, true);
       for (const std::string_view name : kExtremes) {
         out += ',' + std::string(name) + ",row_" + std::string(name) + ",column_" +
                std::string(name) + ",node_" + std::string(name);
@@ -64,7 +100,9 @@ class MapCsv : public MapFormat {
       return;
     }
     out += "row,column,node,model";
+    append_option_cells(out, layout_, true);
     for (const RodColumn& column : slice_number_columns()) (out += ',') += column.name;
+    for (const ResultColumn& column : hot_gap_columns(layout_)) (out += ',') += column.name;
     out += ",warnings,error\n";
   }
 
@@ -73,7 +111,8 @@ class MapCsv : public MapFormat {
     if (const std::optional<std::string> error = unsolved_pin_error(pin)) {
       // The pin's row: where it is and why it has no results.
       out += std::to_string(pin.row + 1) + ',' + std::to_string(pin.column + 1) + ",,";
-      out.append(slice_number_columns().size() + 1, ',');
+      append_option_cells(out, layout_, false);
+      out.append(slice_number_columns().size() + layout_.columns.hot_gap + 1, ',');
       out += ',';
       append_csv_cell(out, *error);
       out += '\n';
@@ -81,14 +120,13 @@ class MapCsv : public MapFormat {
     }
     for (std::size_t n = 0; n < pin.nodes.size(); ++n) {
       const RodSlice& node = pin.nodes[n];
-      for (const GapModel model : kClassicGapModels) {
+      for (const GapModel model : layout_.columns.models) {
         if (!has_model_row(node.input, model)) continue;
         out += position_text(pin.row, pin.column, n);
         (out += ',') += model_name(model);
-        for (const auto& number : node_numbers(layout_, node, model)) {
-          out += ',';
-          if (number) append_float(out, *number);
-        }
+        append_option_cells(out, layout_, false);
+        append_numbers(out, node_numbers(layout_, node, model));
+        append_numbers(out, node_hot_gap(layout_, node, model));
         out += ',';
         append_csv_cell(out, warnings_line(node.result.warnings, model));
         out += ',';
@@ -102,6 +140,7 @@ class MapCsv : public MapFormat {
     if (!layout_.summary_only) return;
     for (const MapModelSummary& model : summary.models()) {
       out += model_name(model.model);
+      append_option_cells(out, layout_, false);
       const auto extremes = extremes_of(model);
       for (std::size_t e = 0; e < extremes.size(); ++e) {
         if (!*extremes[e]) {
@@ -138,14 +177,16 @@ class MapJson : public MapFormat {
     append_key(out, "units");
     out += '{';
     for (const RodColumn& column : slice_number_columns()) {
-      append_key(out, column.name);
-      append_json_string(out, unit_name(column.kind, layout_.units));
-      out += ',';
+      append_unit(out, column.name, column.kind);
+    }
+    for (const ResultColumn& column : hot_gap_columns(layout_)) {
+      append_unit(out, column.name, column.kind);
     }
     out.back() = '}';
     out += ",\"map\":{\"rows\":" + std::to_string(layout_.map.rows) +
            ",\"columns\":" + std::to_string(layout_.map.columns) +
            ",\"nodes\":" + std::to_string(std::max<std::size_t>(layout_.map.nodes, 1)) + "},";
+    if (layout_.columns.options > 0) append_physics(out);
     if (!layout_.summary_only) out += "\"pins\":[";
   }
 
@@ -163,10 +204,9 @@ class MapJson : public MapFormat {
       out += '}';
       return;
     }
-    const auto columns = slice_number_columns();
     for (std::size_t n = 0; n < pin.nodes.size(); ++n) {
       const RodSlice& node = pin.nodes[n];
-      for (const GapModel model : kClassicGapModels) {
+      for (const GapModel model : layout_.columns.models) {
         if (!has_model_row(node.input, model)) continue;
         out += pins_written_ ? ",\n{" : "\n{";
         pins_written_ = true;
@@ -175,13 +215,8 @@ class MapJson : public MapFormat {
                ",\"node\":" + std::to_string(n + 1) + ',';
         append_key(out, "model");
         append_json_string(out, model_name(model));
-        const auto numbers = node_numbers(layout_, node, model);
-        for (std::size_t c = 0; c < numbers.size(); ++c) {
-          if (!numbers[c]) continue;
-          out += ',';
-          append_key(out, columns[c].name);
-          append_json_float(out, *numbers[c]);
-        }
+        append_numbers(out, slice_number_columns(), node_numbers(layout_, node, model));
+        append_numbers(out, hot_gap_columns(layout_), node_hot_gap(layout_, node, model));
         out += ',';
         append_key(out, "warnings");
         out += '[';
@@ -232,6 +267,33 @@ class MapJson : public MapFormat {
   }
 
  private:
+  void append_unit(std::string& out, std::string_view name, QuantityKind kind) const {
+    append_key(out, name);
+    append_json_string(out, unit_name(kind, layout_.units));
+    out += ',';
+  }
+
+  void append_physics(std::string& out) const {
+    append_key(out, "physics");
+    out += '{';
+    for (std::size_t o = 0; o < layout_.columns.options; ++o) {
+      if (o > 0) out += ',';
+      append_key(out, kPhysicsOptions[o].name);
+      append_json_string(out, physics_choice(layout_.map.base.slice.physics, o));
+    }
+    out += "},";
+  }
+
+  template <typename Columns, typename Numbers>
+  static void append_numbers(std::string& out, const Columns& columns, const Numbers& numbers) {
+    for (std::size_t c = 0; c < numbers.size(); ++c) {
+      if (!numbers[c]) continue;
+      out += ',';
+      append_key(out, columns[c].name);
+      append_json_float(out, *numbers[c]);
+    }
+  }
+
   MapLayout layout_;
   // The pins come a chunk at a time into a text the command empties between
   // chunks, so whether a pin comes first is kept here, not read off the text.
@@ -250,6 +312,10 @@ class MapTable : public MapFormat {
     if (layout_.map.nodes > 0) out += " x " + std::to_string(layout_.map.nodes) + " nodes";
     if (!layout_.title.empty()) out += "  (" + one_line_text(layout_.title) + ")";
     out += '\n';
+    if (layout_.columns.options > 0) {
+      out += "  physics: " + physics_text(layout_.map.base.slice.physics, layout_.columns.options) +
+             '\n';
+    }
   }
 
   void add_pin(std::string&, const MapPin&) const override {}

@@ -9,6 +9,7 @@
 #include "cli/case_format.hpp"
 #include "cli/case_messages.hpp"
 #include "cli/number_text.hpp"
+#include "cli/physics_text.hpp"
 #include "cli/quoted_text.hpp"
 
 namespace rodheat::cli {
@@ -78,15 +79,7 @@ class TableFormat final : public CaseFormat {
       append_unit(out, unit_name(quantity.kind, units_));
     }
     out += kIndent;
-    out += "physics: interior " + std::string(interior_name(input.physics.interior)) +
-           ", radiation " + std::string(radiation_name(input.physics.radiation));
-    for (std::size_t option = kFirstCorrelationOption; option < shown_option_count(columns_);
-         ++option) {
-      std::string name(kPhysicsOptions[option].name);
-      std::replace(name.begin(), name.end(), '_', ' ');
-      out += ", " + name + " " + std::string(physics_choice(input.physics, option));
-    }
-    out += '\n';
+    out += "physics: " + physics_text(input.physics, shown_option_count(columns_)) + '\n';
   }
 
   void append_results(std::string& out, const CaseOutcome& outcome) const {

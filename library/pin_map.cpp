@@ -187,9 +187,22 @@ std::vector<MapPin> solve_pins(const PinMap& map, std::size_t first, std::size_t
   return pins;
 }
 
-MapSummary::MapSummary() {
-  for (const GapModel model : kClassicGapModels)
-    models_.push_back({model, std::nullopt, std::nullopt});
+MapColumns map_columns(const PinMap& map) {
+  MapColumns columns{{kClassicGapModels.begin(), kClassicGapModels.end()}, 0, 0};
+  if (has_model_row(map.base.slice, GapModel::gapcon)) columns.models.push_back(GapModel::gapcon);
+  ColumnSet set = column_set(map.base.slice);
+  for (const MapValues& grid : map.grids) {
+    if (!grid.rod_quantity) set = std::max(set, input_column_set(grid.quantity));
+  }
+  if (set >= ColumnSet::built) {
+    columns.options = shown_option_count(set);
+    columns.hot_gap = shown_hot_gap_count(set);
+  }
+  return columns;
+}
+
+MapSummary::MapSummary(const std::vector<GapModel>& models) {
+  for (const GapModel model : models) models_.push_back({model, std::nullopt, std::nullopt});
 }
 
 void MapSummary::take(const MapPin& pin) {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "support/temp_dir.hpp"
 
@@ -45,6 +46,15 @@ PinMap flat_map() {
     burnup.values.push_back(pin == 6 ? kNaN : 2.5 * static_cast<double>(pin));
   }
   map.grids = {qlin, burnup};
+  return map;
+}
+
+// The map of flat_map entered as built: the best-estimate preset, gapcon
+// among its gap models, and the cold gap that fits the pellet in the cladding.
+PinMap as_built_map() {
+  PinMap map = flat_map();
+  map.base.slice.physics = *parse_physics_preset("best-estimate", 0);
+  map.base.slice.GAP = 0.012f;
   return map;
 }
 
@@ -143,8 +153,8 @@ TEST(PinMap, ThePinsDoNotDependOnTheThreadsOrTheChunks) {
 }
 
 TEST(PinMap, TheSummaryFindsWhatASearchByHandFinds) {
-  for (const PinMap& map : {flat_map(), axial_map()}) {
-    MapSummary summary;
+  for (const PinMap& map : {flat_map(), axial_map(), as_built_map()}) {
+    MapSummary summary(map_columns(map).models);
     const std::vector<MapPin> pins = solve_pins(map, 0, map.pin_count(), 2);
     for (const MapPin& pin : pins) summary.take(pin);
     for (const MapModelSummary& model : summary.models()) {
@@ -174,6 +184,33 @@ TEST(PinMap, TheSummaryFindsWhatASearchByHandFinds) {
     }
     EXPECT_EQ(summary.fuel_pins(), map.pin_count() - 1);
     EXPECT_EQ(summary.failed_pins(), 0u);
+  }
+}
+
+TEST(PinMap, TheColumnsAreThoseThePinsAskFor) {
+  struct Case {
+    const char* physics;
+    std::optional<std::size_t> grid;  // a slice input given as a grid beside QLIN
+    std::size_t models;
+    std::size_t options;
+    std::size_t hot_gap;
+  };
+  constexpr std::size_t kHOLE = input_position("HOLE");
+  constexpr std::size_t kGAS_PRESSURE = input_position("GAS_PRESSURE");
+  constexpr std::size_t kCREEP_STRAIN = input_position("CREEP_STRAIN");
+  for (const Case& c :
+       {Case{"classic", {}, 3, 0, 0}, Case{"modern", {}, 3, 0, 0}, Case{"modern", kHOLE, 3, 7, 5},
+        Case{"modern", kGAS_PRESSURE, 3, 8, 5}, Case{"modern", kCREEP_STRAIN, 3, 8, 13},
+        Case{"best-estimate", {}, 4, 8, 13}}) {
+    PinMap map = flat_map();
+    map.base.slice.physics = *parse_physics_preset(c.physics, 0);
+    if (c.grid) map.grids.push_back({false, *c.grid, false, std::vector<double>(12, 0)});
+    const MapColumns columns = map_columns(map);
+    EXPECT_EQ(columns.models.size(), c.models) << c.physics;
+    EXPECT_TRUE(
+        std::equal(kClassicGapModels.begin(), kClassicGapModels.end(), columns.models.begin()));
+    EXPECT_EQ(columns.options, c.options) << c.physics;
+    EXPECT_EQ(columns.hot_gap, c.hot_gap) << c.physics;
   }
 }
 

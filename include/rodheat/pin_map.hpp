@@ -88,9 +88,27 @@ struct MapPin {
 std::vector<MapPin> solve_pins(const PinMap& map, std::size_t first, std::size_t last,
                                unsigned jobs = 0, const StopRequest* stop = nullptr);
 
-// Where a map runs hottest and closest to melting, per gap model, gathered
-// pin by pin in pin order: the largest TO and the least MARGIN with their
-// pins and nodes (from 0); of equal values the first in pin and node order.
+// What the outputs of a map show beside what every map shows (each node's
+// result and fuel columns, per gap model): the gap models with rows, the
+// classic three and gapcon when the base case asks for every gap model
+// (gap_models = all); and, for a map whose pins use the rod as built (the
+// column set of its base case, raised by each slice input given as a grid
+// as a sweep's axes raise it, at ColumnSet::built or beyond), the physics
+// options it names, from the first of kPhysicsOptions on, and the columns
+// of kHotGapColumns it shows, as shown_option_count and shown_hot_gap_count
+// give them. A map of the classic or the modern physics names no option and
+// shows no hot gap, as maps always wrote it.
+struct MapColumns {
+  std::vector<GapModel> models;
+  std::size_t options = 0;
+  std::size_t hot_gap = 0;
+};
+MapColumns map_columns(const PinMap& map);
+
+// Where a map runs hottest and closest to melting, per gap model (those of
+// map_columns), gathered pin by pin in pin order: the largest TO and the
+// least MARGIN with their pins and nodes (from 0); of equal values the
+// first in pin and node order.
 struct MapExtreme {
   float value;
   std::size_t row;
@@ -104,7 +122,7 @@ struct MapModelSummary {
 };
 class MapSummary {
  public:
-  MapSummary();
+  explicit MapSummary(const std::vector<GapModel>& models);
   void take(const MapPin& pin);
   const std::vector<MapModelSummary>& models() const { return models_; }
   std::size_t fuel_pins() const { return fuel_pins_; }

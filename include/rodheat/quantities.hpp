@@ -197,7 +197,8 @@ ColumnSet input_column_set(std::size_t index);
 // that has_model_row gives it.
 inline constexpr std::array<GapModel, 4> kGapModels = {
     GapModel::dean, GapModel::ross_stoute, GapModel::weisman_mcdonald, GapModel::gapcon};
-// The classic three, which pin maps show.
+// The classic three, which the classic report shows, and maps before gapcon
+// (map_columns).
 inline constexpr std::array<GapModel, 3> kClassicGapModels = {GapModel::dean, GapModel::ross_stoute,
                                                               GapModel::weisman_mcdonald};
 std::string_view model_name(GapModel model);   // dean, ross_stoute, weisman_mcdonald, gapcon
@@ -301,7 +302,7 @@ std::array<std::optional<float>, kHotGapColumnCount> hot_gap_row(const CaseResul
 
 // Every output column of a gap model's row: kResultColumns, kFuelColumns,
 // then kHotGapColumns; the positions of the functions below run over them.
-// A study may choose any of them; a map takes the first two tables.
+// A study may choose any of them; a map any its pins have (map_columns).
 inline constexpr std::size_t kOutputColumnCount =
     kResultColumnCount + kFuelColumnCount + kHotGapColumnCount;
 const ResultColumn& output_column(std::size_t index);

@@ -11,16 +11,18 @@ from . import _core
 from ._case import Case
 from ._cluster import run_chunks
 from ._errors import WARNING_CATEGORIES, CaseErrorWarning, raise_case_error
-from ._quantities import CLASSIC_MODEL_NAMES, FUEL_NAMES, RESULT_NAMES, input_index, physics_choice
-from ._quantities import unit_system
+from ._quantities import FUEL_NAMES, HOT_GAP_NAMES, PHYSICS_NAMES, RESULT_NAMES, input_index
+from ._quantities import physics_choice, unit_system
 from ._rod import ROD_NAMES, _ROD_KINDS, _shape_arguments
 from ._values import MAX_CHUNK, count_from_one, jobs_count, real_number
 
 # Every output column of a gap model's row, as the library numbers them.
-_OUTPUT_NAMES = (*RESULT_NAMES, *FUEL_NAMES)
+_OUTPUT_NAMES = (*RESULT_NAMES, *FUEL_NAMES, *HOT_GAP_NAMES)
 # The outputs of a map unless chosen: the cladding, the pellet surface and
 # the gap, the centre, and the pellet temperatures for feedback and margin.
 DEFAULT_MAP_OUTPUTS = ("TCO", "TCI", "TS", "HGAP", "TO", "TAVG", "TEFF", "MARGIN")
+# ... and, for pins entered as fabricated, the gap at power and whether it closed.
+AS_FABRICATED_MAP_OUTPUTS = ("GAP_HOT", "GAP_CLOSED")
 # The slices a chunk holds unless chosen: a few megabytes of results, a task
 # of about a second on one core.
 _CHUNK_SLICES = 16384
@@ -71,13 +73,35 @@ def _map_problem(request, arrays):
         raise_case_error(problem)
 
 
-def _output_positions(outputs):
-    names = (DEFAULT_MAP_OUTPUTS if outputs is None
-             else (outputs,) if isinstance(outputs, str) else tuple(outputs))
+def _map_layout(request, arrays):
+    """(models, options, hot_gap) of the map, as _map_problem's first pin
+    stands for it: the names of its gap models, how many physics options
+    its Dataset names and how many outputs of HOT_GAP_NAMES its pins have."""
+    return _core.map_layout(*_chunk_arguments(request, [a[:1] for a in arrays]))
+
+
+def _output_names(outputs, base):
+    """The outputs chosen, each an output of some map; those of
+    DEFAULT_MAP_OUTPUTS unless chosen, and for pins entered as fabricated
+    AS_FABRICATED_MAP_OUTPUTS too."""
+    if outputs is None:
+        as_fabricated = base.gap_state == "as-fabricated"
+        return DEFAULT_MAP_OUTPUTS + (AS_FABRICATED_MAP_OUTPUTS if as_fabricated else ())
+    names = (outputs,) if isinstance(outputs, str) else tuple(outputs)
     for name in names:
         if name not in _OUTPUT_NAMES:
             raise ValueError(f"{name!r} is not an output; choose among {', '.join(_OUTPUT_NAMES)}")
-    return names, tuple(_OUTPUT_NAMES.index(name) for name in names)
+    return names
+
+
+def _check_outputs_shown(names, hot_gap):
+    """ValueError for an output of the hot gap that the map's pins do not
+    have: the first `hot_gap` of HOT_GAP_NAMES are theirs."""
+    for name in names:
+        if name in HOT_GAP_NAMES[hot_gap:]:
+            raise ValueError(f"{name!r} is an output of pins entered as fabricated, which this "
+                             "map's are not: give gap_state=\"as-fabricated\" (or "
+                             "physics=\"best-estimate\") and the cold GAP")
 
 
 def _is_grid(value):
@@ -235,8 +259,8 @@ class _Assembly:
     """The map's arrays, filled chunk by chunk in any order, and the tallies
     of warnings and errors, each naming the first pin in pin order."""
 
-    def __init__(self, names, pins, width):
-        self.outputs = {name: np.full((len(CLASSIC_MODEL_NAMES), pins, width), np.nan, np.float32)
+    def __init__(self, names, models, pins, width):
+        self.outputs = {name: np.full((models, pins, width), np.nan, np.float32)
                         for name in names}
         self.nodes = {name: np.full((pins, width), np.nan, np.float32)
                       for name in ("QLIN", "TBULK", "z")}
@@ -299,14 +323,15 @@ def _error_texts(assembly, pin_shape):
     return texts.reshape(pin_shape)
 
 
-def _dataset(assembly, grids, names, axial, units, base):
+def _dataset(assembly, grids, names, axial, units, layout, base):
     rows, columns = grids.shape
     pin_dims = grids.dimensions(axial)
     dims = pin_dims[:2]
     pin_shape = (rows, columns) + ((assembly.nodes["QLIN"].shape[1],) if axial else ())
+    models = layout[0]
     variables = {}
     for name in names:
-        values = assembly.outputs[name].reshape((len(CLASSIC_MODEL_NAMES), *pin_shape))
+        values = assembly.outputs[name].reshape((len(models), *pin_shape))
         variables[name] = (("model", *pin_dims), values,
                            {"units": _core.unit_name(_output_kind(name), units)})
     if axial:
@@ -315,7 +340,7 @@ def _dataset(assembly, grids, names, axial, units, base):
         variables["TOUTLET"] = (dims, assembly.TOUTLET.reshape(rows, columns))
     variables["fuel"] = (dims, assembly.fuel.reshape(rows, columns))
     variables["error"] = (pin_dims, _error_texts(assembly, pin_shape))
-    coords = {"model": list(CLASSIC_MODEL_NAMES), **grids.carried_coords(axial)}
+    coords = {"model": list(models), **grids.carried_coords(axial)}
     dataset = xr.Dataset(variables, coords=coords)
     dataset.attrs["units"] = units.name
     dataset.attrs.update(base.physics())
@@ -323,14 +348,14 @@ def _dataset(assembly, grids, names, axial, units, base):
 
 
 def _output_kind(name):
-    columns = (*_core.result_columns, *_core.fuel_columns)
+    columns = (*_core.result_columns, *_core.fuel_columns, *_core.hot_gap_columns)
     return next(kind for column, kind, _label in columns if column == name)
 
 
 def map(case=None, /, *, units="us", outputs=None, client=None, chunk=None, jobs=None,
         shape="cosine", burnup_follows_power=False, physics=None, interior=None, radiation=None,
         fuel_conductivity=None, cladding_conductivity=None, gas_conductivity=None,
-        **quantities):
+        gap_conductance=None, gap_state=None, gap_models=None, **quantities):
     """Solves every pin of a map and returns an xarray Dataset.
 
     Each keyword names an input (``QLIN``, ``BURNUP`` ... or an alias) or a
@@ -353,13 +378,17 @@ def map(case=None, /, *, units="us", outputs=None, client=None, chunk=None, jobs
     as "model") and their coordinates. A DataArray is taken by label along
     each dimension an earlier one has labels for, in that one's order; other
     labels are refused. The Dataset has a variable per output (`outputs`, a
-    name or a list, by default TCO, TCI, TS, HGAP, TO, TAVG, TEFF, MARGIN),
-    float32 with dimensions (model, row, column[, node]); with nodes also
-    each node's QLIN, TBULK and mid-height z and each pin's TOUTLET;
-    ``fuel``, True where a pin is fuel; and ``error``, the error of each
-    failed pin (and node), the empty text elsewhere. Its attrs hold the
-    ``units`` and the physics options the outputs of its base case name
-    (``interior``, ``radiation`` ...).
+    name or a list of any result, fuel or, for pins entered as fabricated,
+    hot gap column; by default TCO, TCI, TS, HGAP, TO, TAVG, TEFF, MARGIN,
+    and GAP_HOT and GAP_CLOSED for pins entered as fabricated), float32 with
+    dimensions (model, row, column[, node]), the model the classic three and
+    gapcon when the case asks for every gap model (gap_models="all", as
+    physics="best-estimate" does); with nodes also each node's QLIN, TBULK
+    and mid-height z and each pin's TOUTLET; ``fuel``, True where a pin is
+    fuel; and ``error``, the error of each failed pin (and node), the empty
+    text elsewhere. Its attrs hold the ``units`` and the physics options the
+    outputs of its base case name (``interior``, ``radiation`` ... and, for
+    pins of the rod as built, the gap's options).
 
     Every argument, and then the map with the library's checks, is checked
     before anything is allocated or solved. The pins are solved `chunk` pins
@@ -375,9 +404,10 @@ def map(case=None, /, *, units="us", outputs=None, client=None, chunk=None, jobs
     physics_keywords = dict(physics=physics, interior=interior, radiation=radiation,
                             fuel_conductivity=fuel_conductivity,
                             cladding_conductivity=cladding_conductivity,
-                            gas_conductivity=gas_conductivity)
+                            gas_conductivity=gas_conductivity, gap_conductance=gap_conductance,
+                            gap_state=gap_state, gap_models=gap_models)
     base, rod, grids = _split(case, units, physics_keywords, quantities)
-    names, positions = _output_positions(outputs)
+    names = _output_names(outputs, base)
     system = unit_system(units)
     nodes = _node_count(grids, rod)
     axial = nodes > 0
@@ -388,19 +418,22 @@ def map(case=None, /, *, units="us", outputs=None, client=None, chunk=None, jobs
     threads = jobs_count(jobs)
     size = _chunk_size(chunk, nodes)
     request = _MapRequest(base, tuple(rod), shape_kind, tuple(table), burnup_follows_power,
-                          nodes, tuple((r, p) for r, p, _n, _a in grids.entries), positions,
-                          system.name, 1 if client is not None else threads)
+                          nodes, tuple((r, p) for r, p, _n, _a in grids.entries),
+                          tuple(_OUTPUT_NAMES.index(name) for name in names), system.name,
+                          1 if client is not None else threads)
     pins = grids.shape[0] * grids.shape[1]
     arrays = [array.reshape(pins, *array.shape[2:]) for _r, _p, _n, array in grids.entries]
     _map_problem(request, arrays)
+    layout = _map_layout(request, arrays)
+    _check_outputs_shown(names, layout[2])
     chunks = [(first, min(pins, first + size)) for first in range(0, pins, size)]
-    assembly = _Assembly(names, pins, max(nodes, 1))
+    assembly = _Assembly(names, len(layout[0]), pins, max(nodes, 1))
     if client is None:
         _solve_local(request, arrays, chunks, assembly)
     else:
         _solve_on_cluster(client, request, arrays, chunks, assembly)
     _warn(assembly, grids.shape, axial, stacklevel=2)
-    return _dataset(assembly, grids, names, axial, system, base)
+    return _dataset(assembly, grids, names, axial, system, layout, base)
 
 
-__all__ = ["DEFAULT_MAP_OUTPUTS", "map"]
+__all__ = ["AS_FABRICATED_MAP_OUTPUTS", "DEFAULT_MAP_OUTPUTS", "map"]

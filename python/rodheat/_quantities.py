@@ -19,7 +19,8 @@ FUEL_NAMES = tuple(name for name, _kind, _label in _core.fuel_columns)
 # The physics options of a case, each at its first choice unless the case opts in.
 PHYSICS_NAMES = tuple(_core.physics_options)
 MODEL_NAMES = tuple(_core.model_names)
-# The classic three gap models, which pin maps show.
+# The classic three gap models, which every case has (Weisman/McDonald for an
+# open gap); gapcon follows them where a case asks for every gap model.
 CLASSIC_MODEL_NAMES = tuple(_core.classic_model_names)
 MODEL_TITLES = dict(_core.model_titles)  # "dean": "Dean" ...
 

@@ -444,12 +444,13 @@ def _label_ticks(axis, labels, ticks=_MAP_TICKS):
 def map(result, output="TO", model="dean", node="max", ax=None, cmap="inferno"):
     """A heat map of a map's output over its pins (``rodheat.map``'s
     Dataset): a colour bar in the output's units, the cells that are not fuel
-    greyed, and the hottest pin marked (the least for MARGIN, the one closest
-    to melting). `model` names the gap model; with nodes, `node` is a node's
-    position, or "max" / "min" for the largest / least value along each pin.
-    The axes and the marked pin are labelled with the grid's coordinates
-    where it has them, else with positions counted from 1; the title names
-    the physics. Returns the Figure; the image is ``ax.images[0]``."""
+    greyed, and the pin of the largest value marked, the hottest for a
+    temperature (the least for MARGIN, the one closest to melting). `model`
+    names the gap model; with nodes, `node` is a node's position, or "max" /
+    "min" for the largest / least value along each pin. The axes and the
+    marked pin are labelled with the grid's coordinates where it has them,
+    else with positions counted from 1; the title names the physics. Returns
+    the Figure; the image is ``ax.images[0]``."""
     if ax is None:
         figure, ax = plt.subplots(figsize=(7, 6), layout="constrained")
     figure = ax.figure
@@ -462,13 +463,16 @@ def map(result, output="TO", model="dean", node="max", ax=None, cmap="inferno"):
     unit = unit_of(output, units)
     bar = figure.colorbar(image, ax=ax)
     bar.set_label(f"{label_of(output)} {output}" + (f" ({unit})" if unit else ""))
-    pick = grid.argmin() if output == "MARGIN" else grid.argmax()
+    least = output == "MARGIN"
+    pick = grid.argmin() if least else grid.argmax()
     row, column = divmod(int(pick), grid.shape[1])
     extreme = grid[row, column]
+    in_degrees = least or is_temperature(output)
+    word = "least" if least else "hottest" if in_degrees else "largest"
     rows, columns = _pin_labels(values)
     ax.plot([column], [row], marker="o", markersize=12, markerfacecolor="none",
             markeredgecolor="cyan", markeredgewidth=2, linestyle="",
-            label=f"{'least' if output == 'MARGIN' else 'hottest'}: {extreme:.0f} {unit} at "
+            label=f"{word}: {extreme:{'.0f' if in_degrees else '.4g'}} {unit} at "
                   f"{values.dims[0]} {rows[row]}, {values.dims[1]} {columns[column]}")
     _label_ticks(ax.yaxis, rows)
     _label_ticks(ax.xaxis, columns)

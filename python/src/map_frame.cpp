@@ -54,6 +54,7 @@ PinMap chunk_map(const MapRequest& request, const std::vector<MapGrid>& grids, s
 struct ChunkArrays {
   std::size_t pins;
   std::size_t width;  // nodes per pin, at least 1
+  std::vector<GapModel> models;
   std::vector<float*> outputs;
   float* QLIN;
   float* TBULK;
@@ -62,12 +63,15 @@ struct ChunkArrays {
   bool* fuel;
 };
 
-ChunkArrays new_arrays(py::dict& out, const MapRequest& request, std::size_t pins) {
+ChunkArrays new_arrays(py::dict& out, const MapRequest& request, const PinMap& map,
+                       std::size_t pins) {
   const auto n = static_cast<py::ssize_t>(pins);
   const auto width = static_cast<py::ssize_t>(std::max<std::size_t>(request.nodes, 1));
-  const auto models = static_cast<py::ssize_t>(kClassicGapModels.size());
-  ChunkArrays arrays{
-      pins, static_cast<std::size_t>(width), {}, nullptr, nullptr, nullptr, nullptr, nullptr};
+  ChunkArrays arrays{};
+  arrays.pins = pins;
+  arrays.width = static_cast<std::size_t>(width);
+  arrays.models = map_columns(map).models;
+  const auto models = static_cast<py::ssize_t>(arrays.models.size());
   for (const std::size_t c : request.outputs) {
     arrays.outputs.push_back(
         new_array<float>(out, std::string(output_column(c).name), {models, n, width}, kAbsent));
@@ -86,8 +90,8 @@ void write_node(const ChunkArrays& arrays, const MapRequest& request, std::size_
   arrays.QLIN[at] = shown_value(QuantityKind::heat_rate, node.input.QLIN, request.units);
   arrays.TBULK[at] = shown_value(QuantityKind::temperature, node.input.TBULK, request.units);
   if (request.nodes > 0) arrays.z[at] = shown_double(QuantityKind::length, node.z, request.units);
-  for (std::size_t m = 0; m < kClassicGapModels.size(); ++m) {
-    const auto row = output_row(node.result, kClassicGapModels[m]);
+  for (std::size_t m = 0; m < arrays.models.size(); ++m) {
+    const auto row = output_row(node.result, arrays.models[m]);
     for (std::size_t o = 0; o < request.outputs.size(); ++o) {
       const std::size_t c = request.outputs[o];
       // The array of an output is (model, pin, node).
@@ -149,6 +153,14 @@ py::object map_problem(const MapRequest& request, const std::vector<MapGrid>& gr
   return py::make_tuple(0, problem.quantity, problem.text, error_line(problem));
 }
 
+py::tuple map_layout(const MapRequest& request, const std::vector<MapGrid>& grids) {
+  std::size_t pins = 0;
+  const MapColumns columns = map_columns(chunk_map(request, grids, pins));
+  py::list models;
+  for (const GapModel model : columns.models) models.append(model_name(model));
+  return py::make_tuple(py::tuple(models), columns.options, columns.hot_gap);
+}
+
 py::dict solve_map_chunk(const MapRequest& request, const std::vector<MapGrid>& grids) {
   std::size_t pins = 0;
   const PinMap map = chunk_map(request, grids, pins);
@@ -160,7 +172,7 @@ py::dict solve_map_chunk(const MapRequest& request, const std::vector<MapGrid>& 
     solved = solve_pins(map, 0, pins, request.jobs, &stopped);
   });
   py::dict out;
-  const ChunkArrays arrays = new_arrays(out, request, pins);
+  const ChunkArrays arrays = new_arrays(out, request, map, pins);
   ChunkNotes notes;
   for (std::size_t pin = 0; pin < pins; ++pin) {
     arrays.fuel[pin] = solved[pin].fuel;

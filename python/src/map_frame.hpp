@@ -42,10 +42,15 @@ struct MapRequest {
 // for a map without pins) stands for the whole map.
 pybind11::object map_problem(const MapRequest& request, const std::vector<MapGrid>& grids);
 
+// What the map's Dataset holds (map_columns): its gap models' names, the
+// physics options it names and the columns of the hot gap it offers, as
+// (models, options, hot_gap).
+pybind11::tuple map_layout(const MapRequest& request, const std::vector<MapGrid>& grids);
+
 // Solves the pins of the grids, which must pass map_problem (ValueError
 // otherwise), without the interpreter lock; Ctrl-C stops it within a
 // fraction of a second (run_watched). Returns a dict:
-//   each output's name   float32 (3, pins, max(nodes, 1)) in `units`, NaN
+//   each output's name   float32 (models, pins, max(nodes, 1)) in `units`, NaN
 //                        where a model has no value or the pin is not fuel
 //   "QLIN", "TBULK", "z" float32 (pins, max(nodes, 1)): each node's own
 //   "TOUTLET"            float32 (pins,): a rod's coolant outlet

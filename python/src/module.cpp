@@ -511,6 +511,7 @@ PYBIND11_MODULE(_core, m) {
       arg("base"), arg("physics"), arg("rod"), arg("shape"), arg("table"),
       arg("burnup_follows_power"), arg("units"), arg("jobs"));
   define_map_function(m, "map_problem", &map_problem);
+  define_map_function(m, "map_layout", &map_layout);
   define_map_function(m, "solve_map", &solve_map_chunk);
   define_uncertainty(m);
 }

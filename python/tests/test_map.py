@@ -2,7 +2,9 @@
 the cells that are not fuel; dimensions and coordinates carried; the same
 numbers for any chunk, on a LocalCluster of two workers on 127.0.0.1, and
 after a worker is ended in the middle of a run; TEFF in kelvin; the plot's
-hottest pin. And rodheat.uncertainty on the same cluster."""
+hottest pin; the shipped assembly entered as built against solve of each
+pin, and the outputs of the hot gap. And rodheat.uncertainty on the same
+cluster."""
 
 import os
 import signal
@@ -138,6 +140,59 @@ def test_maps_no_map_can_have_are_refused():
         rodheat.map(QLIN=6)
 
 
+def shipped_assembly(source_dir):
+    """The example's case, as built, and its grids: (case, QLIN, BURNUP)."""
+    folder = source_dir / "examples" / "map"
+    case = rodheat.read_cases(folder / "assembly.toml")[0]
+    power, burnup = (np.genfromtxt(folder / name, delimiter=",")
+                     for name in ("assembly-power.csv", "assembly-burnup.csv"))
+    return case, 5.6 * power, burnup
+
+
+def test_the_shipped_assembly_as_built_is_the_solve_of_each_pin(source_dir, recwarn):
+    case, power, burnup = shipped_assembly(source_dir)
+    result = rodheat.map(case, QLIN=power, BURNUP=burnup)
+    assert list(result.model.values) == [*MODELS, "gapcon"]
+    assert list(result.data_vars)[:10] == [*rodheat.DEFAULT_MAP_OUTPUTS,
+                                           *rodheat.AS_FABRICATED_MAP_OUTPUTS]
+    assert result.attrs == {"units": "us", **case.physics()}
+    assert result.attrs["gap_state"] == "as-fabricated" and result.attrs["gap_models"] == "all"
+    assert not recwarn.list  # the example warns of nothing
+    solved = {}
+    for r, c in zip(*np.nonzero(~np.isnan(power))):
+        pin = (power[r, c], burnup[r, c])
+        if pin not in solved:
+            solved[pin] = rodheat.solve(case, QLIN=pin[0], BURNUP=pin[1])
+        for m, model in enumerate(result.model.values):
+            block = getattr(solved[pin], model)
+            for name in ("TO", "GAP_HOT", "GAP_CLOSED"):
+                assert bits(result[name][m, r, c]) == bits(getattr(block, name)), (r, c, model)
+
+
+def test_a_classic_or_modern_map_keeps_its_dataset():
+    # Its variables and models as they were; its attrs name its physics, the
+    # gap's options only for pins of the rod as built.
+    for physics, interior in (("classic", "classic"), ("modern", "integral")):
+        result = rodheat.map(QLIN=power_map(), physics=physics)
+        assert list(result.model.values) == MODELS
+        assert list(result.data_vars) == [*rodheat.DEFAULT_MAP_OUTPUTS, "fuel", "error"]
+        assert result.attrs["units"] == "us" and result.attrs["interior"] == interior
+        assert "gap_state" not in result.attrs
+
+
+def test_the_hot_gap_is_an_output_of_pins_entered_as_fabricated():
+    built = rodheat.map(QLIN=power_map(), physics="best-estimate", GAP=0.012,
+                        outputs=["GAP_HOT", "P_CONTACT", "HSOLID"])
+    assert (built.GAP_HOT.values[:, ~np.isnan(power_map())] > 0).all()
+    assert built.P_CONTACT.attrs["units"] == "psia"
+    assert not np.isnan(built.HSOLID.sel(model="gapcon").values[~np.isnan(power_map())]).any()
+    for physics in ("classic", "modern"):
+        with pytest.raises(ValueError, match="entered as fabricated"):
+            rodheat.map(QLIN=power_map(), physics=physics, outputs=["GAP_HOT"])
+    with pytest.raises(ValueError, match="'GAP_HOTT' is not an output"):
+        rodheat.map(QLIN=power_map(), outputs=["GAP_HOTT"])
+
+
 # Debian's tornado warns of its own event loop under distributed.
 CLUSTER_WARNINGS = pytest.mark.filterwarnings("ignore:make_current is deprecated")
 
@@ -168,6 +223,13 @@ def test_a_cluster_gives_the_local_numbers_and_warnings(cluster):
     assert local.identical(remote)
     assert [str(w.message) for w in local_warnings] == [str(w.message) for w in remote_warnings]
     assert "12 nodes (first: row 4, column 5, node 1: " in str(local_warnings[0].message)
+
+
+@CLUSTER_WARNINGS
+def test_a_map_as_built_on_a_cluster_is_the_local_one(cluster):
+    as_built = dict(QLIN=power_map(), physics="best-estimate", GAP=0.012)
+    local = rodheat.map(**as_built)
+    assert local.identical(rodheat.map(**as_built, client=cluster, chunk=7))
 
 
 @CLUSTER_WARNINGS

@@ -1,13 +1,26 @@
 """rodheat map end to end: the long form read back from CSV and JSON, the
 cells that are not fuel left out, the summary against a search by hand over
-the rows, the same output for any jobs and chunk, rods per pin, and the
-command's errors."""
+the rows, the same output for any jobs and chunk, rods per pin, the
+command's errors, and a map entered as built against solve of each pin."""
 
 import math
 
 import pytest
 
+from conftest import SOURCE_DIR
+
 MODELS = ["dean", "ross_stoute", "weisman_mcdonald"]
+# The physics options a map of the rod as built names, and its hot gap.
+OPTIONS = ["interior", "radiation", "fuel_conductivity", "cladding_conductivity",
+           "gas_conductivity", "gap_conductance", "gap_state", "gap_models"]
+HOT_GAP = ["GAP_HOT", "U_FUEL", "U_CLAD", "U_RELOC", "GAP_CLOSED", "GAP_MECH", "U_DENS",
+           "U_SWELL", "U_GSWELL", "U_ELASTIC", "U_CREEP", "P_CONTACT", "SIGMA_HOOP"]
+# The columns of a map of the classic or modern physics, as maps always wrote them.
+MAP_COLUMNS = ["row", "column", "node", "model", "z", "QLIN", "TBULK", "BURNUP", "TCO", "TCI",
+               "TS", "HGAP", "TSD", "TSR", "TSW", "T34", "T12", "T14", "TO", "HGAPM1", "HGAPR",
+               "HGAPM2", "HSOLID", "HGAS", "HGAPM3", "FCON", "FAC", "XKMIX", "TMELT", "TAVG",
+               "TEFF", "MARGIN", "warnings", "error"]
+ASSEMBLY = SOURCE_DIR / "examples" / "map" / "assembly.toml"
 
 MAP_FILE = """\
 [[case]]
@@ -47,6 +60,12 @@ def small_map(write_file):
 
 
 @pytest.fixture
+def as_built_map(write_file, small_map):
+    return write_file("built.toml", MAP_FILE.replace('physics = "modern"',
+                                                     'physics = "best-estimate"\nGAP = 0.012'))
+
+
+@pytest.fixture
 def rod_map(write_file):
     write_file("nodes.csv", NODES)
     write_file("flow.csv", FLOW)
@@ -67,10 +86,13 @@ def test_rows_are_the_fuel_pins_in_order_and_leave_out_the_rest(rodheat, small_m
         assert row["node"] == "1" and row["z"] == "" and row["error"] == ""
 
 
-def test_the_summary_is_where_a_search_over_the_rows_finds_it(rodheat, small_map):
-    rows = rodheat("map", small_map, "--format", "csv").csv()
-    summary = rodheat("map", small_map, "--format", "csv", "--summary").csv()
-    assert [row["model"] for row in summary] == MODELS
+@pytest.mark.parametrize("name, models", [("small_map", MODELS),
+                                          ("as_built_map", [*MODELS, "gapcon"])])
+def test_the_summary_is_where_a_search_over_the_rows_finds_it(rodheat, request, name, models):
+    path = request.getfixturevalue(name)
+    rows = rodheat("map", path, "--format", "csv").csv()
+    summary = rodheat("map", path, "--format", "csv", "--summary").csv()
+    assert [row["model"] for row in summary] == models
     for entry in summary:
         mine = [row for row in rows if row["model"] == entry["model"]]
         hottest = max(mine, key=lambda row: float(row["TO"]))  # the first of equals
@@ -137,3 +159,57 @@ def test_impossible_grids_and_unreadable_files_fail_before_any_output(rodheat, w
     assert "QAVG" in run.stderr
     run = rodheat("map", "missing.toml")
     assert run.status == 2 and "missing.toml" in run.stderr
+
+
+def test_a_classic_or_modern_map_keeps_its_columns(rodheat, small_map, write_file):
+    classic = write_file("classic.toml", MAP_FILE.replace('"modern"', '"classic"'))
+    for path in (small_map, classic):
+        assert list(rodheat("map", path, "--format", "csv").csv()[0]) == MAP_COLUMNS
+        summary = rodheat("map", path, "--format", "csv", "--summary").csv()
+        assert list(summary[0])[:2] == ["model", "TO_MAX"]
+        document = rodheat("map", path, "--format", "json").json()
+        assert list(document) == ["title", "units", "map", "pins", "summary", "fuel_pins",
+                                  "failed_pins"]
+        assert "physics:" not in rodheat("map", path, "--format", "table").stdout
+
+
+def test_a_map_as_built_names_its_physics_and_shows_the_hot_gap(rodheat, as_built_map):
+    rows = rodheat("map", as_built_map, "--format", "csv").csv()
+    assert list(rows[0]) == [*MAP_COLUMNS[:4], *OPTIONS, *MAP_COLUMNS[4:-2], *HOT_GAP,
+                             *MAP_COLUMNS[-2:]]
+    assert {tuple(row[o] for o in OPTIONS) for row in rows} == {
+        ("integral", "grey-body", "nfi", "matpro", "brokaw", "classic", "as-fabricated", "all")}
+    summary = rodheat("map", as_built_map, "--format", "csv", "--summary").csv()
+    assert list(summary[0])[:len(OPTIONS) + 2] == ["model", *OPTIONS, "TO_MAX"]
+    document = rodheat("map", as_built_map, "--format", "json").json()
+    assert document["physics"] == {o: rows[0][o] for o in OPTIONS}
+    assert document["units"]["GAP_HOT"] == "in" and document["units"]["P_CONTACT"] == "psia"
+    for row, item in zip(rows, document["pins"]):
+        assert item["model"] == row["model"]
+        for name in HOT_GAP:
+            assert item[name] == float(row[name])
+    table = rodheat("map", as_built_map, "--format", "table").stdout
+    assert "physics: interior integral, radiation grey-body," in table
+    assert "gap state as-fabricated, gap models all" in table and "GAPCON" in table
+
+
+def test_the_shipped_assembly_as_built_is_the_solve_of_each_pin(rodheat):
+    """Each gapcon row of the example's map, its TO, GAP_HOT and GAP_CLOSED as
+    the command writes them, is solve of the pin's QLIN and BURNUP on the map
+    file's case; and no pin warns."""
+    run = rodheat("map", ASSEMBLY, "--format", "csv")
+    assert run.status == 0 and run.stderr == ""
+    si = rodheat("map", ASSEMBLY, "--units", "si", "--summary")  # the file gives US units
+    assert si.status == 0 and si.stderr == ""
+    rows = run.csv()
+    gapcon = [row for row in rows if row["model"] == "gapcon"]
+    assert len(gapcon) == 264 and len(rows) == 4 * 264
+    solved = {}
+    for row in gapcon:
+        pin = (row["QLIN"], row["BURNUP"])
+        if pin not in solved:
+            own = rodheat("solve", "--case", ASSEMBLY, "--QLIN", pin[0], "--BURNUP", pin[1],
+                          "--format", "csv").csv()
+            solved[pin] = next(r for r in own if r["model"] == "gapcon")
+        for name in ["TO", "GAP_HOT", "GAP_CLOSED", *OPTIONS]:
+            assert row[name] == solved[pin][name], (row["row"], row["column"], name)
