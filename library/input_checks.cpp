@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "library/fuel_qualification.hpp"
-#include "library/pellet_outputs.hpp"
 #include "library/pellet_at_burnup_warnings.hpp"
+#include "library/pellet_outputs.hpp"
 #include "library/result_checks.hpp"
 #include "library/solve_with_check.hpp"
 #include "library/unused_fuel_inputs.hpp"
