@@ -91,7 +91,7 @@ std::optional<double> release_threshold(double burnup) {
 void warn_above_release_threshold(const CaseInput& input, CaseResult& result) {
   const std::optional<double> threshold = release_threshold(input.fuel.BURNUP);
   if (!as_fabricated(input) || input.XXE > 0 || !threshold) return;
-  const double threshold_f = *threshold * 1.8 + 32;
+  const double threshold_f = from_units(QuantityKind::temperature, *threshold, UnitSystem::si);
   for (const GapModel model : kGapModels) {
     const auto row = result_row(result, model);
     const std::optional<float> TO = row[result_column("TO")];

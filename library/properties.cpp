@@ -196,7 +196,7 @@ double solid_swelling(double burnup, double density, double gadolinia) {
 
 double gaseous_swelling(double T, double burnup, UnitSystem units) {
   check_fuel_state(burnup, 0, 1);
-  return gaseous_swelling_strain(checked_kelvin(T, units) - 273.15, burnup);
+  return gaseous_swelling_strain(checked_kelvin(T, units) - kKelvinOfCelsius, burnup);
 }
 
 double contact_conductance(double pressure, double T, double burnup, double density,

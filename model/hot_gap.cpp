@@ -26,7 +26,6 @@ constexpr double kFabricationTemperature = 300;  // K: the cold, as-fabricated s
 constexpr double kNarrowestGap = 2.5E-5;         // in: the floor of a closed gap
 constexpr double kKilowattPerMetrePerKilowattPerFoot = 1 / 0.3048;
 constexpr double kMicroInch = 1E-6;  // in
-constexpr double kKelvinOfCelsius = 273.15;
 // The root search stops once its bracket is this narrow (F): the midpoint
 // lies within 0.005 F of the root.
 constexpr double kSurfaceBracket = 0.01;

@@ -8,5 +8,6 @@ inline constexpr double kPascalPerPsi = 6894.757293168;        // Pa per psi
 inline constexpr double kWattPerBtuConductance = 5.678263341;  // W/m2K per BTU/hr-ft2-F
 inline constexpr double kKilogramPerCm2PerPsi = 0.0703069578;  // kg/cm2 per psi
 inline constexpr double kMetrePerMicroInch = 2.54E-8;          // m per micro-inch
+inline constexpr double kKelvinOfCelsius = 273.15;             // K at 0 C
 
 }  // namespace rodheat
