@@ -18,7 +18,7 @@ import numpy as np
 
 from . import _core
 from ._errors import ValidityWarning
-from ._quantities import unit_system
+from ._quantities import input_index, unit_system
 
 
 def _model(parse, name, what, choices):
@@ -150,10 +150,13 @@ def contact_conductance(pressure, T, burnup=0, density=0.95, pellet_roughness=No
     burnup and density, MATPRO Zircaloy-4 and its Meyer hardness, the
     roughnesses in micro-inch (um), the reference rod's when not given."""
     system = unit_system(units)
-    kind = _core.QuantityKind.roughness
-    pellet = _core.to_units(kind, 40, system) if pellet_roughness is None else pellet_roughness
-    cladding = (_core.to_units(kind, 20, system) if cladding_roughness is None
-                else cladding_roughness)
+
+    def reference(name):
+        value = _core.default_inputs[input_index(name)]
+        return _core.to_units(_core.QuantityKind.roughness, value, system)
+
+    pellet = reference("RPEL") if pellet_roughness is None else pellet_roughness
+    cladding = reference("RCLAD") if cladding_roughness is None else cladding_roughness
     return _core.contact_conductance(_real("pressure", pressure), _real("T", T),
                                      _real("burnup", burnup), _real("density", density),
                                      _real("pellet_roughness", pellet),
