@@ -210,4 +210,5 @@ def test_an_option_given_twice_is_named(rodheat):
 def test_errors_speak_the_units_of_the_run_and_name_the_input(rodheat, args, error):
     run = rodheat("solve", *args, "--format", "json")
     assert run.status == 1
-    assert run.json()["cases"][0]["error"]["text"] == error or error in run.stderr
+    assert run.json()["cases"][0]["error"]["text"].startswith(error)
+    assert error in run.stderr
