@@ -154,8 +154,9 @@ CaseFile read_labelled_case_file(const std::string& path, UnitSystem units) {
       if (cases == nullptr || !cases->is_array_of_tables()) {
         fail(path, node.source(), "case", "must be [[case]] tables");
       }
-    } else if (key.str() != "rod" && key.str() != "map") {
-      // [rod] is the rod's, read by read_rod_file; [map] the map's, by read_map_file
+    } else if (key.str() != "rod" && key.str() != "map" && key.str() != "life") {
+      // [rod] is the rod's, read by read_rod_file; [map] the map's, by
+      // read_map_file; [life] the life's, by read_life_file
       fail(path, key.source(), key.str(), "unknown key (units, [defaults] or [[case]])");
     }
   }

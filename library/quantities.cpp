@@ -36,6 +36,7 @@ constexpr double kMicrometrePerMicroInch = 0.0254;
 constexpr double kKilogramPerSecondPerPoundPerHour = 0.45359237 / 3600;
 constexpr double kKilojoulePerKilogramKelvinPerBtu = 4.1868;  // per BTU/lbm-F
 constexpr double kMegapascalPerPsi = 0.45359237 * 9.80665 / (0.0254 * 0.0254) * 1E-6;
+constexpr double kCubicCentimetrePerCubicInch = 2.54 * 2.54 * 2.54;
 
 double si_scale(QuantityKind kind) {
   switch (kind) {
@@ -60,6 +61,8 @@ double si_scale(QuantityKind kind) {
     case QuantityKind::pressure:
     case QuantityKind::stress:
       return kMegapascalPerPsi;
+    case QuantityKind::volume:
+      return kCubicCentimetrePerCubicInch;
     default:
       return 1;
   }
@@ -439,6 +442,16 @@ std::string_view unit_name(QuantityKind kind, UnitSystem units) {
       return si ? "MPa" : "psi";
     case QuantityKind::density:
       return "kg/m3";
+    case QuantityKind::volume:
+      return si ? "cm3" : "in3";
+    case QuantityKind::micrometre:
+      return "um";
+    case QuantityKind::fast_flux:
+      return "n/m2-s";
+    case QuantityKind::flux_factor:
+      return "n/m2-s per W/m";
+    case QuantityKind::time:
+      return "days";
     case QuantityKind::as_entered:
       return "as entered";
     case QuantityKind::ratio:

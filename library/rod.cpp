@@ -143,21 +143,30 @@ std::optional<CaseError> impossible_rod_outcome(const RodInput& rod, const Coola
 
 }  // namespace
 
-RodResult solve_rod(const RodInput& rod, unsigned jobs, const StopRequest* stop) {
-  RodResult result;
+RodSliceInputs rod_slice_inputs(const RodInput& rod) {
   std::vector<CaseError> problems = impossible_rod_inputs(rod);
   if (problems.empty()) problems = impossible_inputs(rod.slice);
-  if (!problems.empty()) {
-    result.error = problems.front();
-    return result;
-  }
+  if (!problems.empty()) return {{}, problems.front()};
   const PowerShape shape(rod);
   const Coolant coolant(rod, shape);
-  const auto count = static_cast<std::size_t>(rod.SLICES);
-  std::vector<CaseInput> inputs;
-  for (std::size_t i = 0; i < count; ++i) inputs.push_back(slice_input(rod, shape, coolant, i));
-  result.error = impossible_rod_outcome(rod, coolant, inputs);
-  if (result.error) return result;
+  RodSliceInputs slices;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(rod.SLICES); ++i) {
+    slices.inputs.push_back(slice_input(rod, shape, coolant, i));
+  }
+  slices.error = impossible_rod_outcome(rod, coolant, slices.inputs);
+  if (slices.error) slices.inputs.clear();
+  return slices;
+}
+
+RodResult solve_rod(const RodInput& rod, unsigned jobs, const StopRequest* stop) {
+  RodResult result;
+  const RodSliceInputs slices = rod_slice_inputs(rod);
+  if (slices.error) {
+    result.error = slices.error;
+    return result;
+  }
+  const std::vector<CaseInput>& inputs = slices.inputs;
+  const std::size_t count = inputs.size();
   result.slices.resize(count);
   // One slice at a time per thread: a rod has too few slices for blocks.
   solve_all(
@@ -166,6 +175,8 @@ RodResult solve_rod(const RodInput& rod, unsigned jobs, const StopRequest* stop)
         result.slices[i] = RodSlice{i + 1, (i + 0.5) / rod.SLICES * rod.LENGTH, input, solved};
       },
       1, stop);
+  const PowerShape shape(rod);
+  const Coolant coolant(rod, shape);
   result.TOUTLET = coolant.outlet();
   result.summary = summarise(rod, result.slices, result.TOUTLET);
   result.z_saturation = saturation_height(rod, coolant);

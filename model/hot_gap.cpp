@@ -179,7 +179,18 @@ std::pair<double, double> pressure_and_stress(const GapTerms& terms, double mech
   return {pressure, pressed.stress / kPascalPerPsi};
 }
 
+// The relocation a life's pellet has reached holds: the case's own never
+// falls below it, nor grows once the gap has closed.
+double held_relocation_fraction(const WorkingStore& w) {
+  if (w.built.RELOCATION_STOPPED) return w.built.RELOCATION_HELD;
+  return std::max(own_relocation_fraction(w.QLIN, w.fuel.BURNUP), w.built.RELOCATION_HELD);
+}
+
 }  // namespace
+
+double own_relocation_fraction(float QLIN, float BURNUP) {
+  return relocation_fraction(QLIN * kKilowattPerMetrePerKilowattPerFoot, 1000.0 * BURNUP);
+}
 
 GapTerms gap_terms(const WorkingStore& w) {
   const double mean = kelvin_of_fahrenheit((w.TCI + w.TCO) / 2.0);
@@ -191,9 +202,7 @@ GapTerms gap_terms(const WorkingStore& w) {
   const double inner_radius = w.DROD / 2.0 - w.CLTHK;
   const double cladding = inner_radius * (zircaloy_thermal_strain(mean) -
                                           zircaloy_thermal_strain(kFabricationTemperature));
-  const double relocation =
-      w.GAP / 2.0 *
-      relocation_fraction(w.QLIN * kKilowattPerMetrePerKilowattPerFoot, 1000.0 * w.fuel.BURNUP);
+  const double relocation = w.GAP / 2.0 * held_relocation_fraction(w);
   GapTerms terms = bare_terms(w, cladding, relocation, true);
   add_pellet_at_burnup(w, terms);
   add_cladding_under_pressure(w, mean, terms);

@@ -70,6 +70,9 @@ struct BeyondCorrelation {
 
 // The terms of the case in the store; throws BeyondCorrelation.
 GapTerms gap_terms(const WorkingStore& w);
+// The pellet's relocation at a heat rate (kW/ft) and burnup (GWd/tU) as a
+// case takes it, a fraction of the cold radial gap, before a life's floor.
+double own_relocation_fraction(float QLIN, float BURNUP);
 // The gap as entered (gap_state = hot), GAP/2 at every TS, for a gap model
 // whose conductance takes the form of F.
 GapTerms entered_gap_terms(const WorkingStore& w);

@@ -98,6 +98,12 @@ struct BuiltInputs {
   float COOLANT_PRESSURE = 2250;  // coolant pressure, 15.5 MPa                 psia
   float P_CONTACT_GIVEN = 0;      // contact pressure given where the gap is
                                   // closed; 0: computed (none with hot)         psia
+  // A rod's life hands on the relocation its pellet has reached (a fraction
+  // of the cold radial gap): a case takes its own, from QLIN and BURNUP, but
+  // no less than RELOCATION_HELD, and no other once RELOCATION_STOPPED (the
+  // gap closed at a step before). Not inputs of a single case.
+  double RELOCATION_HELD = 0;
+  bool RELOCATION_STOPPED = false;
 };
 
 // True when the case gives the cladding's outer surface temperature TWALL.

@@ -41,10 +41,14 @@ enum class QuantityKind {
   density,                 // kg/m3 in both systems
   stress,                  // psi, MPa
   pressure,                // psia, MPa
+  volume,                  // in3, cm3
+  micrometre,              // um in both systems
+  fast_flux,               // n/m2-s in both systems
+  flux_factor,             // n/m2-s per W/m in both systems
+  time,                    // days in both systems
 };
-// The number of kinds (pressure stays the last).
-inline constexpr std::size_t kQuantityKindCount =
-    static_cast<std::size_t>(QuantityKind::pressure) + 1;
+// The number of kinds (time stays the last).
+inline constexpr std::size_t kQuantityKindCount = static_cast<std::size_t>(QuantityKind::time) + 1;
 
 struct InputQuantity {
   std::string_view name;   // report name: QLIN

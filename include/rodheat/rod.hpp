@@ -191,6 +191,15 @@ struct RodResult {
   std::optional<CaseError> error;
 };
 
+// The inputs of the rod's slices, bottom up, as solve_rod solves them (no
+// radial profile), or the rod's first impossible input or outcome, as
+// RodResult::error names it.
+struct RodSliceInputs {
+  std::vector<CaseInput> inputs;
+  std::optional<CaseError> error;
+};
+RodSliceInputs rod_slice_inputs(const RodInput& rod);
+
 // Solves every slice on `jobs` threads (0: every core). The result does not
 // depend on the number of threads. Throws WorkStopped once `stop` (when
 // given) is set.

@@ -259,7 +259,12 @@ void define_enums(py::module_& m) {
       .value("temperature_difference", QuantityKind::temperature_difference)
       .value("density", QuantityKind::density)
       .value("stress", QuantityKind::stress)
-      .value("pressure", QuantityKind::pressure);
+      .value("pressure", QuantityKind::pressure)
+      .value("volume", QuantityKind::volume)
+      .value("micrometre", QuantityKind::micrometre)
+      .value("fast_flux", QuantityKind::fast_flux)
+      .value("flux_factor", QuantityKind::flux_factor)
+      .value("time", QuantityKind::time);
   py::enum_<InteriorMethod>(m, "InteriorMethod")
       .value("classic", InteriorMethod::classic)
       .value("integral", InteriorMethod::integral);

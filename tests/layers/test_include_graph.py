@@ -20,6 +20,7 @@ ALLOWED = {
     "model": {"model", "errors", "texts", "rodheat"},
     "records": {"records", "errors", "texts", "rodheat"},
     "library": {"library", "model", "records", "errors", "texts", "rodheat"},
+    "life": {"life", "library", "model", "errors", "texts", "rodheat"},
     "console": {"console", "records", "errors", "texts", "rodheat"},
     "cli": {"cli", "rodheat"},
     "python/src": {"rodheat"},
@@ -71,7 +72,7 @@ def test_every_source_folder_has_a_place_in_the_layers():
 
 
 def test_nothing_below_the_faces_includes_a_face():
-    for folder in ("model", "records", "errors", "texts", "library", "include/rodheat"):
+    for folder in ("model", "records", "errors", "texts", "library", "life", "include/rodheat"):
         assert not ALLOWED[folder] & FACES, folder
 
 
