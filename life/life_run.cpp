@@ -23,10 +23,11 @@ constexpr auto kDriving = static_cast<std::size_t>(GapModel::gapcon);
 constexpr double kCubicMetrePerCubicInch = kMetrePerInch * kMetrePerInch * kMetrePerInch;
 // FRAPCON-4 ends its pressure loop once a pass moves the pressure by 1 % or
 // less (TimeStep.f90, frpcon; fuel-life-equations §0). A step here settles
-// once a pass moves it by 1E-4 and the helium fraction by 1E-5, so that the
-// loop's own error stays far below what halving the steps may change.
-constexpr double kPressureSettled = 1E-4;
-constexpr double kFractionSettled = 1E-5;
+// once a pass moves it by 0.1 % and the helium fraction by 1E-4: tighter,
+// yet above the few parts in 1E4 by which the surface temperature's root
+// search (settled to 0.005 F) moves a narrow gap's volume from pass to pass.
+constexpr double kPressureSettled = 1E-3;
+constexpr double kFractionSettled = 1E-4;
 constexpr int kPressurePasses = 50;
 constexpr std::size_t kProfilePoints = 21;  // the ring temperatures' profile
 constexpr double kMetrePerMicrometre = 1E-6;
@@ -68,6 +69,10 @@ struct LifeRun {
   std::vector<SliceState> slices;
   RodGas fill;
   GapGas gas{};
+  // The rod's pressure at the step's start (Pa): the release's grain-boundary
+  // saturation sees it, so that a burst, which raises the pressure, is not
+  // undone by the pass after it.
+  double starting_pressure = 0;
   double plenum_volume = 0;  // m3
 };
 
@@ -122,7 +127,7 @@ void release_and_pressure(const LifeRun& run, const StepCases& cases, double day
     pass.gas.push_back(run.slices[i].gas);
     if (run.life.release) {
       const SliceStep step{days * kSecondsPerDay, burnups[i] - run.slices[i].burnup,
-                           run.gas.pressure, run.life.GRAIN_SIZE / 2 * kMetrePerMicrometre};
+                           run.starting_pressure, run.life.GRAIN_SIZE / 2 * kMetrePerMicrometre};
       advance_slice_gas(pass.gas.back(), input, pass.results[i].pellet[kDriving]->profile, step);
     }
     const double fraction =
@@ -234,6 +239,7 @@ std::optional<CaseError> run_step(LifeRun& run, std::size_t step, LifeResult& re
   for (std::size_t i = 0; i < cases.slices.size(); ++i) {
     burnups.push_back(run.slices[i].burnup + burnup_gain(cases.slices[i], days));
   }
+  run.starting_pressure = run.gas.pressure;
   Pass pass;
   int passes = 0;
   bool done = false;
@@ -275,7 +281,7 @@ LifeResult run_life(const LifeInput& life, unsigned jobs, const StopRequest* sto
     result.error = problems.front();
     return result;
   }
-  LifeRun run{life, jobs, stop, {}, {}, {}, 0};
+  LifeRun run{life, jobs, stop, {}, {}, {}, 0, 0};
   for (std::size_t step = 0; step < life.times.size(); ++step) {
     if (stop != nullptr && stop->load()) throw WorkStopped();
     result.error = run_step(run, step, result);

@@ -37,6 +37,7 @@ from ._quantities import (CLASSIC_MODEL_NAMES, FUEL_MELTING_TEMPERATURE, FUEL_NA
                           HOT_GAP_NAMES, INPUT_NAMES, MODEL_NAMES, OPT_IN_NAMES, PHYSICS_NAMES,
                           RESULT_NAMES, label_of, melting_temperature, unit_of)
 from ._result import Block, Result
+from ._life import LIFE_NAMES, LifeWarning, life
 from ._map import AS_FABRICATED_MAP_OUTPUTS, DEFAULT_MAP_OUTPUTS, map
 from ._rod import ROD_NAMES, Rod, rod
 from ._solve import COLUMNS, FUEL_COLUMNS, read_cases, solve, solve_many, sweep
@@ -48,10 +49,10 @@ __all__ = [
     "AS_FABRICATED_MAP_OUTPUTS", "AbsentOutputWarning", "Block", "CLASSIC_MODEL_NAMES", "COLUMNS",
     "Case", "CaseErrorWarning", "CaseFileError", "ConvergenceWarning", "DEFAULT_MAP_OUTPUTS",
     "FUEL_COLUMNS", "FUEL_MELTING_TEMPERATURE", "FUEL_NAMES", "HOT_GAP_NAMES", "INPUT_NAMES",
-    "InputError", "MODEL_NAMES", "MeltingWarning", "ModelError", "OPT_IN_NAMES", "PHYSICS_NAMES",
+    "InputError", "LIFE_NAMES", "LifeWarning", "MODEL_NAMES", "MeltingWarning", "ModelError", "OPT_IN_NAMES", "PHYSICS_NAMES",
     "RESULT_NAMES", "ROD_NAMES", "Result", "Rod", "RodheatError", "RodheatWarning",
     "SaturationWarning", "TableSizeError", "UncertaintyResult", "UnusedInputWarning",
-    "UnusualInputWarning", "ValidityWarning", "WideGapWarning", "label_of", "melting_temperature",
+    "UnusualInputWarning", "ValidityWarning", "WideGapWarning", "label_of", "life", "melting_temperature",
     "properties", "map", "read_cases", "rod", "solve", "solve_many", "sweep", "uncertainty",
     "unit_of",
 ]

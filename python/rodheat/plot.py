@@ -494,3 +494,39 @@ def map(result, output="TO", model="dean", node="max", ax=None, cmap="inferno"):
 
 
 __all__ = ["MODEL_LABELS", "axial", "map", "profile", "sensitivity", "sweep", "uncertainty"]
+
+
+def life(dataset, measured=None, axes=None):
+    """A life from rodheat.life against time: the centre temperature TO under
+    each gap model (the hottest slice's for a rod), with `measured` readings
+    overlaid (a pair of sequences, days and temperatures in the life's
+    units); the fraction of the fission gas released, FGR; and the rod's gas
+    pressure, ROD_PRESSURE. `axes` are three axes to draw on, top to bottom;
+    a figure of its own when not given. Returns the figure."""
+    if axes is None:
+        figure, axes = plt.subplots(3, 1, figsize=(9, 8), sharex=True, layout="constrained")
+    else:
+        figure = axes[0].figure
+    units = dataset.attrs["units"]
+    days = dataset["time"]
+    centre = dataset["TO"].max("z") if "z" in dataset["TO"].dims else dataset["TO"]
+    for model in dataset["model"].values:
+        axes[0].plot(days, centre.sel(model=model), linestyle=_MODEL_STYLES[model],
+                     label=f"centre TO, {MODEL_LABELS[model]}")
+    if measured is not None:
+        axes[0].plot(measured[0], measured[1], "k.", markersize=3, label="measured")
+    axes[0].set_ylabel(f"temperature ({unit_of('TO', units)})")
+    _legend(axes[0])
+    fraction = dataset["FGR_ROD"] if "FGR_ROD" in dataset else dataset["FGR"]
+    axes[1].plot(days, 100 * fraction, color="tab:purple")
+    axes[1].set_ylabel("fission gas released FGR (%)")
+    axes[2].plot(days, dataset["ROD_PRESSURE"], color="tab:blue")
+    axes[2].set_ylabel(f"rod gas pressure ({unit_of('GAS_PRESSURE', units)})")
+    axes[2].set_xlabel("time (days)")
+    closure = dataset.attrs.get("gap_closure_days")
+    for ax in axes:
+        if closure is not None:
+            ax.axvline(closure, color="0.5", linestyle=":", linewidth=1)
+    axes[0].set_title("a rod's life" + (f": the gap closes at day {closure:g}"
+                                         if closure is not None else ": the gap stays open"))
+    return figure

@@ -15,6 +15,7 @@
 
 #include "case_frame.hpp"
 #include "case_values.hpp"
+#include "life_frame.hpp"
 #include "map_frame.hpp"
 #include "rod_frame.hpp"
 #include "rodheat/case_files.hpp"
@@ -376,6 +377,12 @@ void define_tables(py::module_& m) {
     rod_quantities.append(py::make_tuple(q.name, q.alias, q.kind, q.label));
   }
   m.attr("rod_quantities") = rod_quantities;
+  py::list life_quantities;
+  for (const InputQuantity& q : kLifeQuantities) {
+    life_quantities.append(py::make_tuple(q.name, q.alias, q.kind, q.label));
+  }
+  m.attr("life_quantities") = life_quantities;
+  m.def("find_life_quantity", &find_life_quantity, py::arg("name"));
   m.attr("model_titles") = titles;
   // The physics options in order, and the names of each one's choices
   // ("interior_names" ...), indexed by the codes of its column.
@@ -515,6 +522,25 @@ PYBIND11_MODULE(_core, m) {
       },
       arg("base"), arg("physics"), arg("rod"), arg("shape"), arg("table"),
       arg("burnup_follows_power"), arg("units"), arg("jobs"));
+  m.def(
+      "run_life",
+      [](const InputValues& base, const PhysicsChoice& physics, const std::vector<double>& times,
+         const std::vector<std::pair<std::size_t, std::vector<double>>>& inputs,
+         const std::vector<double>& fast_flux, std::optional<double> flux_factor,
+         const std::vector<std::optional<double>>& quantities, bool release, bool creep,
+         const std::optional<LifeRodArguments>& rod, UnitSystem units, unsigned jobs) {
+        const LifeHistory history{times,      inputs,  fast_flux, flux_factor,
+                                  quantities, release, creep};
+        std::optional<LifeRod> whole;
+        if (rod) {
+          const auto& [values, shape, table] = *rod;
+          whole = LifeRod{values, {shape, table, false}};
+        }
+        return run_life_frame(base, physics, history, whole, units, jobs);
+      },
+      arg("base"), arg("physics"), arg("times"), arg("inputs"), arg("fast_flux"),
+      arg("flux_factor"), arg("quantities"), arg("release"), arg("creep"), arg("rod"), arg("units"),
+      arg("jobs"));
   define_map_function(m, "map_problem", &map_problem);
   define_map_function(m, "map_layout", &map_layout);
   define_map_function(m, "solve_map", &solve_map_chunk);
