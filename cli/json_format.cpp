@@ -26,11 +26,6 @@ constexpr std::size_t kTCI = 1;
 // blocks' own TSD, HGAPM1 ... here (block_column_name).
 constexpr std::size_t kFirstGapModelColumn = 2;
 
-void append_key(std::string& out, std::string_view key) {
-  append_json_string(out, key);
-  out += ':';
-}
-
 // Values are written through the thread's ColumnNumbers (column: the input's
 // position, or kInputCount plus the result column's).
 void append_number(std::string& out, std::size_t column, QuantityKind kind, float model_value,
@@ -66,13 +61,13 @@ class JsonFormat final : public CaseFormat {
   void begin(std::string& out) const override {
     out += "{\"units\":{";
     for (const InputQuantity& quantity : kInputQuantities) {
-      append_key(out, quantity.name);
+      append_json_key(out, quantity.name);
       append_json_string(out, unit_name(quantity.kind, units_));
       out += ',';
     }
     for (const ResultColumn& column : kResultColumns) {
       if (repeats_block_value(column.name)) continue;
-      append_key(out, column.name);
+      append_json_key(out, column.name);
       append_json_string(out, unit_name(column.kind, units_));
       out += ',';
     }
@@ -83,20 +78,20 @@ class JsonFormat final : public CaseFormat {
 
   void add_case(std::string& out, const CaseOutcome& outcome) const override {
     out += outcome.number == 1 ? "\n{" : ",\n{";
-    append_key(out, "case");
+    append_json_key(out, "case");
     out += std::to_string(outcome.number);
     out += ',';
-    append_key(out, "title");
+    append_json_key(out, "title");
     append_json_string(out, outcome.title);
     out += ',';
     if (outcome.source) {
-      append_key(out, "source");
+      append_json_key(out, "source");
       append_json_string(out, *outcome.source);
       out += ',';
     }
     append_inputs(out, outcome.input);
     if (fuel_columns_) {
-      append_key(out, "TMELT");
+      append_json_key(out, "TMELT");
       if (outcome.result.TMELT) {
         append_number(out, fuel_column(0), QuantityKind::temperature, *outcome.result.TMELT,
                       units_);
@@ -121,11 +116,11 @@ class JsonFormat final : public CaseFormat {
 
  private:
   void append_inputs(std::string& out, const CaseInput& input) const {
-    append_key(out, "inputs");
+    append_json_key(out, "inputs");
     out += '{';
     for (std::size_t i = 0; i < kInputCount; ++i) {
       if (i > 0) out += ',';
-      append_key(out, kInputQuantities[i].name);
+      append_json_key(out, kInputQuantities[i].name);
       if (kInputQuantities[i].kind == QuantityKind::flag) {
         append_input(out, input, i, units_);
       } else {
@@ -134,12 +129,12 @@ class JsonFormat final : public CaseFormat {
     }
     if (fuel_columns_) append_opt_in_inputs(out, input);
     out += "},";
-    append_key(out, "physics");
+    append_json_key(out, "physics");
     out += '{';
-    append_key(out, "interior");
+    append_json_key(out, "interior");
     append_json_string(out, interior_name(input.physics.interior));
     out += ',';
-    append_key(out, "radiation");
+    append_json_key(out, "radiation");
     append_json_string(out, radiation_name(input.physics.radiation));
     if (fuel_columns_) append_correlations(out, input.physics);
     out += "},";
@@ -149,18 +144,18 @@ class JsonFormat final : public CaseFormat {
   void append_fuel_units(std::string& out) const {
     for (std::size_t i = kInputCount; i < shown_input_count(columns_); ++i) {
       const InputQuantity& quantity = input_quantity(i);
-      append_key(out, quantity.name);
+      append_json_key(out, quantity.name);
       append_json_string(out, unit_name(quantity.kind, units_));
       out += ',';
     }
     for (const ResultColumn& column : kFuelColumns) {
-      append_key(out, column.name);
+      append_json_key(out, column.name);
       append_json_string(out, unit_name(column.kind, units_));
       out += ',';
     }
     if (columns_ < ColumnSet::built) return;
     for (std::size_t c = 0; c < shown_hot_gap_count(columns_); ++c) {
-      append_key(out, kHotGapColumns[c].name);
+      append_json_key(out, kHotGapColumns[c].name);
       append_json_string(out, unit_name(kHotGapColumns[c].kind, units_));
       out += ',';
     }
@@ -169,7 +164,7 @@ class JsonFormat final : public CaseFormat {
   void append_opt_in_inputs(std::string& out, const CaseInput& input) const {
     for (std::size_t i = kInputCount; i < shown_input_count(columns_); ++i) {
       out += ',';
-      append_key(out, input_quantity(i).name);
+      append_json_key(out, input_quantity(i).name);
       append_number(out, input_column(i), input_quantity(i).kind, model_input(input, i), units_);
     }
   }
@@ -178,7 +173,7 @@ class JsonFormat final : public CaseFormat {
     for (std::size_t option = kFirstCorrelationOption; option < shown_option_count(columns_);
          ++option) {
       out += ',';
-      append_key(out, kPhysicsOptions[option].name);
+      append_json_key(out, kPhysicsOptions[option].name);
       append_json_string(out, physics_choice(physics, option));
     }
   }
@@ -189,7 +184,7 @@ class JsonFormat final : public CaseFormat {
     for (std::size_t c = 0; c < kHotGapColumnCount; ++c) {
       if (!row[c]) continue;
       out += ',';
-      append_key(out, kHotGapColumns[c].name);
+      append_json_key(out, kHotGapColumns[c].name);
       append_number(out, hot_gap_column(c), kHotGapColumns[c].kind, *row[c], units_);
     }
   }
@@ -199,15 +194,15 @@ class JsonFormat final : public CaseFormat {
     const auto row = fuel_row(result, model);
     for (std::size_t c = 1; c < kFuelColumnCount; ++c) {
       out += ',';
-      append_key(out, kFuelColumns[c].name);
+      append_json_key(out, kFuelColumns[c].name);
       append_number(out, fuel_column(c), kFuelColumns[c].kind, *row[c], units_);
     }
     const std::vector<float>& profile = result.pellet[static_cast<std::size_t>(model)]->profile;
     if (profile.empty()) return;
     out += ',';
-    append_key(out, "profile");
+    append_json_key(out, "profile");
     out += '{';
-    append_key(out, "r_over_R");
+    append_json_key(out, "r_over_R");
     out += '[';
     for (std::size_t i = 0; i < profile.size(); ++i) {
       if (i > 0) out += ',';
@@ -215,7 +210,7 @@ class JsonFormat final : public CaseFormat {
                         static_cast<float>(profile_fraction(result.record, i, profile.size())));
     }
     out += "],";
-    append_key(out, "T");
+    append_json_key(out, "T");
     out += '[';
     for (std::size_t i = 0; i < profile.size(); ++i) {
       if (i > 0) out += ',';
@@ -225,22 +220,22 @@ class JsonFormat final : public CaseFormat {
   }
 
   void append_cladding(std::string& out, const CaseResult& result) const {
-    append_key(out, "cladding");
+    append_json_key(out, "cladding");
     if (!result.cladding) {
       out += "null,";
       return;
     }
     out += '{';
-    append_key(out, "TCO");
+    append_json_key(out, "TCO");
     append_number(out, kInputCount + kTCO, QuantityKind::temperature, result.cladding->TCO, units_);
     out += ',';
-    append_key(out, "TCI");
+    append_json_key(out, "TCI");
     append_number(out, kInputCount + kTCI, QuantityKind::temperature, result.cladding->TCI, units_);
     out += "},";
   }
 
   void append_gap_model(std::string& out, const CaseResult& result, GapModel model) const {
-    append_key(out, model_name(model));
+    append_json_key(out, model_name(model));
     if (!block_finished(result, model)) {
       out += "null,";
       return;
@@ -253,7 +248,7 @@ class JsonFormat final : public CaseFormat {
       if (!row[c] || !name) continue;
       if (!first) out += ',';
       first = false;
-      append_key(out, *name);
+      append_json_key(out, *name);
       append_number(out, kInputCount + c, kResultColumns[c].kind, *row[c], units_);
     }
     if (fuel_columns_) append_pellet(out, result, model);
@@ -262,7 +257,7 @@ class JsonFormat final : public CaseFormat {
   }
 
   static void append_warnings(std::string& out, const CaseResult& result) {
-    append_key(out, "warnings");
+    append_json_key(out, "warnings");
     out += '[';
     for (std::size_t w = 0; w < result.warnings.size(); ++w) {
       if (w > 0) out += ',';
@@ -272,23 +267,23 @@ class JsonFormat final : public CaseFormat {
   }
 
   static void append_error(std::string& out, const CaseResult& result) {
-    append_key(out, "error");
+    append_json_key(out, "error");
     if (!result.error) {
       out += "null";
       return;
     }
     const CaseError& error = *result.error;
     out += '{';
-    append_key(out, "number");
+    append_json_key(out, "number");
     if (error.number == 0) {
       out += "null,";
-      append_key(out, "quantity");
+      append_json_key(out, "quantity");
       append_json_string(out, error.quantity);
     } else {
       out += std::to_string(error.number);
     }
     out += ',';
-    append_key(out, "text");
+    append_json_key(out, "text");
     append_json_string(out, error.text);
     out += '}';
   }

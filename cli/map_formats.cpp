@@ -12,10 +12,12 @@
 #include <span>
 #include <vector>
 
+#include "cli/aligned_text.hpp"
 #include "cli/map_document.hpp"
 #include "cli/number_text.hpp"
 #include "cli/physics_text.hpp"
 #include "cli/quoted_text.hpp"
+#include "cli/row_numbers.hpp"
 #include "rodheat/rod_rows.hpp"
 
 namespace rodheat::cli {
@@ -77,13 +79,6 @@ float shown_extreme(std::size_t e, const MapExtreme& extreme, UnitSystem units) 
   return shown_value(kind, extreme.value, units);
 }
 
-void append_numbers(std::string& out, std::span<const std::optional<float>> numbers) {
-  for (const std::optional<float>& number : numbers) {
-    out += ',';
-    if (number) append_float(out, *number);
-  }
-}
-
 class MapCsv : public MapFormat {
  public:
   explicit MapCsv(const MapLayout& layout) : layout_(layout) {}
@@ -125,8 +120,8 @@ class MapCsv : public MapFormat {
         out += position_text(pin.row, pin.column, n);
         (out += ',') += model_name(model);
         append_option_cells(out, layout_, false);
-        append_numbers(out, node_numbers(layout_, node, model));
-        append_numbers(out, node_hot_gap(layout_, node, model));
+        append_csv_numbers(out, node_numbers(layout_, node, model));
+        append_csv_numbers(out, node_hot_gap(layout_, node, model));
         out += ',';
         append_csv_cell(out, warnings_line(node.result.warnings, model));
         out += ',';
@@ -160,21 +155,16 @@ class MapCsv : public MapFormat {
   MapLayout layout_;
 };
 
-void append_key(std::string& out, std::string_view key) {
-  append_json_string(out, key);
-  out += ':';
-}
-
 class MapJson : public MapFormat {
  public:
   explicit MapJson(const MapLayout& layout) : layout_(layout) {}
 
   void begin(std::string& out) const override {
     out += '{';
-    append_key(out, "title");
+    append_json_key(out, "title");
     append_json_string(out, layout_.title);
     out += ',';
-    append_key(out, "units");
+    append_json_key(out, "units");
     out += '{';
     for (const RodColumn& column : slice_number_columns()) {
       append_unit(out, column.name, column.kind);
@@ -199,7 +189,7 @@ class MapJson : public MapFormat {
       out += "\"row\":" + std::to_string(pin.row + 1) +
              ",\"column\":" + std::to_string(pin.column + 1) +
              ",\"node\":null,\"model\":null,\"warnings\":[],";
-      append_key(out, "error");
+      append_json_key(out, "error");
       append_json_string(out, *error);
       out += '}';
       return;
@@ -213,12 +203,12 @@ class MapJson : public MapFormat {
         out += "\"row\":" + std::to_string(pin.row + 1) +
                ",\"column\":" + std::to_string(pin.column + 1) +
                ",\"node\":" + std::to_string(n + 1) + ',';
-        append_key(out, "model");
+        append_json_key(out, "model");
         append_json_string(out, model_name(model));
-        append_numbers(out, slice_number_columns(), node_numbers(layout_, node, model));
-        append_numbers(out, hot_gap_columns(layout_), node_hot_gap(layout_, node, model));
+        append_json_numbers(out, slice_number_columns(), node_numbers(layout_, node, model));
+        append_json_numbers(out, hot_gap_columns(layout_), node_hot_gap(layout_, node, model));
         out += ',';
-        append_key(out, "warnings");
+        append_json_key(out, "warnings");
         out += '[';
         for (const CaseWarning& warning : node.result.warnings) {
           if (warning.model && warning.model != model) continue;
@@ -226,7 +216,7 @@ class MapJson : public MapFormat {
           append_json_string(out, warning.text);
         }
         out += "],";
-        append_key(out, "error");
+        append_json_key(out, "error");
         if (node.result.error) {
           append_json_string(out, error_line(*node.result.error));
         } else {
@@ -239,16 +229,16 @@ class MapJson : public MapFormat {
 
   void end(std::string& out, const MapSummary& summary) const override {
     if (!layout_.summary_only) out += "\n],";
-    append_key(out, "summary");
+    append_json_key(out, "summary");
     out += '[';
     for (const MapModelSummary& model : summary.models()) {
       out += out.back() == '[' ? "\n{" : ",\n{";
-      append_key(out, "model");
+      append_json_key(out, "model");
       append_json_string(out, model_name(model.model));
       const auto extremes = extremes_of(model);
       for (std::size_t e = 0; e < extremes.size(); ++e) {
         out += ',';
-        append_key(out, kExtremes[e]);
+        append_json_key(out, kExtremes[e]);
         if (!*extremes[e]) {
           out += "null";
           continue;
@@ -268,30 +258,20 @@ class MapJson : public MapFormat {
 
  private:
   void append_unit(std::string& out, std::string_view name, QuantityKind kind) const {
-    append_key(out, name);
+    append_json_key(out, name);
     append_json_string(out, unit_name(kind, layout_.units));
     out += ',';
   }
 
   void append_physics(std::string& out) const {
-    append_key(out, "physics");
+    append_json_key(out, "physics");
     out += '{';
     for (std::size_t o = 0; o < layout_.columns.options; ++o) {
       if (o > 0) out += ',';
-      append_key(out, kPhysicsOptions[o].name);
+      append_json_key(out, kPhysicsOptions[o].name);
       append_json_string(out, physics_choice(layout_.map.base.slice.physics, o));
     }
     out += "},";
-  }
-
-  template <typename Columns, typename Numbers>
-  static void append_numbers(std::string& out, const Columns& columns, const Numbers& numbers) {
-    for (std::size_t c = 0; c < numbers.size(); ++c) {
-      if (!numbers[c]) continue;
-      out += ',';
-      append_key(out, columns[c].name);
-      append_json_float(out, *numbers[c]);
-    }
   }
 
   MapLayout layout_;
@@ -349,10 +329,6 @@ class MapTable : public MapFormat {
   }
 
  private:
-  static void append_right(std::string& out, std::string_view text, std::size_t width) {
-    if (text.size() < width) out.append(width - text.size(), ' ');
-    out += text;
-  }
   MapLayout layout_;
 };
 

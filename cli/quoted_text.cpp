@@ -37,6 +37,11 @@ void append_json_string(std::string& out, std::string_view text) {
   out += '"';
 }
 
+void append_json_key(std::string& out, std::string_view key) {
+  append_json_string(out, key);
+  out += ':';
+}
+
 std::string one_line_text(std::string_view text) {
   static constexpr std::string_view kHex = "0123456789abcdef";
   std::string out;

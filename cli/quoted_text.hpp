@@ -15,6 +15,9 @@ void append_csv_cell(std::string& out, std::string_view text);
 // escaped.
 void append_json_string(std::string& out, std::string_view text);
 
+// The key of a JSON object's member, quoted as a string, and its ':'.
+void append_json_key(std::string& out, std::string_view key);
+
 // The text on one line: a line end or another control character shows as its
 // escape (\n, \r, \t, \x1b), so that no title can start a line of its own or
 // drive the terminal.

@@ -7,16 +7,10 @@
 #include "cli/number_text.hpp"
 #include "cli/quoted_text.hpp"
 #include "cli/rod_document.hpp"
+#include "cli/row_numbers.hpp"
 
 namespace rodheat::cli {
 namespace {
-
-void append_numbers(std::string& out, std::span<const std::optional<float>> numbers) {
-  for (const std::optional<float>& number : numbers) {
-    out += ',';
-    if (number) append_float(out, *number);
-  }
-}
 
 std::string summary_csv(const RodDocument& document) {
   const bool hot_gap = shows_hot_gap(document.rod);
@@ -28,8 +22,8 @@ std::string summary_csv(const RodDocument& document) {
   out += '\n';
   for (const RodSummary& summary : document.result.summary) {
     out += model_name(summary.model);
-    append_numbers(out, summary_numbers(summary, document.units));
-    if (hot_gap) append_numbers(out, summary_hot_gap_numbers(summary, document.units));
+    append_csv_numbers(out, summary_numbers(summary, document.units));
+    if (hot_gap) append_csv_numbers(out, summary_hot_gap_numbers(summary, document.units));
     out += '\n';
   }
   return out;
@@ -55,10 +49,10 @@ std::string rod_csv(const RodDocument& document) {
       if (!has_model_row(slice.input, model)) continue;
       const auto numbers = slice_numbers(slice, model, document.units);
       out += std::to_string(slice.number);
-      append_numbers(out, std::span(numbers).first(kSliceLeadCount));
+      append_csv_numbers(out, std::span(numbers).first(kSliceLeadCount));
       (out += ',') += model_name(model);
-      append_numbers(out, std::span(numbers).subspan(kSliceLeadCount));
-      if (hot_gap) append_numbers(out, slice_hot_gap(slice, model, document.units));
+      append_csv_numbers(out, std::span(numbers).subspan(kSliceLeadCount));
+      if (hot_gap) append_csv_numbers(out, slice_hot_gap(slice, model, document.units));
       out += ',';
       append_csv_cell(out, warnings_line(slice.result.warnings, model));
       out += ',';

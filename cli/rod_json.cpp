@@ -12,23 +12,19 @@
 #include "cli/number_text.hpp"
 #include "cli/quoted_text.hpp"
 #include "cli/rod_document.hpp"
+#include "cli/row_numbers.hpp"
 
 namespace rodheat::cli {
 namespace {
 
-void append_key(std::string& out, std::string_view key) {
-  append_json_string(out, key);
-  out += ':';
-}
-
 void append_unit(std::string& out, std::string_view name, QuantityKind kind, UnitSystem units) {
-  append_key(out, name);
+  append_json_key(out, name);
   append_json_string(out, unit_name(kind, units));
   out += ',';
 }
 
 void append_units(std::string& out, const RodInput& rod, UnitSystem units) {
-  append_key(out, "units");
+  append_json_key(out, "units");
   out += '{';
   for (const InputQuantity& quantity : kRodQuantities) {
     append_unit(out, quantity.name, quantity.kind, units);
@@ -56,16 +52,16 @@ void append_units(std::string& out, const RodInput& rod, UnitSystem units) {
 }
 
 void append_rod(std::string& out, const RodInput& rod, UnitSystem units) {
-  append_key(out, "rod");
+  append_json_key(out, "rod");
   out += '{';
   for (std::size_t i = 0; i < kRodQuantityCount; ++i) {
     const std::optional<double> value = rod_value(rod, i);
     if (!value) continue;
-    append_key(out, kRodQuantities[i].name);
+    append_json_key(out, kRodQuantities[i].name);
     append_json_float(out, shown_rod_quantity(kRodQuantities[i].kind, *value, units));
     out += ',';
   }
-  append_key(out, "shape");
+  append_json_key(out, "shape");
   if (rod.shape.kind != ShapeKind::table) {
     append_json_string(out, shape_name(rod.shape.kind));
   } else {
@@ -84,11 +80,11 @@ void append_rod(std::string& out, const RodInput& rod, UnitSystem units) {
 }
 
 void append_base_case(std::string& out, const RodInput& rod, UnitSystem units) {
-  append_key(out, "case");
+  append_json_key(out, "case");
   out += '{';
   for (const std::size_t i : base_case_inputs(rod)) {
     if (out.back() != '{') out += ',';
-    append_key(out, input_quantity(i).name);
+    append_json_key(out, input_quantity(i).name);
     if (std::isnan(model_input(rod.slice, i))) {
       out += "null";  // TWALL not given
     } else {
@@ -96,35 +92,26 @@ void append_base_case(std::string& out, const RodInput& rod, UnitSystem units) {
     }
   }
   out += "},";
-  append_key(out, "physics");
+  append_json_key(out, "physics");
   out += '{';
   for (std::size_t o = 0; o < shown_option_count(column_set(rod.slice)); ++o) {
     if (o > 0) out += ',';
-    append_key(out, kPhysicsOptions[o].name);
+    append_json_key(out, kPhysicsOptions[o].name);
     append_json_string(out, physics_choice(rod.slice.physics, o));
   }
   out += "},";
 }
 
-template <typename Columns, typename Numbers>
-void append_numbers(std::string& out, const Columns& columns, const Numbers& numbers) {
-  for (std::size_t c = 0; c < numbers.size(); ++c) {
-    if (!numbers[c]) continue;
-    out += ',';
-    append_key(out, columns[c].name);
-    append_json_float(out, *numbers[c]);
-  }
-}
-
 void append_summary(std::string& out, const RodDocument& document) {
-  append_key(out, "summary");
+  append_json_key(out, "summary");
   out += '[';
   for (const RodSummary& summary : document.result.summary) {
     out += out.back() == '[' ? "\n{" : ",\n{";
-    append_key(out, "model");
+    append_json_key(out, "model");
     append_json_string(out, model_name(summary.model));
-    append_numbers(out, kSummaryColumns, summary_numbers(summary, document.units));
-    append_numbers(out, kSummaryHotGapColumns, summary_hot_gap_numbers(summary, document.units));
+    append_json_numbers(out, kSummaryColumns, summary_numbers(summary, document.units));
+    append_json_numbers(out, kSummaryHotGapColumns,
+                        summary_hot_gap_numbers(summary, document.units));
     out += '}';
   }
   out += "\n],";
@@ -132,15 +119,15 @@ void append_summary(std::string& out, const RodDocument& document) {
 
 void append_slice(std::string& out, const RodSlice& slice, GapModel model, UnitSystem units) {
   out += out.back() == '[' ? "\n{" : ",\n{";
-  append_key(out, "slice");
+  append_json_key(out, "slice");
   out += std::to_string(slice.number);
   out += ',';
-  append_key(out, "model");
+  append_json_key(out, "model");
   append_json_string(out, model_name(model));
-  append_numbers(out, slice_number_columns(), slice_numbers(slice, model, units));
-  append_numbers(out, kHotGapColumns, slice_hot_gap(slice, model, units));
+  append_json_numbers(out, slice_number_columns(), slice_numbers(slice, model, units));
+  append_json_numbers(out, kHotGapColumns, slice_hot_gap(slice, model, units));
   out += ',';
-  append_key(out, "warnings");
+  append_json_key(out, "warnings");
   out += '[';
   for (const CaseWarning& warning : slice.result.warnings) {
     if (warning.model && warning.model != model) continue;
@@ -150,12 +137,12 @@ void append_slice(std::string& out, const RodSlice& slice, GapModel model, UnitS
   out += "],";
   // As the cases' JSON has it; a slice fails by an arithmetic fault only,
   // its inputs having been checked with the rod's.
-  append_key(out, "error");
+  append_json_key(out, "error");
   if (slice.result.error) {
     out += '{';
-    append_key(out, "number");
+    append_json_key(out, "number");
     out += std::to_string(slice.result.error->number) + ',';
-    append_key(out, "text");
+    append_json_key(out, "text");
     append_json_string(out, slice.result.error->text);
     out += '}';
   } else {
@@ -165,7 +152,7 @@ void append_slice(std::string& out, const RodSlice& slice, GapModel model, UnitS
 }
 
 void append_slices(std::string& out, const RodDocument& document) {
-  append_key(out, "slices");
+  append_json_key(out, "slices");
   out += '[';
   for (const RodSlice& slice : document.result.slices) {
     for (const GapModel model : kGapModels) {
@@ -179,7 +166,7 @@ void append_slices(std::string& out, const RodDocument& document) {
 
 std::string rod_json(const RodDocument& document) {
   std::string out = "{";
-  append_key(out, "title");
+  append_json_key(out, "title");
   append_json_string(out, document.title);
   out += ',';
   append_units(out, document.rod, document.units);
@@ -187,7 +174,7 @@ std::string rod_json(const RodDocument& document) {
   append_base_case(out, document.rod, document.units);
   append_summary(out, document);
   if (!document.summary_only) append_slices(out, document);
-  append_key(out, "warnings");
+  append_json_key(out, "warnings");
   out += '[';
   for (const std::string& line : rod_warning_lines(document.result, document.units)) {
     if (out.back() != '[') out += ',';

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/aligned_text.hpp"
 #include "cli/number_text.hpp"
 #include "cli/quoted_text.hpp"
 #include "cli/rod_document.hpp"
@@ -32,20 +33,8 @@ constexpr std::size_t kTS = kSliceLeadCount + result_column("TS");
 constexpr std::size_t kTO = kSliceLeadCount + result_column("TO");
 constexpr std::size_t kGAP_HOT = 0;  // in kHotGapColumns
 
-void append_right(std::string& out, std::string_view text, std::size_t width) {
-  if (text.size() < width) out.append(width - text.size(), ' ');
-  out += text;
-}
-
-void append_left(std::string& out, std::string_view text, std::size_t width) {
-  out += text;
-  if (text.size() < width) out.append(width - text.size(), ' ');
-}
-
 void append_number(std::string& out, std::optional<float> value, std::size_t width = kValueWidth) {
-  std::string text;
-  if (value) append_float(text, *value);
-  append_right(out, text, width);
+  append_number_cell(out, value, width);
 }
 
 // A column as wide as its values, or wider by two blanks than its name.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/aligned_text.hpp"
 #include "cli/case_format.hpp"
 #include "cli/case_messages.hpp"
 #include "cli/number_text.hpp"
@@ -19,16 +20,6 @@ constexpr std::size_t kNameWidth = 8;
 constexpr std::size_t kLabelWidth = 40;
 constexpr std::size_t kValueWidth = 18;
 constexpr std::string_view kIndent = "    ";
-
-void append_left(std::string& out, std::string_view text, std::size_t width) {
-  out += text;
-  if (text.size() < width) out.append(width - text.size(), ' ');
-}
-
-void append_right(std::string& out, std::string_view text, std::size_t width) {
-  if (text.size() < width) out.append(width - text.size(), ' ');
-  out += text;
-}
 
 // "    QLIN    local linear heat rate        " : the start of a quantity's row.
 // A name as wide as its column or wider keeps one space before its label.
