@@ -14,6 +14,7 @@ CommandAction add_solve_command(CLI::App& command);
 CommandAction add_run_command(CLI::App& command);
 CommandAction add_sweep_command(CLI::App& command);
 CommandAction add_rod_command(CLI::App& command);
+CommandAction add_life_command(CLI::App& command);
 CommandAction add_map_command(CLI::App& command);
 CommandAction add_properties_command(CLI::App& command);
 CommandAction add_uncertainty_command(CLI::App& command);

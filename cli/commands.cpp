@@ -32,12 +32,14 @@ struct Command {
 };
 
 // In the order of the help.
-constexpr std::array<Command, 7> kCommands = {{
+constexpr std::array<Command, 8> kCommands = {{
     {"solve", "Compute one case", add_solve_command},
     {"run", "Compute every case of one or more case files", add_run_command},
     {"sweep", "Compute every combination of varied inputs over a base case", add_sweep_command},
     {"rod", "Compute a whole rod: axial slices under a power shape, the coolant heating up",
      add_rod_command},
+    {"life", "Step a rod through a power history: fission gas, rod pressure, cladding creep",
+     add_life_command},
     {"map", "Compute every pin of an assembly or a core from grids of inputs", add_map_command},
     {"uncertainty", "Monte Carlo uncertainty and sensitivity of the case of a .toml file",
      add_uncertainty_command},

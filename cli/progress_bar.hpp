@@ -4,17 +4,20 @@
 
 #include <chrono>
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 namespace rodheat::cli {
 
 class ProgressBar {
  public:
-  explicit ProgressBar(std::size_t total);
+  // `items` names what is counted: "cases", "steps".
+  explicit ProgressBar(std::size_t total, std::string_view items = "cases");
   ~ProgressBar();
   ProgressBar(const ProgressBar&) = delete;
   ProgressBar& operator=(const ProgressBar&) = delete;
 
-  // `done` of the total cases are written.
+  // `done` of the total items are done.
   void update(std::size_t done);
   // Takes the bar off the screen, before other lines go to standard error;
   // the next update draws it again.
@@ -23,6 +26,7 @@ class ProgressBar {
  private:
   using Clock = std::chrono::steady_clock;
   std::size_t total_;
+  std::string items_;
   bool terminal_;
   std::size_t shown_width_ = 0;  // columns the bar covers; 0 when not shown
   Clock::time_point start_;
