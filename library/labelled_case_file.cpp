@@ -82,13 +82,12 @@ void apply(const std::string& path, UnitSystem units, const toml::key& key, cons
   }
   const std::optional<std::size_t> index = find_input(name);
   if (!index) fail(path, key.source(), name, "unknown quantity");
-  const std::optional<double> value = node.value<double>();
-  if (!value || node.is_boolean()) fail(path, node.source(), name, "must be a number");
+  const double value = number_of(path, name, node);
   const InputQuantity& quantity = input_quantity(*index);
-  if (quantity.kind == QuantityKind::flag && std::trunc(*value) != *value) {
+  if (quantity.kind == QuantityKind::flag && std::trunc(value) != value) {
     fail(path, node.source(), name, "must be 0 or 1");
   }
-  const double model_value = from_units(quantity.kind, *value, units);
+  const double model_value = from_units(quantity.kind, value, units);
   if (quantity.kind != QuantityKind::flag && beyond_input_range(model_value)) {
     fail(path, node.source(), name, kBeyondInputRange);
   }

@@ -11,12 +11,6 @@ namespace rodheat {
 
 namespace {
 
-double number_of(const std::string& path, std::string_view key, const toml::node& node) {
-  const std::optional<double> value = node.value<double>();
-  if (!value || node.is_boolean()) fail(path, node.source(), key, "must be a number");
-  return *value;
-}
-
 // `shape = [[z/L, power], ...]`: the points of a table shape.
 AxialShape table_shape(const std::string& path, const toml::array& points) {
   AxialShape shape{ShapeKind::table, {}};
@@ -51,10 +45,7 @@ void apply_rod_table(const std::string& path, UnitSystem units, const toml::tabl
       continue;
     }
     if (key.str() == "burnup_follows_power") {
-      const std::optional<bool> follows = node.value<bool>();
-      if (!follows || !node.is_boolean())
-        fail(path, node.source(), key.str(), "must be true or false");
-      rod.burnup_follows_power = *follows;
+      rod.burnup_follows_power = boolean_of(path, key.str(), node);
       continue;
     }
     const std::optional<std::size_t> index = find_rod_quantity(key.str());

@@ -17,6 +17,18 @@ std::string string_of(const std::string& path, const toml::key& key, const toml:
   return *text;
 }
 
+double number_of(const std::string& path, std::string_view key, const toml::node& node) {
+  const std::optional<double> value = node.value<double>();
+  if (!value || node.is_boolean()) fail(path, node.source(), key, "must be a number");
+  return *value;
+}
+
+bool boolean_of(const std::string& path, std::string_view key, const toml::node& node) {
+  const std::optional<bool> value = node.value<bool>();
+  if (!value || !node.is_boolean()) fail(path, node.source(), key, "must be true or false");
+  return *value;
+}
+
 const toml::table& table_of(const std::string& path, const toml::key& key, const toml::node& node) {
   if (!node.is_table()) fail(path, node.source(), key.str(), "must be a table");
   return *node.as_table();

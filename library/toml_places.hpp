@@ -17,6 +17,13 @@ namespace rodheat {
 // The string of a key, or a failure naming it.
 std::string string_of(const std::string& path, const toml::key& key, const toml::node& node);
 
+// The number of a key (an integer or a float, not a boolean), or a failure
+// naming it.
+double number_of(const std::string& path, std::string_view key, const toml::node& node);
+
+// The boolean of a key, or a failure naming it.
+bool boolean_of(const std::string& path, std::string_view key, const toml::node& node);
+
 // The table of a key, or a failure naming it.
 const toml::table& table_of(const std::string& path, const toml::key& key, const toml::node& node);
 

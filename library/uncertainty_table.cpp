@@ -30,12 +30,6 @@ std::size_t count_of(const std::string& path, const toml::key& key, const toml::
   return static_cast<std::size_t>(*value);
 }
 
-double number_of(const std::string& path, std::string_view key, const toml::node& node) {
-  const std::optional<double> value = node.value<double>();
-  if (!value || node.is_boolean()) fail(path, node.source(), key, "must be a number");
-  return *value;
-}
-
 std::array<double, 2> pair_of(const std::string& path, std::string_view key,
                               const toml::node& node) {
   const toml::array* values = node.as_array();

@@ -10,7 +10,7 @@ namespace {
 
 constexpr double kPascalPerMegapascal = 1E6;
 constexpr double kSquareCentimetresPerSquareMetre = 1E4;
-constexpr double kGasConstant = 8.3144621;       // J/mol K, as the law is coded
+constexpr double kLawGasConstant = 8.3144621;    // J/mol K, as the law is coded
 constexpr double kSubStepHours = 10;             // crephr
 constexpr double kRestartStressChange = 5;       // MPa
 constexpr double kPrimaryOnsetHours = 0.1;       // no primary strain before it
@@ -26,7 +26,7 @@ double thermal_rate(double sigma, double T, double fluence) {
   const double E = law_elastic_modulus(T);
   const double a_i = irradiation_hardening(fluence);
   return 1.08E9 * (E / T) * std::pow(std::sinh(a_i * sigma / E), 2) *
-         std::exp(-201000 / (kGasConstant * T));
+         std::exp(-201000 / (kLawGasConstant * T));
 }
 
 double irradiation_rate(double sigma, double T, double flux) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "model/unit_constants.hpp"
+
 namespace rodheat {
 
 namespace {
@@ -19,8 +21,6 @@ struct KernelTerm {
 // (FRAPCON-4 frap/FissionGas.f90, massih; fuel-life-equations §2).
 constexpr std::array<KernelTerm, 4> kKernel = {
     {{0.231545, 72.5968}, {0.0948453, 796.773}, {0.0282898, 29083.0}, {0.645320, 10.2469}}};
-
-constexpr double kSecondsPerDay = 86400;
 
 double kernel_decay(double B, double tau) {
   // f = exp(-B tau) - 1, taken as -B tau below 4E-4 and as -1 above 85, as

@@ -11,12 +11,6 @@ namespace rodheat {
 
 namespace {
 
-double number_of(const std::string& path, std::string_view key, const toml::node& node) {
-  const std::optional<double> value = node.value<double>();
-  if (!value || node.is_boolean()) fail(path, node.source(), key, "must be a number");
-  return *value;
-}
-
 std::vector<double> numbers_of(const std::string& path, std::string_view key,
                                const toml::node& node, QuantityKind kind, UnitSystem units) {
   const toml::array* array = node.as_array();
@@ -26,12 +20,6 @@ std::vector<double> numbers_of(const std::string& path, std::string_view key,
     values.push_back(from_units(kind, number_of(path, key, value), units));
   }
   return values;
-}
-
-bool switch_of(const std::string& path, std::string_view key, const toml::node& node) {
-  const std::optional<bool> value = node.value<bool>();
-  if (!value || !node.is_boolean()) fail(path, node.source(), key, "must be true or false");
-  return *value;
 }
 
 // FAST_FLUX: a list over the times, or a factor per unit heat rate.
@@ -51,9 +39,9 @@ bool apply_life_key(const std::string& path, UnitSystem units, const toml::key& 
   if (name == "times") {
     life.times = numbers_of(path, name, node, QuantityKind::time, units);
   } else if (name == "release") {
-    life.release = switch_of(path, name, node);
+    life.release = boolean_of(path, name, node);
   } else if (name == "creep") {
-    life.creep = switch_of(path, name, node);
+    life.creep = boolean_of(path, name, node);
   } else if (same_name(name, "FAST_FLUX") || same_name(name, "fast-flux")) {
     set_fast_flux(path, name, node, life);
   } else if (const std::optional<std::size_t> index = find_life_quantity(name)) {

@@ -123,7 +123,6 @@ void release_and_pressure(const LifeRun& run, const StepCases& cases, double day
   std::vector<GasVolume> volumes;
   for (std::size_t i = 0; i < pass.inputs.size(); ++i) {
     const CaseInput& input = pass.inputs[i];
-    const double uranium = uranium_per_metre(input) * cases.length * kMetrePerInch / 1000;  // tU
     pass.gas.push_back(run.slices[i].gas);
     if (run.life.release) {
       const SliceStep step{days * kSecondsPerDay, burnups[i] - run.slices[i].burnup,
@@ -133,7 +132,7 @@ void release_and_pressure(const LifeRun& run, const StepCases& cases, double day
     const double fraction =
         run.life.release ? slice_release_fraction(pass.gas.back(), burnups[i]) : 0;
     pass.fractions.push_back(fraction);
-    const double made = burnups[i] * uranium;  // MWd
+    const double made = burnups[i] * slice_uranium(input, cases.length);  // MWd
     pass.produced += made * kFissionGasPerMegawattDay;
     pass.released += fraction * made * kFissionGasPerMegawattDay;
     helium += fraction * made * kHeliumPerMegawattDay;

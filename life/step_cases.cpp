@@ -55,6 +55,10 @@ double uranium_per_metre(const CaseInput& input) {
   return fuel_per_metre(input) * kUraniumShare;
 }
 
+double slice_uranium(const CaseInput& input, double length) {
+  return uranium_per_metre(input) * length * kMetrePerInch / kKilogramsPerTonne;
+}
+
 double burnup_gain(const CaseInput& input, double days) {
   return watts_per_metre(input.QLIN) * days / uranium_per_metre(input) / kKilogramsPerTonne;
 }

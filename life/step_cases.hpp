@@ -26,6 +26,9 @@ StepCases step_cases(const LifeInput& life, std::size_t step);
 // of 10960 kg/m3, 0.88 of it uranium (FRAPCON-4 totgas; fuel-life-equations §1).
 double uranium_per_metre(const CaseInput& input);
 
+// The uranium of a slice of `length` in, tU.
+double slice_uranium(const CaseInput& input, double length);
+
 // The burnup (MWd/tU) a slice gains at QLIN (kW/ft) over `days`.
 double burnup_gain(const CaseInput& input, double days);
 

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -101,10 +103,22 @@ TEST(Life, HalvingEveryStepMovesReleaseAndCentreTemperatureWithinAStepsResolutio
   // resolved to its change over one coarse step.
   const double resolution = std::fabs(TO - before.slices[0].result.gapcon->TO);
   EXPECT_NEAR(fine.steps.back().slices[0].result.gapcon->TO, TO, resolution);
-  // A ring's burst is resolved to a step: moving one ring of 45 by a step
-  // moves the release by at most that ring's share.
-  EXPECT_NEAR(fine.steps.back().FGR, last.FGR, 1.0 / 45);
-  EXPECT_GT(last.FGR, 0);
+  // The release comes in the rings' bursts, each resolved to its step: the
+  // day the release passes half its coarse end moves by one coarse step at
+  // most, and the end moves by at most the largest rise one coarse step made.
+  ASSERT_GT(last.FGR, 1E-3);  // beyond the athermal release
+  const auto half_day = [&](const LifeResult& life) {
+    for (const LifeStep& step : life.steps) {
+      if (step.FGR > last.FGR / 2) return step.time_days;
+    }
+    return std::numeric_limits<double>::infinity();
+  };
+  EXPECT_NEAR(half_day(fine), half_day(coarse), 1.0);
+  double largest_rise = 0;
+  for (std::size_t i = 1; i < coarse.steps.size(); ++i) {
+    largest_rise = std::max(largest_rise, coarse.steps[i].FGR - coarse.steps[i - 1].FGR);
+  }
+  EXPECT_NEAR(fine.steps.back().FGR, last.FGR, largest_rise);
 }
 
 TEST(Life, ReleaseAndCreepChangeTheGapGasAndTheCladding) {

@@ -58,7 +58,7 @@ def test_a_step_is_the_single_case_of_its_inputs():
         **{k: v for k, v in PWR.items() if k in rodheat.INPUT_NAMES}, QLIN=18 * 0.3048,
         BURNUP=float(np.float32(last["BURNUP"])), GAS_PRESSURE=float(last["ROD_PRESSURE"]))
     alone = rodheat.solve(case)
-    assert float(last["TO"].sel(model="gapcon")) == pytest.approx(alone.gapcon.TO, abs=0.05)
+    assert float(last["TO"].sel(model="gapcon")) == alone.gapcon.TO
 
 
 def test_a_rods_life_shares_one_pressure_over_its_slices():
