@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "cli/command_actions.hpp"
+#include "cli/command_life.hpp"
 #include "cli/command_options.hpp"
 #include "cli/life_document.hpp"
 #include "cli/life_rows.hpp"
@@ -20,28 +21,6 @@ struct LifeOptions {
   OutputOptions output;
   unsigned jobs = 0;
 };
-
-struct CommandLife {
-  LifeFile file;
-  UnitSystem units;
-};
-
-// The life of FILE, with the command line's physics in its base case.
-CommandLife command_life(const LifeOptions& options) {
-  CommandLife chosen{};
-  try {
-    chosen.file = read_life_file(options.file, options.output.units.empty()
-                                                   ? std::nullopt
-                                                   : parse_unit_system(options.output.units));
-  } catch (const CaseFileError& error) {
-    throw UsageError(error.what());
-  }
-  chosen.units = command_units(options.output, chosen.file.units);
-  CaseInput& base = chosen.file.life.base;
-  apply_physics_options(options.output, base);
-  base.warning_units = chosen.units;
-  return chosen;
-}
 
 // The life, with a progress bar of its steps while it runs.
 LifeResult run_shown(const LifeInput& life, unsigned jobs) {
@@ -77,7 +56,7 @@ std::string life_document(OutputFormat format, const LifeDocument& document) {
 int life_command(const LifeOptions& options) {
   // -o is judged before the life is run.
   check_output_names({{"-o", options.output.output}}, {options.file});
-  const CommandLife chosen = command_life(options);
+  const CommandLife chosen = read_command_life(options.file, options.output);
   const LifeResult result = run_shown(chosen.file.life, options.jobs);
   if (result.steps.empty() && result.error) {
     write_standard_error("rodheat: life: error: " + error_line(*result.error) + '\n');

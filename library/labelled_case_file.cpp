@@ -127,12 +127,7 @@ void apply_table(const std::string& path, UnitSystem units, const toml::table& t
 }  // namespace
 
 CaseFile read_labelled_case_file(const std::string& path, UnitSystem units) {
-  toml::table document;
-  try {
-    document = toml::parse_file(path);
-  } catch (const toml::parse_error& error) {
-    fail(path, error.source(), "", error.description());
-  }
+  const toml::table document = parsed_file(path);
   CaseFile file{units, {}};
   CaseInput defaults;
   const toml::array* cases = nullptr;

@@ -394,7 +394,10 @@ std::array<std::optional<float>, kHotGapColumnCount> hot_gap_row(const CaseResul
 const ResultColumn& output_column(std::size_t index) {
   if (index < kResultColumnCount) return kResultColumns[index];
   index -= kResultColumnCount;
-  return index < kFuelColumnCount ? kFuelColumns[index] : kHotGapColumns[index - kFuelColumnCount];
+  if (index < kFuelColumnCount) return kFuelColumns[index];
+  index -= kFuelColumnCount;
+  return index < kHotGapColumnCount ? kHotGapColumns[index]
+                                    : kLifeOutputColumns[index - kHotGapColumnCount];
 }
 
 std::array<std::optional<float>, kOutputColumnCount> output_row(const CaseResult& result,

@@ -11,6 +11,14 @@ void fail(const std::string& path, const toml::source_region& where, std::string
   throw CaseFileError(message + std::string(what));
 }
 
+toml::table parsed_file(const std::string& path) {
+  try {
+    return toml::parse_file(path);
+  } catch (const toml::parse_error& error) {
+    fail(path, error.source(), "", error.description());
+  }
+}
+
 std::string string_of(const std::string& path, const toml::key& key, const toml::node& node) {
   const std::optional<std::string> text = node.value<std::string>();
   if (!text) fail(path, node.source(), key.str(), "must be a string");

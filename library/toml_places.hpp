@@ -14,6 +14,9 @@ namespace rodheat {
 [[noreturn]] void fail(const std::string& path, const toml::source_region& where,
                        std::string_view key, std::string_view what);
 
+// The document of a file, or a failure naming the place it does not parse.
+toml::table parsed_file(const std::string& path);
+
 // The string of a key, or a failure naming it.
 std::string string_of(const std::string& path, const toml::key& key, const toml::node& node);
 

@@ -50,13 +50,20 @@ UncertainInputs uncertain_inputs(const CaseInput& nominal, std::vector<SpreadEnt
   return inputs;
 }
 
-std::vector<std::size_t> output_columns(const std::vector<std::string>& names,
+std::vector<std::size_t> output_columns(const UncertaintySettings& settings,
                                         const CaseInput& nominal) {
+  const std::vector<std::string> defaults = settings.life
+                                                ? default_life_uncertainty_outputs(nominal)
+                                                : default_uncertainty_outputs(nominal);
+  const std::size_t count = settings.life ? kStudyColumnCount : kOutputColumnCount;
   std::vector<std::size_t> columns;
-  for (const std::string& name : names.empty() ? default_uncertainty_outputs(nominal) : names) {
+  for (const std::string& name : settings.outputs.empty() ? defaults : settings.outputs) {
     std::size_t index = 0;
-    while (index < kOutputColumnCount && output_column(index).name != name) ++index;
-    if (index == kOutputColumnCount) throw SpreadError(name + " is not a result column");
+    while (index < count && output_column(index).name != name) ++index;
+    if (index == count) {
+      throw SpreadError(
+          name + (settings.life ? " is not a result column of a life" : " is not a result column"));
+    }
     if (std::find(columns.begin(), columns.end(), index) != columns.end()) {
       throw SpreadError(name + " is chosen twice as an output");
     }
@@ -399,8 +406,7 @@ StudyPlan study_plan(const CaseInput& nominal, const UncertaintySettings& settin
     throw SpreadError("a study needs samples, Sobol rows or both");
   }
   if (settings.sobol == 1) throw SpreadError("Sobol indices need at least 2 rows");
-  StudyPlan plan{
-      uncertain_inputs(nominal, settings.spread), output_columns(settings.outputs, nominal), {}};
+  StudyPlan plan{uncertain_inputs(nominal, settings.spread), output_columns(settings, nominal), {}};
   const std::size_t d = plan.inputs.size();
   plan.size = study_size(settings, d, plan.columns.size());
   check_table_memory(study_bytes(settings, plan.size, d, plan.columns.size(), jobs),
@@ -487,7 +493,8 @@ LimitSide limit_side(std::size_t column) {
   // A wider gap at power, and the cladding's growth that widens it, leave
   // the fuel hotter.
   const bool wider_is_worse = output.name == "GAP_HOT" || output.name == "U_CLAD";
-  return hotter_is_worse || wider_is_worse ? LimitSide::upper : LimitSide::lower;
+  const bool of_a_life = column >= kOutputColumnCount;
+  return hotter_is_worse || wider_is_worse || of_a_life ? LimitSide::upper : LimitSide::lower;
 }
 
 std::string_view limit_side_name(LimitSide side) {
@@ -498,6 +505,12 @@ std::vector<std::string> default_uncertainty_outputs(const CaseInput& nominal) {
   std::vector<std::string> outputs = {"TO"};
   if (uses_fuel_physics(nominal)) outputs.insert(outputs.end(), {"TAVG", "MARGIN"});
   if (nominal.physics.gap_state == GapState::as_fabricated) outputs.emplace_back("GAP_HOT");
+  return outputs;
+}
+
+std::vector<std::string> default_life_uncertainty_outputs(const CaseInput& nominal) {
+  std::vector<std::string> outputs = default_uncertainty_outputs(nominal);
+  outputs.insert(outputs.end(), {"FGR", "ROD_PRESSURE"});
   return outputs;
 }
 

@@ -115,12 +115,7 @@ void apply_setting(const std::string& path, UnitSystem units, const toml::key& k
 
 std::optional<UncertaintySettings> read_uncertainty_table(const std::string& path,
                                                           UnitSystem units) {
-  toml::table document;
-  try {
-    document = toml::parse_file(path);
-  } catch (const toml::parse_error& error) {
-    fail(path, error.source(), "", error.description());
-  }
+  const toml::table document = parsed_file(path);
   const toml::node* table = document.get("uncertainty");
   if (table == nullptr) return std::nullopt;
   UncertaintySettings settings;

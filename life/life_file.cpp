@@ -73,6 +73,10 @@ void apply_life_table(const std::string& path, UnitSystem units, const toml::tab
 
 }  // namespace
 
+bool has_life_table(const std::string& path) {
+  return path.ends_with(".toml") && parsed_file(path).contains("life");
+}
+
 LifeFile read_life_file(const std::string& path, std::optional<UnitSystem> units) {
   if (!path.ends_with(".toml")) {
     throw CaseFileError(path +

@@ -131,6 +131,28 @@ TEST(Life, ReleaseAndCreepChangeTheGapGasAndTheCladding) {
   EXPECT_LE(last.iterations, 5);
 }
 
+TEST(Life, AStudysRunAtTheNominalValuesIsTheLifeAtItsStep) {
+  const LifeInput life = halden_life(30, 5);
+  const LifeResult alone = run_life(life, 1);
+  ASSERT_FALSE(alone.error);
+  const std::size_t TO = result_column("TO");
+  const std::size_t FGR = kOutputColumnCount;  // the first of kLifeOutputColumns
+  const std::size_t QLIN = input_position("QLIN");
+  for (const std::optional<double> day : {std::optional<double>(), std::optional<double>(12.0)}) {
+    const LifeStep& step = alone.steps[day ? 1 : alone.steps.size() - 1];  // day 10, or the last
+    const CaseInput nominal = life_study_nominal(life, day);
+    EXPECT_EQ(nominal.QLIN, 13.1f);
+    // Twice the nominal heat rate doubles the whole history.
+    const StudyOutputs out = life_study_runner(life, day, UnitSystem::us, 2)(
+        {{QLIN}, {input_value(nominal, QLIN), 2 * input_value(nominal, QLIN)}, {TO, FGR}});
+    const std::size_t gapcon = 3 * 2;  // run 0, gapcon's row, two outputs
+    EXPECT_EQ(out.values[gapcon], step.slices[0].result.gapcon->TO);
+    EXPECT_EQ(out.values[gapcon + 1], step.FGR);
+    EXPECT_GT(out.values[4 * 2 + gapcon], out.values[gapcon]);  // run 1, hotter
+    EXPECT_EQ(out.failed, 0u);
+  }
+}
+
 struct Refusal {
   const char* what;
   void (*spoil)(LifeInput&);

@@ -33,6 +33,7 @@
 #include "rodheat/quantities.hpp"
 #include "rodheat/rod.hpp"
 #include "rodheat/rodheat.hpp"
+#include "rodheat/uncertainty.hpp"
 
 namespace rodheat {
 
@@ -176,6 +177,29 @@ std::vector<std::string> life_warning_lines(const LifeResult& result);
 // The time (days) at which gapcon's gap first closes, on any slice.
 std::optional<double> gap_closure_time(const LifeResult& result);
 
+// An uncertainty study of a life (rodheat/uncertainty.hpp): each run is a
+// life whose base case takes the run's values. A spread input given over
+// the times moves its whole history: scaled by the run's value over its
+// nominal, or shifted by their difference where the nominal is 0. A run's
+// outputs are those of the step at `at_day` (the last at or before it; the
+// last step when absent): each gap model's, and the rod's
+// kLifeOutputColumns. A study of a whole rod's life is not built.
+//
+// The study's nominal case: the base case with each input given over the
+// times at its value at the study's step.
+CaseInput life_study_nominal(const LifeInput& life, std::optional<double> at_day);
+// The inputs no life's study can have, naming them: a study of a rod's
+// life, a day before the first time, or a spread of BURNUP, CREEP_STRAIN or
+// GAS_PRESSURE, which the life computes. Throws SpreadError.
+void check_life_study(const LifeInput& life, std::optional<double> at_day,
+                      const UncertaintySettings& settings);
+// What solves the study's runs as lives, on `jobs` threads (0: every core):
+// pass it to run_uncertainty with the nominal case and settings.life set.
+// It keeps a reference to `life`, which must outlive it.
+StudyRunner life_study_runner(const LifeInput& life, std::optional<double> at_day, UnitSystem units,
+                              unsigned jobs, const StudyProgress& progress = {},
+                              const StopRequest* stop = nullptr);
+
 // The life of a labelled case file: its first case is the base case (or the
 // rod's), its [life] table holds the times, the history's lists and the life
 // quantities by name or alias, and a [rod] table beside it makes it a rod's
@@ -186,5 +210,8 @@ struct LifeFile {
   LifeInput life;  // in the model's units
 };
 LifeFile read_life_file(const std::string& path, std::optional<UnitSystem> units = std::nullopt);
+// True when a labelled case file has a [life] table. Throws CaseFileError for
+// a file that does not parse.
+bool has_life_table(const std::string& path);
 
 }  // namespace rodheat

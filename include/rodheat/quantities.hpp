@@ -310,6 +310,15 @@ std::array<std::optional<float>, kHotGapColumnCount> hot_gap_row(const CaseResul
 inline constexpr std::size_t kOutputColumnCount =
     kResultColumnCount + kFuelColumnCount + kHotGapColumnCount;
 const ResultColumn& output_column(std::size_t index);
+// A life's outputs of the rod beside each gap model's, which a study of a
+// life may choose too: output_column gives them after kOutputColumnCount.
+inline constexpr std::size_t kLifeOutputColumnCount = 3;
+inline constexpr std::array<ResultColumn, kLifeOutputColumnCount> kLifeOutputColumns = {{
+    {"FGR", QuantityKind::ratio, "fission gas released, a fraction of that produced"},
+    {"ROD_PRESSURE", QuantityKind::pressure, "the rod's hot gas pressure"},
+    {"CREEP_STRAIN", QuantityKind::ratio, "cladding hoop creep strain"},
+}};
+inline constexpr std::size_t kStudyColumnCount = kOutputColumnCount + kLifeOutputColumnCount;
 std::array<std::optional<float>, kOutputColumnCount> output_row(const CaseResult& result,
                                                                 GapModel model);
 

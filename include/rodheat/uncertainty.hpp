@@ -145,6 +145,9 @@ struct UncertaintySettings {
   SamplingMethod method = SamplingMethod::random;
   std::vector<std::string> outputs;  // output column names; empty: the default outputs
   std::size_t sobol = 0;             // N of Saltelli's design; 0: no Sobol indices
+  // A study of a life (rodheat/life.hpp), whose outputs may be the rod's
+  // kLifeOutputColumns too.
+  bool life = false;
 };
 
 // TO, TAVG and MARGIN when the case uses the fuel physics (as the outputs
@@ -153,13 +156,17 @@ struct UncertaintySettings {
 // whose gap closed and 0 for one whose gap stayed open, so its mean is the
 // fraction of runs whose gap closed.
 std::vector<std::string> default_uncertainty_outputs(const CaseInput& nominal);
+// A life's: those of its base case, then FGR and ROD_PRESSURE.
+std::vector<std::string> default_life_uncertainty_outputs(const CaseInput& nominal);
 
 // The side of an output's distribution whose one-sided 95/95 limit bounds it
 // conservatively: the upper for a temperature (hotter is worse) and for the
 // gap at power GAP_HOT and the cladding's growth U_CLAD (a wider gap leaves
 // the fuel hotter), the lower for everything else, whose smaller values make
 // the fuel hotter or nearer melting (MARGIN, the gap conductances, the gas
-// conductivity, FCON, FAC, the pellet's growth and relocation, GAP_CLOSED).
+// conductivity, FCON, FAC, the pellet's growth and relocation, GAP_CLOSED),
+// and the upper for a life's release, pressure and creep strain (more gas
+// released, a higher pressure and less creep-down leave the fuel hotter).
 enum class LimitSide { lower, upper };
 LimitSide limit_side(std::size_t column);          // a position of output_column
 std::string_view limit_side_name(LimitSide side);  // "lower", "upper"

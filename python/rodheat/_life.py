@@ -63,6 +63,24 @@ def _flux(FAST_FLUX):
     return [], real_number("FAST_FLUX", FAST_FLUX)
 
 
+def life_history(times, units, FAST_FLUX=None, release=True, creep=True, **quantities):
+    """The history of a life as the library takes it, and the base case's
+    scalar changes among the keywords."""
+    life_values, history, scalars = _split(quantities, units)
+    flux, factor = _flux(FAST_FLUX)
+    if not isinstance(release, bool) or not isinstance(creep, bool):
+        raise TypeError("release and creep must be True or False")
+    return ([real_number("times", t) for t in times], history, flux, factor, life_values, release,
+            creep), scalars
+
+
+def life_base(case, units, scalars):
+    """The base case of a life: `case` (the best-estimate reference rod when
+    not given) with the keywords' scalar changes."""
+    base = Case(physics="best-estimate") if case is None else case
+    return base.replace(units=units, **scalars)
+
+
 def _rod_arguments(rod, shape, system):
     if rod is None:
         return None
@@ -125,16 +143,10 @@ def life(case=None, /, *, times, units="us", rod=None, shape="cosine", FAST_FLUX
     LifeWarning.
     """
     system = unit_system(units)
-    life_values, history, scalars = _split(quantities, units)
-    base = Case(physics="best-estimate") if case is None else case
-    base = base.replace(units=units, **scalars)
-    flux, factor = _flux(FAST_FLUX)
-    if not isinstance(release, bool) or not isinstance(creep, bool):
-        raise TypeError("release and creep must be True or False")
-    solved = _core.run_life(base.values(), physics_choice(base),
-                            [real_number("times", t) for t in times], history, flux, factor,
-                            life_values, release, creep, _rod_arguments(rod, shape, system),
-                            system, jobs_count(jobs))
+    history, scalars = life_history(times, units, FAST_FLUX, release, creep, **quantities)
+    base = life_base(case, units, scalars)
+    solved = _core.run_life(base.values(), physics_choice(base), history,
+                            _rod_arguments(rod, shape, system), system, jobs_count(jobs))
     if solved["error"] is not None:
         raise_case_error(solved["error"])
     for line in solved["warnings"]:

@@ -13,6 +13,7 @@ from . import _core
 from ._case import Case
 from ._cluster import run_chunks
 from ._errors import WARNING_CATEGORIES, CaseFileError
+from ._life import life_base, life_history
 from ._quantities import MODEL_NAMES, input_index, physics_choice, unit_system
 from ._solve import read_cases
 from ._values import MAX_CHUNK, count_from_one, jobs_count, real_number, whole_number
@@ -230,7 +231,7 @@ def _output_names(outputs):
 def uncertainty(case=None, /, *, spread=None, samples=None, seed=None, method=None, sobol=None,
                 outputs=None, units="us", physics=None, interior=None, radiation=None,
                 fuel_conductivity=None, cladding_conductivity=None, gas_conductivity=None,
-                jobs=None, client=None, chunk=None):
+                jobs=None, client=None, chunk=None, life=None, at=None):
     """Draws the uncertain inputs about `case` and solves every draw.
 
     `case` is a Case (the reference rod when not given) or the path of a
@@ -255,7 +256,25 @@ def uncertainty(case=None, /, *, spread=None, samples=None, seed=None, method=No
     `chunk` runs a task (16,384 unless chosen), while the draws and the
     statistics are made here. Ctrl-C stops a study solved here
     (KeyboardInterrupt). Returns an UncertaintyResult.
+
+    With `life`, a dict of the keywords of ``rodheat.life`` (``times``,
+    ``QLIN`` over them, ``FILL_PRESSURE`` ...; one slice), each run is a
+    life of `case` (the best-estimate reference rod when not given): a
+    spread input given over the times moves its whole history (scaled by the
+    run's value over its nominal, the value at the studied step), and the
+    outputs, which may be ``FGR``, ``ROD_PRESSURE`` and ``CREEP_STRAIN`` too
+    (by default ``FGR`` and ``ROD_PRESSURE`` join the case's), are those of
+    the step at day `at` (the last at or before it), or of the last step.
     """
+    study = None
+    if life is not None:
+        if client is not None:
+            raise TypeError("a study of a life is solved here: client= is not built for it")
+        history, scalars = life_history(units=units, **life)
+        case = life_base(case, units, scalars)
+        study = (history, None if at is None else real_number("at", at))
+    elif at is not None:
+        raise TypeError("at= is the day of a life's study: give life= too")
     case, entries, chosen = _settings(case, spread, samples, seed, method, sobol, outputs, units)
     case = case.replace(physics=physics, interior=interior, radiation=radiation,
                         fuel_conductivity=fuel_conductivity,
@@ -272,7 +291,7 @@ def uncertainty(case=None, /, *, spread=None, samples=None, seed=None, method=No
                                    counts["samples"], counts["seed"], sampling, counts["sobol"],
                                    _output_names(chosen["outputs"]), system, jobs_count(jobs),
                                    None if client is None else _cluster_runner(client, case,
-                                                                               chunk))
+                                                                               chunk), study)
     except _core.SpreadError as error:
         raise ValueError(str(error)) from None
     for kind, text in solved["warnings"]:

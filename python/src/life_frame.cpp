@@ -20,6 +20,13 @@ double shown(QuantityKind kind, double model_value, UnitSystem units) {
   return static_cast<float>(to_units(kind, model_value, units));
 }
 
+}  // namespace
+
+LifeHistory life_history(const LifeHistoryTuple& given) {
+  const auto& [times, inputs, fast_flux, flux_factor, quantities, release, creep] = given;
+  return {times, inputs, fast_flux, flux_factor, quantities, release, creep};
+}
+
 LifeInput life_input(const InputValues& base, const PhysicsChoice& physics,
                      const LifeHistory& history, const std::optional<LifeRod>& rod,
                      UnitSystem units) {
@@ -38,6 +45,8 @@ LifeInput life_input(const InputValues& base, const PhysicsChoice& physics,
   life.creep = history.creep;
   return life;
 }
+
+namespace {
 
 py::dict step_columns(const LifeResult& result, UnitSystem units) {
   std::array<py::list, 10> columns;

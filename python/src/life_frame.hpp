@@ -31,6 +31,14 @@ struct LifeHistory {
   bool creep = true;
 };
 
+// The history as Python passes it: times, inputs, fast flux, flux factor,
+// life quantities, release, creep.
+using LifeHistoryTuple =
+    std::tuple<std::vector<double>, std::vector<std::pair<std::size_t, std::vector<double>>>,
+               std::vector<double>, std::optional<double>, std::vector<std::optional<double>>, bool,
+               bool>;
+LifeHistory life_history(const LifeHistoryTuple& given);
+
 // A rod's life as Python passes it: the rod quantities, the shape's name
 // and its table.
 using LifeRodArguments = std::tuple<RodValues, std::string, std::vector<std::pair<double, double>>>;
@@ -40,6 +48,11 @@ struct LifeRod {
   RodValues values;
   RodProfile profile;
 };
+
+// The life of a base case, its warnings in `units`.
+LifeInput life_input(const InputValues& base, const PhysicsChoice& physics,
+                     const LifeHistory& history, const std::optional<LifeRod>& rod,
+                     UnitSystem units);
 
 // Runs the life of a base case and returns a dict:
 //   "steps"   column name -> list, a row per step: time_days, QLIN, BURNUP,

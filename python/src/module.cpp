@@ -524,23 +524,16 @@ PYBIND11_MODULE(_core, m) {
       arg("burnup_follows_power"), arg("units"), arg("jobs"));
   m.def(
       "run_life",
-      [](const InputValues& base, const PhysicsChoice& physics, const std::vector<double>& times,
-         const std::vector<std::pair<std::size_t, std::vector<double>>>& inputs,
-         const std::vector<double>& fast_flux, std::optional<double> flux_factor,
-         const std::vector<std::optional<double>>& quantities, bool release, bool creep,
+      [](const InputValues& base, const PhysicsChoice& physics, const LifeHistoryTuple& history,
          const std::optional<LifeRodArguments>& rod, UnitSystem units, unsigned jobs) {
-        const LifeHistory history{times,      inputs,  fast_flux, flux_factor,
-                                  quantities, release, creep};
         std::optional<LifeRod> whole;
         if (rod) {
           const auto& [values, shape, table] = *rod;
           whole = LifeRod{values, {shape, table, false}};
         }
-        return run_life_frame(base, physics, history, whole, units, jobs);
+        return run_life_frame(base, physics, life_history(history), whole, units, jobs);
       },
-      arg("base"), arg("physics"), arg("times"), arg("inputs"), arg("fast_flux"),
-      arg("flux_factor"), arg("quantities"), arg("release"), arg("creep"), arg("rod"), arg("units"),
-      arg("jobs"));
+      arg("base"), arg("physics"), arg("history"), arg("rod"), arg("units"), arg("jobs"));
   define_map_function(m, "map_problem", &map_problem);
   define_map_function(m, "map_layout", &map_layout);
   define_map_function(m, "solve_map", &solve_map_chunk);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "case_values.hpp"
+#include "life_frame.hpp"
 #include "rodheat/uncertainty.hpp"
 #include "warning_kinds.hpp"
 #include "watched_work.hpp"
@@ -159,11 +160,15 @@ py::tuple study_outputs(const InputValues& base, const PhysicsChoice& physics,
   return outputs_tuple(solved, outputs.size());
 }
 
+// A study of a life: its history, and the day of the step whose outputs it
+// studies (the last when absent).
+using LifeStudyTuple = std::tuple<LifeHistoryTuple, std::optional<double>>;
+
 py::dict uncertainty(const InputValues& base, const PhysicsChoice& physics,
                      const std::vector<SpreadTuple>& spread, std::size_t samples,
                      std::uint64_t seed, SamplingMethod method, std::size_t sobol,
                      const std::vector<std::string>& outputs, UnitSystem units, unsigned jobs,
-                     const py::object& runner) {
+                     const py::object& runner, const std::optional<LifeStudyTuple>& life_study) {
   UncertaintySettings settings;
   for (const SpreadTuple& t : spread) settings.spread.push_back(spread_entry(t));
   settings.samples = samples;
@@ -171,12 +176,25 @@ py::dict uncertainty(const InputValues& base, const PhysicsChoice& physics,
   settings.method = method;
   settings.sobol = sobol;
   settings.outputs = outputs;
-  const CaseInput nominal = case_input(base, physics, 0, units);
   UncertaintyResult result;
+  if (!life_study) {
+    const CaseInput nominal = case_input(base, physics, 0, units);
+    run_watched([&](const StopRequest& stopped) {
+      result = run_uncertainty(nominal, settings, units, jobs, {},
+                               runner.is_none() ? StudyRunner() : python_runner(runner, units),
+                               &stopped);
+    });
+    return result_dict(result);
+  }
+  const auto& [history, at_day] = *life_study;
+  const LifeInput life = life_input(base, physics, life_history(history), std::nullopt, units);
+  const std::vector<CaseError> problems = impossible_life_inputs(life);
+  if (!problems.empty()) throw SpreadError(error_line(problems.front()));
+  settings.life = true;
+  check_life_study(life, at_day, settings);
   run_watched([&](const StopRequest& stopped) {
-    result =
-        run_uncertainty(nominal, settings, units, jobs, {},
-                        runner.is_none() ? StudyRunner() : python_runner(runner, units), &stopped);
+    result = run_uncertainty(life_study_nominal(life, at_day), settings, units, jobs, {},
+                             life_study_runner(life, at_day, units, jobs, {}, &stopped), &stopped);
   });
   return result_dict(result);
 }
@@ -217,7 +235,7 @@ void define_uncertainty(py::module_& m) {
   });
   m.def("uncertainty", &uncertainty, arg("base"), arg("physics"), arg("spread"), arg("samples"),
         arg("seed"), arg("method"), arg("sobol"), arg("outputs"), arg("units"), arg("jobs"),
-        arg("runner") = py::none());
+        arg("runner") = py::none(), arg("life") = py::none());
   m.def("study_outputs", &study_outputs, arg("base"), arg("physics"), arg("inputs"), arg("values"),
         arg("outputs"), arg("units"), arg("jobs"));
   m.def("read_uncertainty", &read_uncertainty, arg("path"), arg("units"));

@@ -114,3 +114,38 @@ def test_plot_life_draws_temperature_release_and_pressure(lives):
     assert "closes at day" in top.get_title()
     _, axes = plt.subplots(3, 1)
     assert rodheat.plot.life(low, axes=axes) is axes[0].figure
+
+
+def test_a_study_of_a_life_spreads_its_history_and_studies_its_release():
+    times = np.arange(50.0, 451, 50)
+    life = dict(times=times, QLIN=np.full(times.size, 9.0), **PWR)
+    study = rodheat.uncertainty(spread={"QLIN": ("normal", "5%")}, samples=40, seed=5,
+                                life=life, jobs=1)
+    nominal = rodheat.life(**life)
+    summary = study.summary.set_index(["model", "output"])
+    assert {"TO", "FGR", "ROD_PRESSURE"} <= set(summary.loc["gapcon"].index)
+    for output, value in (("FGR", nominal["FGR"][-1]),
+                          ("TO", nominal["TO"].sel(model="gapcon")[-1])):
+        row = summary.loc[("gapcon", output)]
+        assert row["p05"] < float(value) < row["p95"]
+        assert row["side"] == "upper"
+    # The same seed on two jobs, and a day given: the step at or before it.
+    assert rodheat.uncertainty(spread={"QLIN": ("normal", "5%")}, samples=40, seed=5, life=life,
+                               jobs=2).summary.equals(study.summary)
+    early = rodheat.uncertainty(spread={"QLIN": ("normal", "5%")}, samples=40, seed=5,
+                                life=life, at=120, jobs=1).summary.set_index(["model", "output"])
+    assert early.loc[("gapcon", "ROD_PRESSURE"), "mean"] < summary.loc[
+        ("gapcon", "ROD_PRESSURE"), "mean"]
+
+
+@pytest.mark.parametrize("keywords, error, text", [
+    (dict(at=10), TypeError, "give life= too"),
+    (dict(life=dict(times=[10, 20], QLIN=[5, 5]), at=5), ValueError, "before the life's first"),
+    (dict(life=dict(times=[10, 20], QLIN=[5, 5]), spread={"BURNUP": ("normal", 1)}), ValueError,
+     "BURNUP is the life's own"),
+    (dict(life=dict(times=[20, 10], QLIN=[5, 5])), ValueError, "times must increase"),
+])
+def test_a_life_study_refuses_by_name(keywords, error, text):
+    keywords.setdefault("spread", {"QLIN": ("normal", "5%")})
+    with pytest.raises(error, match=text):
+        rodheat.uncertainty(samples=10, **keywords)

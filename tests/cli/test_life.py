@@ -157,3 +157,56 @@ def test_impossible_histories_are_refused_by_name(rodheat, write_file, edit, sta
     assert run.status == status
     assert message in run.stderr
     assert run.stdout == ""
+
+
+STUDY = """
+[uncertainty]
+samples = 30
+seed = 7
+outputs = ["TO", "FGR", "ROD_PRESSURE"]
+
+[uncertainty.spread]
+QLIN = { normal = "5%" }
+"""
+
+
+def study_rows(rodheat, path, *options):
+    run = rodheat("uncertainty", path, "--format", "csv", *options)
+    assert run.status == 0, run.stderr
+    return {(row["model"], row["output"]): row for row in run.csv() if not row["input"]}
+
+
+def test_a_study_of_a_life_spreads_its_whole_history(rodheat, write_file):
+    path = write_file("study.toml", CASE + history(range(0, 500, 50), qlin=9.0) + STUDY)
+    last = study_rows(rodheat, path)
+    early = study_rows(rodheat, path, "--at", "120")
+    life = rodheat("life", path, "--format", "json").json()["steps"]
+    for rows, step in ((last, life[-1]), (early, life[2])):
+        # The run's QLIN spread moves every step's heat rate: the outputs
+        # spread about the nominal life's at the study's step.
+        pressure = rows[("gapcon", "ROD_PRESSURE")]
+        assert float(pressure["p05"]) < step["ROD_PRESSURE"] < float(pressure["p95"])
+        assert float(pressure["std"]) > 0
+        centre = rows[("gapcon", "TO")]
+        assert float(centre["p05"]) < step["models"]["gapcon"]["TO"] < float(centre["p95"])
+        assert rows[("dean", "FGR")]["mean"] == rows[("gapcon", "FGR")]["mean"]
+        assert pressure["side"] == rows[("gapcon", "FGR")]["side"] == "upper"
+    assert float(early[("gapcon", "FGR")]["mean"]) < float(last[("gapcon", "FGR")]["mean"])
+
+
+@pytest.mark.parametrize("extra, options, message", [
+    ("", ["--at", "-5"], "comes before the life's first time"),
+    ("BURNUP = { normal = 1 }\n", [], "BURNUP is the life's own at every step"),
+    ("", ["--outputs", "FGRX"], "FGRX is not a result column of a life"),
+])
+def test_a_life_study_refuses_what_no_life_has(rodheat, write_file, extra, options, message):
+    path = write_file("study.toml", CASE + history([0, 10, 20]) + STUDY + extra)
+    run = rodheat("uncertainty", path, *options)
+    assert run.status == 2
+    assert message in run.stderr
+
+
+def test_at_needs_a_life(rodheat, write_file):
+    path = write_file("study.toml", CASE + STUDY)
+    run = rodheat("uncertainty", path, "--at", "10")
+    assert run.status == 2 and "--at needs a [life] table" in run.stderr
