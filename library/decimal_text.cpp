@@ -1,9 +1,11 @@
 #include "library/decimal_text.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace rodheat {
 
@@ -22,12 +24,27 @@ std::optional<double> parse_double(std::string_view text) {
 
 #else
 
+// The fewest significant digits that read back to the float, in the form
+// to_chars writes them: fixed where that is no longer than with an exponent
+// ("50", "0.001", "123456792"), with the exponent otherwise ("1e+05",
+// "1.5e-05"); "inf" and "nan" as they are.
 char* write_shortest_text(char* first, float value) {
-  for (int digits = 1;; ++digits) {
-    const int size =
-        std::snprintf(first, kShortestTextRoom, "%.*g", digits, static_cast<double>(value));
-    if (std::strtof(first, nullptr) == value || digits == 9) return first + size;
+  const double wide = value;
+  std::array<char, kShortestTextRoom> scientific;
+  int digits = 0;
+  int size = 0;
+  do {
+    ++digits;
+    size = std::snprintf(scientific.data(), scientific.size(), "%.*e", digits - 1, wide);
+  } while (std::strtof(scientific.data(), nullptr) != value && digits < 9);
+  if (const char* mark = std::strchr(scientific.data(), 'e')) {
+    // The longest fixed text, -1e-45's, has 48 characters.
+    std::array<char, 64> fixed;
+    const int decimals = std::max(0, digits - 1 - std::atoi(mark + 1));
+    const int fixed_size = std::snprintf(fixed.data(), fixed.size(), "%.*f", decimals, wide);
+    if (fixed_size <= size) return std::copy_n(fixed.data(), fixed_size, first);
   }
+  return std::copy_n(scientific.data(), size, first);
 }
 
 std::optional<double> parse_double(std::string_view text) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "model/case_properties.hpp"
+#include "model/modified_bessel.hpp"
 
 namespace rodheat {
 
@@ -35,7 +36,7 @@ SliceGas fresh_slice_gas(const CaseInput& input) {
     const double r = massih_ring_radius(k, kMassihRings, hole);
     gas.radii.push_back(r);
     // The power I0(KAPPA r) of the interior's source, uniform at KAPPA 0.
-    gas.power.push_back(kR > 0 ? std::cyl_bessel_i(0.0, kR * r) : 1.0);
+    gas.power.push_back(kR > 0 ? bessel_i(0.0, kR * r) : 1.0);
     total += gas.power.back();
   }
   for (double& share : gas.power) share *= kMassihRings / total;

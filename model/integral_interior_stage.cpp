@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <boost/math/special_functions/bessel.hpp>
 #include <cmath>
 
 #include "errors/floating_point.hpp"
@@ -10,6 +9,7 @@
 #include "model/conductivity_integral.hpp"
 #include "model/conductivity_march.hpp"
 #include "model/interior_stage.hpp"
+#include "model/modified_bessel.hpp"
 
 namespace rodheat {
 
@@ -70,14 +70,6 @@ void pellet_temperatures(WorkingStore& w, Single TSURF, double factor) {
   w.T12 = judged_by_value(temperatures[1]);
   w.T34 = judged_by_value(temperatures[0]);
   fault_checkpoint();
-}
-
-// Modified Bessel functions of the first kind from Boost.Math, the same on
-// every target (the WebAssembly standard library has no std::cyl_bessel_i);
-// a value past the doubles is infinite, for the store to find the fault.
-double bessel_i(double order, double x) {
-  using namespace boost::math::policies;
-  return boost::math::cyl_bessel_i(order, x, policy<overflow_error<ignore_error>>());
 }
 
 }  // namespace
