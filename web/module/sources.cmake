@@ -1,6 +1,6 @@
 # The sources of the model and of the library's solve, input checks,
-# quantities, whole rod and uncertainty studies: what the page needs, without
-# file or parser code (without threads the library's team runs its members
+# quantities, whole rod, a rod's life and uncertainty studies: what the page
+# needs, without file or parser code (without threads the library's team runs its members
 # one after another). ROOT is the source tree's top.
 file(GLOB RODHEAT_SOLVE_SOURCES CONFIGURE_DEPENDS ${ROOT}/model/*.cpp)
 list(APPEND RODHEAT_SOLVE_SOURCES
@@ -33,4 +33,14 @@ list(APPEND RODHEAT_SOLVE_SOURCES
   ${ROOT}/library/sample_statistics.cpp
   ${ROOT}/library/sobol_indices.cpp
   ${ROOT}/library/random_streams.cpp
-  ${ROOT}/library/table_size.cpp)
+  ${ROOT}/library/table_size.cpp
+  ${ROOT}/life/cladding_creep.cpp
+  ${ROOT}/life/forsberg_massih.cpp
+  ${ROOT}/life/free_volume.cpp
+  ${ROOT}/life/life_checks.cpp
+  ${ROOT}/life/life_quantities.cpp
+  ${ROOT}/life/life_run.cpp
+  ${ROOT}/life/life_warnings.cpp
+  ${ROOT}/life/rod_gas.cpp
+  ${ROOT}/life/slice_release.cpp
+  ${ROOT}/life/step_cases.cpp)

@@ -46,7 +46,7 @@ export function buildCaseForm(rodheat, state) {
 }
 
 // Every unit shown on the page follows the unit system.
-function showUnits(units) {
+export function showUnits(units) {
   for (const node of document.querySelectorAll('[data-units-us]')) {
     node.textContent = units === 'si' ? node.dataset.unitsSi : node.dataset.unitsUs;
   }

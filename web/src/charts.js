@@ -8,27 +8,28 @@ export const modelColours = ['#1b6ac9', '#c0392b', '#2e8b57', '#b8860b'];
 // The melting line's series: a dashed line, beside the gap models' colours.
 export const meltingSeries = { label: 'melting TMELT', stroke: '#7b2d8e', width: 1.5, dash: [8, 4], points: { show: false } };
 
-export function lineChart(container, { xLabel, yLabel, seriesLabels, draw, stepped = false }) {
+// Each series takes its colour from `colours`, the gap models' by default.
+export function lineChart(container, { xLabel, yLabel, seriesLabels, draw, stepped = false, height = 320, colours = modelColours }) {
   const width = () => Math.max(280, container.clientWidth);
   const options = {
     width: width(),
-    height: 320,
+    height,
     scales: { x: { time: false } },
     series: [
       { label: xLabel },
       ...seriesLabels.map((label, i) => ({
         label,
-        stroke: modelColours[i],
+        stroke: colours[i],
         width: 2,
         points: { show: !stepped },
-        ...(stepped ? { paths: uPlot.paths.stepped({ align: 1 }), fill: `${modelColours[i]}22` } : {}),
+        ...(stepped ? { paths: uPlot.paths.stepped({ align: 1 }), fill: `${colours[i]}22` } : {}),
       })),
     ],
     axes: [{ label: xLabel }, { label: yLabel, size: 70 }],
     hooks: draw ? { drawClear: [draw] } : {},
   };
   const chart = new uPlot(options, [[], ...seriesLabels.map(() => [])], container);
-  new ResizeObserver(() => chart.setSize({ width: width(), height: 320 })).observe(container);
+  new ResizeObserver(() => chart.setSize({ width: width(), height })).observe(container);
   return chart;
 }
 

@@ -49,3 +49,15 @@ export function quantityLabel(id, quantity, note = '') {
     unit,
   ]);
 }
+
+// A quantity's row: its label and a text field holding `value`, the field's
+// id `${prefix}-${name}`. `emptyNote` tells what an optional quantity left
+// empty is.
+export function quantityRow(prefix, quantity, value, emptyNote) {
+  const id = `${prefix}-${quantity.name}`;
+  const label = quantityLabel(id, quantity, quantity.optional ? ` (empty: ${emptyNote})` : '');
+  const field = element('input', { id, name: quantity.name, type: 'text', autocomplete: 'off' });
+  field.inputMode = quantity.whole ? 'numeric' : 'decimal';
+  field.value = value;
+  return element('div', { className: 'input-row' }, [label, field]);
+}

@@ -1,9 +1,10 @@
 // The page: the case form, its results and profile redrawn as an input
-// changes, the sweep, the whole rod and the uncertainty study; the case kept
-// in the address.
+// changes, the sweep, the whole rod, a rod's life and the uncertainty study;
+// the case kept in the address.
 import './style.css';
 import createRodheat from './rodheat.mjs';
-import { buildCaseForm, fillCaseForm, markInvalid } from './case_form.js';
+import { buildCaseForm, fillCaseForm, markInvalid, showUnits } from './case_form.js';
+import { lifePanel } from './life_panel.js';
 import { profileChart } from './profile_chart.js';
 import { showResults } from './results_table.js';
 import { rodPanel } from './rod_panel.js';
@@ -48,7 +49,11 @@ function update() {
 }
 const drawSweep = sweepPanel(rodheat, state, update);
 const drawRod = rodPanel(rodheat, state, update);
-const convertStudy = uncertaintyPanel(rodheat, state, () => history.replaceState(null, '', addressOf(state)));
+const remember = () => history.replaceState(null, '', addressOf(state));
+const lifeConverted = lifePanel(rodheat, state, remember);
+const convertStudy = uncertaintyPanel(rodheat, state, remember);
+// The panels' labels, built after the case form, show their units too.
+showUnits(state.units);
 
 document.getElementById('input-groups').addEventListener('input', (event) => {
   state.values[event.target.name] = event.target.value;
@@ -67,8 +72,9 @@ for (const button of document.querySelectorAll('[data-preset]')) {
   });
 }
 
-// A change of units converts every input, the sweep's range, the rod's values
-// and the study's widths and bounds to the new units.
+// A change of units converts every input, the sweep's range, the rod's
+// values, the life's values and history and the study's widths and bounds to
+// the new units.
 document.getElementById('units').addEventListener('change', (event) => {
   const from = state.units;
   const to = event.target.value;
@@ -76,6 +82,7 @@ document.getElementById('units').addEventListener('change', (event) => {
   convertStudy(from, to);
   fillCaseForm(state);
   drawRod.fill();
+  lifeConverted();
   document.getElementById('sweep-from').value = state.sweep.from;
   document.getElementById('sweep-to').value = state.sweep.to;
   update();

@@ -3,18 +3,9 @@
 // per gap model; redrawn with the case. A rod entered as fabricated adds the
 // narrowest gap at power to the summary and its gap at power to the slices.
 import { lineChart, redraw, showModels } from './charts.js';
-import { element, headingTitle, modelCell, modelsShown, option, quantityLabel, unitText } from './elements.js';
+import { element, headingTitle, modelCell, modelsShown, option, quantityRow, unitText } from './elements.js';
 import { fieldNumber, floatText } from './numbers.js';
 import { requestOf } from './state.js';
-
-function quantityRow(quantity, state) {
-  const id = `rod-${quantity.name}`;
-  const label = quantityLabel(id, quantity, quantity.optional ? ' (empty: none)' : '');
-  const field = element('input', { id, name: quantity.name, type: 'text', autocomplete: 'off' });
-  field.inputMode = quantity.whole ? 'numeric' : 'decimal';
-  field.value = state.rod.values[quantity.name];
-  return element('div', { className: 'input-row' }, [label, field]);
-}
 
 // The rod request of the page's state: every quantity as a number (TSAT
 // empty is none), and the shape as the commands write it: flat, cosine or a
@@ -54,7 +45,7 @@ function show(id, text) {
 export function rodPanel(rodheat, state, changed) {
   const columns = rodheat.rodColumns();
   const inputs = document.getElementById('rod-inputs');
-  for (const quantity of rodheat.rodQuantities()) inputs.append(quantityRow(quantity, state));
+  for (const quantity of rodheat.rodQuantities()) inputs.append(quantityRow('rod', quantity, state.rod.values[quantity.name], 'none'));
   const result = document.getElementById('rod-result');
   const plotted = [...columns.slice.filter((column) => column.name !== 'z'), ...columns.hotGap];
   result.replaceChildren(...plotted.map((c) => option(c.name, c.name)));

@@ -1,6 +1,7 @@
 // The case on the page and its place in the address: units, every input as
-// typed, the physics, the sweep, the whole rod and the uncertainty study, so
-// that a link reproduces the case.
+// typed, the physics, the sweep, the whole rod, the life (its history when
+// short) and the uncertainty study, so that a link reproduces the case.
+import { convertedHistory } from './life_history.js';
 import { fieldNumber, floatText } from './numbers.js';
 
 // A field's text in the unit system `to` from `from`: the float the model
@@ -10,23 +11,39 @@ export function convertedInput(rodheat, name, text, from, to) {
   return Number.isFinite(number) ? floatText(rodheat.convertInput(name, number, from, to)) : text;
 }
 
-function convertedRodValue(rodheat, name, text, from, to) {
+// A rod's or a life's quantity, held as a double, converted by `convert`
+// (the module's convertRodValue or convertLifeValue) and shown as its float.
+function convertedDouble(convert, name, text, from, to) {
   const number = fieldNumber(text);
-  return Number.isFinite(number) ? floatText(Math.fround(rodheat.convertRodValue(name, number, from, to))) : text;
+  return Number.isFinite(number) ? floatText(Math.fround(convert(name, number, from, to))) : text;
 }
 
-// The case's inputs, the sweep's range and the rod's values converted to the
-// unit system `to`, which the state then is in.
+function convertValues(values, convert) {
+  for (const name of Object.keys(values)) values[name] = convert(name, values[name]);
+}
+
+// The case's inputs, the sweep's range, the rod's values and the life's
+// values and history converted to the unit system `to`, which the state then
+// is in.
 export function convertUnits(rodheat, state, to) {
   const from = state.units;
-  for (const name of Object.keys(state.values)) state.values[name] = convertedInput(rodheat, name, state.values[name], from, to);
-  for (const key of ['from', 'to']) state.sweep[key] = convertedInput(rodheat, state.sweep.input, state.sweep[key], from, to);
-  for (const name of Object.keys(state.rod.values)) state.rod.values[name] = convertedRodValue(rodheat, name, state.rod.values[name], from, to);
+  const input = (name, text) => convertedInput(rodheat, name, text, from, to);
+  convertValues(state.values, input);
+  for (const key of ['from', 'to']) state.sweep[key] = input(state.sweep.input, state.sweep[key]);
+  convertValues(state.rod.values, (name, text) => convertedDouble(rodheat.convertRodValue, name, text, from, to));
+  convertValues(state.life.values, (name, text) => convertedDouble(rodheat.convertLifeValue, name, text, from, to));
+  state.life.history = convertedHistory(state.life.history, input);
   state.units = to;
 }
 
-// The reference rod and the page's first sweep, rod and study, in the unit
-// system `units`.
+// The page's first history, in US units: days and QLIN (kW/ft).
+const lifeHistory = '0 6\n100 6\n300 7\n600 7\n1000 5';
+// A history is kept in the address up to this length: a longer one would
+// make a link too long to pass around.
+export const addressHistoryLength = 2000;
+
+// The reference rod and the page's first sweep, rod, life and study, in the
+// unit system `units`.
 export function referenceState(rodheat, units = 'us') {
   const state = { units: 'us', values: {}, physics: {}, sweep: {} };
   // An input without a reference value (TWALL) starts empty: none.
@@ -38,6 +55,10 @@ export function referenceState(rodheat, units = 'us') {
   state.rod = { values: {}, shape: 'cosine', table: '0:0.5,0.5:1.5,1:0.5', burnupFollowsPower: false, result: 'TO' };
   for (const quantity of rodheat.rodQuantities()) {
     state.rod.values[quantity.name] = quantity.reference === null ? '' : floatText(quantity.reference);
+  }
+  state.life = { values: {}, history: lifeHistory };
+  for (const quantity of rodheat.lifeQuantities()) {
+    state.life.values[quantity.name] = quantity.reference === null ? '' : floatText(quantity.reference);
   }
   state.study = {
     spread: [
@@ -118,6 +139,10 @@ export function stateFromAddress(rodheat, search) {
   if (rodShapes.includes(shape)) state.rod.shape = shape;
   if (values.has('rod-table')) state.rod.table = values.get('rod-table');
   state.rod.burnupFollowsPower = spelling(values.get('rod-burnup-follows-power') ?? '') === 'true';
+  for (const name of Object.keys(state.life.values)) {
+    if (values.has(`life-${spelling(name)}`)) state.life.values[name] = values.get(`life-${spelling(name)}`);
+  }
+  if (values.has('life-history')) state.life.history = values.get('life-history');
   const rodColumns = rodheat.rodColumns();
   const sliceColumns = [...rodColumns.slice.filter((c) => c.name !== 'z'), ...rodColumns.hotGap];
   state.rod.result = named(sliceColumns, values.get('rod-result')) ?? state.rod.result;
@@ -141,6 +166,8 @@ export function addressOf(state) {
   if (state.rod.shape === 'table') params.set('rod-table', state.rod.table);
   params.set('rod-burnup-follows-power', String(state.rod.burnupFollowsPower));
   params.set('rod-result', state.rod.result);
+  for (const [name, text] of Object.entries(state.life.values)) params.set(`life-${name}`, text);
+  if (state.life.history.length <= addressHistoryLength) params.set('life-history', state.life.history);
   for (const spread of state.study.spread) params.append('spread', spreadText(spread));
   for (const key of studyKeys) params.set(`study-${key}`, state.study[key]);
   return `?${params}`;

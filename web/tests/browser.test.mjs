@@ -3,7 +3,8 @@
 // and for cases typed in; an input change redraws the results and the
 // profile; an impossible input shows its error; the sweep draws and
 // downloads; the uncertainty study gives the numbers of `rodheat
-// uncertainty` and shows its errors as the command words them; the rod as
+// uncertainty` and shows its errors as the command words them; a life pasted
+// in gives the steps of `rodheat life` and its errors; the rod as
 // built is offered, and a case, a rod and a study entered as fabricated show
 // the gap at power of the commands; the case is
 // kept in the address; the controls are labelled and the page fits a phone's
@@ -353,9 +354,10 @@ test("at a phone's width every table shows each gap model without scrolling side
   await runStudy(page);
   assert.deepEqual(errors.map(String), []);
   // The tables with a column per gap model fit; the sensitivities, a row per
-  // gap model, show each model's name.
+  // gap model, show each model's name. The life's steps, a column per
+  // quantity, scroll sideways.
   const tables = await page.$$eval('.table-scroll', (boxes) =>
-    boxes.map((box) => {
+    boxes.filter((box) => !box.querySelector('#life-steps')).map((box) => {
       const table = box.querySelector('table');
       const right = box.getBoundingClientRect().right;
       const names = [...table.querySelectorAll('tbody th:nth-child(2)')].filter((th) => th.getBoundingClientRect().right > right);
@@ -754,4 +756,160 @@ test('the profile draws the coolant only where there is a film, and every gap mo
     assert.equal(await page.$eval('#profile-chart', (chart) => Number(chart.dataset.points)), points, search);
     assert.deepEqual(errors, []);
   }
+});
+
+// A life as `rodheat life` runs it from a case file: the case's lines (a
+// best-estimate case), the [life] table's lines and the units: its JSON, or
+// its error line.
+function commandLife(caseLines, lifeLines, units = 'us') {
+  const folder = mkdtempSync(join(tmpdir(), 'rodheat-life-'));
+  try {
+    const file = join(folder, 'life.toml');
+    writeFileSync(file, `units = "${units}"\n\n[[case]]\ntitle = "life"\nphysics = "best-estimate"\n${caseLines.join('\n')}\n\n[life]\n${lifeLines.join('\n')}\n`);
+    const run = spawnSync(binary, ['life', file, '--format', 'json']);
+    if (run.status === 0) return JSON.parse(run.stdout.toString());
+    return { error: run.stderr.toString().trim().replace('rodheat: life: error: ', '') };
+  } finally {
+    rmSync(folder, { recursive: true });
+  }
+}
+
+// The [life] table's lines of a history as the page reads it: `days QLIN
+// [TWALL]` a line, '#' a comment.
+function historyLines(text) {
+  const rows = text.split('\n').map((line) => line.split('#')[0].split(/[\s,]+/).filter(Boolean)).filter((words) => words.length);
+  const list = (column) => `[${rows.filter((words) => words.length > column).map((words) => words[column]).join(', ')}]`;
+  const lines = [`times = ${list(0)}`, `QLIN = ${list(1)}`];
+  if (rows.some((words) => words.length > 2)) lines.push(`TWALL = ${list(2)}`);
+  return lines;
+}
+
+// Pastes a history, fills the life's quantities and runs the life.
+async function runLife(page, history, values = {}) {
+  await page.fill('#life-history', history);
+  for (const [name, value] of Object.entries(values)) await page.fill(`#life-${name}`, String(value));
+  const count = await page.evaluate(() => Number(document.getElementById('life').dataset.lives ?? 0));
+  await page.click('#life-run');
+  await page.waitForSelector(`#life[data-lives="${count + 1}"]`, { state: 'attached' });
+}
+
+// The page's life against the command's JSON: a row per step, each number
+// the command's (TO and GAP_HOT gapcon's), FGR shown in per cent, the day the
+// gap closes and the warnings; both charts draw a point per step.
+async function assertSameAsLife(page, expected) {
+  const rows = await page.$$eval('#life-steps tbody tr', (all) =>
+    all.map((row) => Object.fromEntries([...row.cells].map((cell) => [cell.dataset.column, [cell.dataset.value, cell.textContent]]))));
+  assert.equal(rows.length, expected.steps.length);
+  rows.forEach((row, i) => {
+    const step = expected.steps[i];
+    const values = { ...step, time: step.time_days, TO: step.models.gapcon.TO, GAP_HOT: step.models.gapcon.GAP_HOT };
+    assert.deepEqual(Object.keys(row), ['time', 'BURNUP', 'QLIN', 'FGR', 'ROD_PRESSURE', 'XHE', 'TO', 'GAP_HOT', 'CREEP_STRAIN']);
+    for (const [column, [value]] of Object.entries(row)) assert.equal(Math.fround(Number(value)), Math.fround(values[column]), `step ${i + 1} ${column}`);
+    assert.equal(Math.fround(Number(row.FGR[1])), Math.fround(Math.fround(step.FGR) * 100), `step ${i + 1} FGR in per cent`);
+  });
+  const closure = expected.gap_closure_days === null ? 'the gap stays open' : `the gap closes at day ${expected.gap_closure_days}`;
+  assert.equal(await page.textContent('#life-status'), `${expected.steps.length} steps run: ${closure}`);
+  assert.deepEqual(await page.$$eval('#life-warnings li', (items) => items.map((item) => item.textContent)), expected.warnings.map((w) => `Warning: ${w}`));
+  for (const chart of ['#life-centre-chart', '#life-release-chart']) {
+    assert.equal(await page.$eval(chart, (node) => Number(node.dataset.points)), expected.steps.length, chart);
+  }
+}
+
+const lifeHistory = `# days  QLIN  TWALL
+0, 6, 620
+100, 6, 620
+300  7  625   # a step up
+600  7  625
+1000 5  610`;
+
+test('a history pasted in runs a life with the steps of rodheat life, in US and SI units', async () => {
+  const { page, errors } = await openPage('?physics=best-estimate');
+  await runLife(page, lifeHistory, { FILL_PRESSURE: 290, GRAIN_SIZE: 12 });
+  const expected = commandLife([], [...historyLines(lifeHistory), 'FILL_PRESSURE = 290', 'GRAIN_SIZE = 12']);
+  assert.equal(expected.gap_closure_days, 600);
+  await assertSameAsLife(page, expected);
+  assert.equal(await page.textContent('#life-steps thead'), 'time (days)BURNUP (GWd/tU)QLIN (kW/ft)FGR (%)ROD_PRESSURE (psia)XHEgapcon TO (F)gapcon GAP_HOT (in)CREEP_STRAIN');
+  const pixels = await page.$eval('#life-centre-chart canvas', (canvas) => {
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let coloured = 0;
+    for (let i = 0; i < data.length; i += 4) if (data[i + 3] > 0 && data[i] > 150 && data[i + 2] < 100) ++coloured;
+    return coloured;
+  });
+  assert.ok(pixels > 50, "gapcon's centre temperature is drawn");
+
+  // In SI the history's heat rates and wall temperatures, and the life's
+  // quantities, are converted; the comments and separators stay; the answer
+  // in US units is cleared.
+  await afterSolve(page, () => page.check('input[name="units"][value="si"]'));
+  const history = await page.inputValue('#life-history');
+  assert.match(history, /^# days {2}QLIN {2}TWALL\n0, 19\.68504, 326\.66666\n/);
+  assert.match(history, /\n300 {2}22\.96588 {2}329\.44443 {3}# a step up\n/);
+  assert.equal(await page.inputValue('#life-STACK_LENGTH'), '3657.6');
+  assert.equal(await page.$$eval('#life-steps tbody tr', (rows) => rows.length), 0);
+  await runLife(page, history);
+  const caseLines = await page.$$eval('#input-groups [name]', (fields) => fields.filter((f) => f.value !== '').map((f) => `${f.name} = ${f.value}`));
+  const lifeLines = await page.$$eval('#life-inputs [name]', (fields) => fields.filter((f) => f.value !== '').map((f) => `${f.name} = ${f.value}`));
+  await assertSameAsLife(page, commandLife(caseLines, [...historyLines(history), ...lifeLines], 'si'));
+  assert.deepEqual(errors, []);
+});
+
+// Histories no life can have: the library's error as `rodheat life` words
+// it, naming the quantity, and the history marked; a line the page cannot
+// read as numbers is named by the page.
+const impossibleLives = [
+  { history: '0 6\n100 6\n50 7', error: 'times must increase: 50 follows 100' },
+  { history: '0 6 600\n100 6\n200 7 610', error: 'TWALL must give one value per time: 2 values for 3 times' },
+  { history: '0 6\n100 -2\n200 6', error: 'QLIN must be finite and not negative: -2 at time 2' },
+  { history: '0\n100 6', error: 'QLIN must give one value per time: 1 values for 2 times' },
+];
+
+test("an impossible history shows the library's error naming the quantity, as rodheat life words it", async () => {
+  const { page, errors } = await openPage('?physics=best-estimate');
+  for (const { history, error } of impossibleLives) {
+    await runLife(page, history);
+    assert.equal(commandLife([], historyLines(history)).error, error);
+    assert.equal(await page.textContent('#life-error'), `Error: ${error}`);
+    assert.equal(await page.getAttribute('#life-history', 'aria-invalid'), 'true');
+    assert.equal(await page.$$eval('#life-steps tbody tr', (rows) => rows.length), 0);
+  }
+  await runLife(page, '0 6\n100 six\n200 6');
+  assert.equal(await page.textContent('#life-error'), 'Error: line 2 of the history: "six" is not a number');
+  assert.equal(await page.getAttribute('#life-history', 'aria-invalid'), 'true');
+  // An impossible life quantity marks its field, not the history.
+  await runLife(page, '0 6\n100 6', { FILL_PRESSURE: 0 });
+  assert.equal(await page.textContent('#life-error'), 'Error: FILL_PRESSURE must be greater than 0');
+  assert.equal(await page.getAttribute('#life-FILL_PRESSURE', 'aria-invalid'), 'true');
+  assert.equal(await page.getAttribute('#life-history', 'aria-invalid'), 'false');
+  // A case without the best-estimate physics: the library says what to choose.
+  await page.fill('#life-FILL_PRESSURE', '290');
+  await afterSolve(page, () => page.click('[data-preset="classic"]'));
+  await runLife(page, '0 6\n100 6');
+  assert.match(await page.textContent('#life-error'), /^Error: a life is driven by the gapcon model .*choose physics = best-estimate/);
+  assert.deepEqual(errors, []);
+});
+
+test("a link holds the life's values and a short history; a long history stays out of the address", async () => {
+  const { page } = await openPage('?physics=best-estimate');
+  await page.fill('#life-history', lifeHistory);
+  await page.fill('#life-FREE_VOLUME', '1.5');
+  await page.fill('#life-FAST_FLUX', '3e13');
+  assert.equal(await page.isVisible('#life-history-long'), false);
+  const { page: again, errors } = await openPage(new URL(page.url()).search);
+  assert.equal(await again.inputValue('#life-history'), lifeHistory);
+  assert.equal(await again.inputValue('#life-FREE_VOLUME'), '1.5');
+  assert.equal(await again.inputValue('#life-FAST_FLUX'), '3e13');
+  await runLife(again, lifeHistory);
+  await assertSameAsLife(again, commandLife([], [...historyLines(lifeHistory), 'FREE_VOLUME = 1.5', 'FAST_FLUX = 3e13']));
+  // A history of 300 steps is too long for an address: the page says so, and a link keeps the first history.
+  const long = Array.from({ length: 300 }, (_, i) => `${i * 5} ${6 + (i % 7) / 10}`).join('\n');
+  await page.fill('#life-history', long);
+  assert.equal(await page.isVisible('#life-history-long'), true);
+  assert.ok(!new URL(page.url()).searchParams.has('life-history'));
+  const { page: third } = await openPage(new URL(page.url()).search);
+  const { page: first } = await openPage();
+  assert.equal(await third.inputValue('#life-history'), await first.inputValue('#life-history'));
+  // It runs all the same, step by step as the command runs it.
+  await runLife(page, long);
+  await assertSameAsLife(page, commandLife([], [...historyLines(long), 'FREE_VOLUME = 1.5', 'FAST_FLUX = 3e13']));
+  assert.deepEqual(errors, []);
 });

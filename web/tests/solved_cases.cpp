@@ -5,7 +5,13 @@
 //
 // the choice of every physics option, every input in the model's units as exact decimals of their
 // floats (NaN, Infinity, -Infinity spelled as JavaScript reads them), and the answer as answer_line
-// words it; exactness.mjs words the module's answer the same way. Usage: solved_cases COUNT SEED
+// words it; exactness.mjs words the module's answer the same way. Then a few lives of one slice:
+//
+//   life INTERIOR ... HGAP_FIXED / FILL_PRESSURE ... FAST_FLUX / TIMES / QLIN / TWALL = answer
+//
+// the base case as above, the life quantities and the flux factor (NaN where not given), and the
+// history's lists, comma separated ('-' for a list not given), with the life's answer as
+// life_answer_line words it. Usage: solved_cases COUNT SEED
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -15,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "rodheat/life.hpp"
 #include "rodheat/quantities.hpp"
 #include "rodheat/rodheat.hpp"
 
@@ -143,6 +150,84 @@ void write_case(const GeneratedCase& c) {
   std::fputs(line.c_str(), stdout);
 }
 
+// A life of one slice from the best-estimate reference rod: one whose gap
+// closes, under a wall temperature; one refused for a time that goes back
+// (its error names the times as the library writes them); and one with the
+// power's I0 profile in the pellet that melts its centre and yields its
+// cladding at a later step, with that step's warnings.
+struct GeneratedLife {
+  float KAPPA;
+  double FILL_PRESSURE;
+  std::vector<double> times;
+  std::vector<double> QLIN;
+  std::vector<double> TWALL;
+};
+
+const GeneratedLife kLives[] = {
+    {0, 290, {0, 100, 300, 600, 1000}, {6, 6, 7, 7, 5}, {620, 620, 625, 625, 610}},
+    {0, 290, {0, 100, 50}, {6, 6, 7}, {}},
+    {3, 340.84, {0, 30, 120, 250}, {6, 12, 21, 4}, {}},
+};
+
+std::string number_list(const std::vector<double>& values) {
+  if (values.empty()) return "-";
+  std::string text;
+  for (const double value : values) text += (text.empty() ? "" : ",") + number(value);
+  return text;
+}
+
+// error line, warning lines, the day gapcon's gap closes, then each step's
+// row as the page shows it in US units: time, BURNUP, QLIN, FGR,
+// ROD_PRESSURE, XHE, gapcon's TO and GAP_HOT, CREEP_STRAIN.
+std::string life_answer_line(const LifeResult& result) {
+  std::string line = result.error ? error_line(*result.error) : "none";
+  std::string warnings;
+  for (const std::string& warning : life_warning_lines(result)) {
+    warnings += (warnings.empty() ? "" : "; ") + warning;
+  }
+  const std::optional<double> closure = gap_closure_time(result);
+  line += " | " + warnings + " | " + (closure ? float_bits(static_cast<float>(*closure)) : "-");
+  for (const LifeStep& step : result.steps) {
+    const LifeSlice& slice = step.slices.front();
+    line += " |";
+    for (const float value : {static_cast<float>(step.time_days), slice.input.fuel.BURNUP,
+                              slice.input.QLIN, static_cast<float>(slice.FGR),
+                              static_cast<float>(step.ROD_PRESSURE), static_cast<float>(step.XHE),
+                              *result_row(slice.result, GapModel::gapcon)[result_column("TO")],
+                              hot_gap_row(slice.result, GapModel::gapcon)[0].value(),
+                              static_cast<float>(slice.CREEP_STRAIN)}) {
+      line += " " + float_bits(value);
+    }
+  }
+  return line;
+}
+
+void write_life(const GeneratedLife& given) {
+  LifeInput life;
+  life.base.physics = *parse_physics_preset("best-estimate", life.base.ISS);
+  life.base.fuel.KAPPA = given.KAPPA;
+  life.FILL_PRESSURE = given.FILL_PRESSURE;
+  life.times = given.times;
+  life.step_inputs.push_back({*find_input("QLIN"), given.QLIN});
+  if (!given.TWALL.empty()) life.step_inputs.push_back({*find_input("TWALL"), given.TWALL});
+  std::string line = "life";
+  for (std::size_t option = 0; option < kPhysicsOptionCount; ++option) {
+    line += " " + std::string(physics_choice(life.base.physics, option));
+  }
+  for (std::size_t i = 0; i < kEveryInputCount; ++i) {
+    line += " " + number(input_value(life.base, i));
+  }
+  line += " /";
+  for (std::size_t i = 0; i < kLifeQuantityCount; ++i) {
+    line += " " + number(life_value(life, i).value_or(NAN));
+  }
+  line += " " + number(life.FLUX_FACTOR.value_or(NAN));
+  line += " / " + number_list(given.times) + " / " + number_list(given.QLIN) + " / " +
+          number_list(given.TWALL);
+  line += " = " + life_answer_line(run_life(life, 1)) + "\n";
+  std::fputs(line.c_str(), stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -154,5 +239,6 @@ int main(int argc, char** argv) {
   std::mt19937_64 random(std::strtoull(argv[2], nullptr, 10));
   for (const GeneratedCase& c : fault_cases()) write_case(c);
   for (long i = 0; i < count; ++i) write_case(random_case(random));
+  for (const GeneratedLife& life : kLives) write_life(life);
   return 0;
 }
